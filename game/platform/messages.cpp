@@ -1,0 +1,82 @@
+#include "messages.h"
+
+#include <SDL.h>
+
+static Uint32 quitEventType()
+{
+    static const Uint32 type = SDL_RegisterEvents(1);
+    return type;
+}
+
+static void translateWindowEvent(const SDL_WindowEvent& event, WindowMessage* message)
+{
+    switch (event.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+        message->kind = MESSAGE_CLOSE;
+        break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+        message->kind = MESSAGE_SIZE;
+        message->sizeType = SIZE_MINIMIZED;
+        break;
+    case SDL_WINDOWEVENT_HIDDEN:
+        message->kind = MESSAGE_SIZE;
+        message->sizeType = SIZE_MAXHIDE;
+        break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        message->kind = MESSAGE_SIZE;
+        message->sizeType = SIZE_RESTORED;
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+        message->kind = MESSAGE_PAINT;
+        break;
+    default:
+        break;
+    }
+}
+
+static void translate(const SDL_Event& event, WindowMessage* message)
+{
+    *message = WindowMessage{};
+    if (event.type == quitEventType()) {
+        message->kind = MESSAGE_QUIT;
+        return;
+    }
+    switch (event.type) {
+    case SDL_QUIT:
+        message->kind = MESSAGE_CLOSE;
+        break;
+    case SDL_WINDOWEVENT:
+        translateWindowEvent(event.window, message);
+        break;
+    case SDL_MOUSEMOTION:
+        message->kind = MESSAGE_MOUSE_MOVE;
+        message->x = event.motion.x;
+        message->y = event.motion.y;
+        break;
+    default:
+        break;
+    }
+}
+
+int takeMessage(WindowMessage* message)
+{
+    SDL_Event event;
+    if (!SDL_PollEvent(&event))
+        return 0;
+    translate(event, message);
+    return 1;
+}
+
+void waitMessage()
+{
+    SDL_WaitEvent(nullptr);
+}
+
+void postQuitMessage()
+{
+    SDL_Event event{};
+    event.type = quitEventType();
+    SDL_PushEvent(&event);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The window's message queue: SDL events turned into the few messages the
+// game window procedure handles. Called by the main loop only.
+
+enum MessageKind {
+    MESSAGE_OTHER,      // anything the window procedure leaves alone
+    MESSAGE_QUIT,       // posted by postQuitMessage: the main loop ends
+    MESSAGE_CLOSE,      // the user or another program asks the window to close
+    MESSAGE_SIZE,       // shown, hidden, minimised, restored or maximised
+    MESSAGE_PAINT,      // the window needs repainting
+    MESSAGE_MOUSE_MOVE, // the pointer moved over the picture
+};
+
+enum SizeType {
+    SIZE_RESTORED,  // shown, restored or maximised: frames run
+    SIZE_MINIMIZED, // minimised: frames stop
+    SIZE_MAXHIDE,   // hidden: frames stop
+};
+
+struct WindowMessage {
+    MessageKind kind = MESSAGE_OTHER;
+    SizeType sizeType = SIZE_RESTORED; // MESSAGE_SIZE only
+    int x = 0, y = 0;                  // MESSAGE_MOUSE_MOVE: position in the 640 x 480 picture
+};
+
+// Takes at most one message from the queue. Returns 1 when one was taken.
+int takeMessage(WindowMessage* message);
+
+// Blocks until a message is waiting (it stays in the queue).
+void waitMessage();
+
+// Queues MESSAGE_QUIT behind the messages already waiting.
+void postQuitMessage();

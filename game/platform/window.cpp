@@ -1,0 +1,87 @@
+#include "window.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <cstdlib>
+
+int initPlatform()
+{
+    return SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0 ? 0 : -1;
+}
+
+static void setIcon(SDL_Window* window, const char* iconPath)
+{
+    if (!iconPath)
+        return;
+    SDL_Surface* icon = SDL_LoadBMP(iconPath);
+    if (!icon)
+        return;
+    // The icon's transparent parts are painted black.
+    SDL_SetColorKey(icon, SDL_TRUE, SDL_MapRGB(icon->format, 0, 0, 0));
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
+int openWindow(GameWindow* window, const WindowSpec& spec, int* borderLeft, int* borderTop)
+{
+    *borderLeft = 0;
+    *borderTop = 0;
+    if (!spec.className || spec.className[0] == '\0')
+        return -1;
+
+    // SDL names the X11 WM_CLASS after this variable as it stands when the
+    // window is created; the launcher finds its games by that name.
+    setenv("SDL_VIDEO_X11_WMCLASS", spec.className, 1);
+
+    Uint32 flags = SDL_WINDOW_SHOWN;
+    int x = spec.x;
+    int y = spec.y;
+    if (spec.fullScreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
+        x = 0;
+        y = 0;
+    }
+    SDL_Window* sdl = SDL_CreateWindow(spec.title, x, y, spec.width, spec.height, flags);
+    if (!sdl)
+        return -1;
+    window->sdl = sdl;
+    setIcon(sdl, spec.iconPath);
+
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(sdl, &info) && info.subsystem == SDL_SYSWM_X11) {
+        window->x11Display = info.info.x11.display;
+        window->x11Window = info.info.x11.window;
+    }
+    if (!spec.fullScreen) {
+        int top = 0, left = 0, bottom = 0, right = 0;
+        if (SDL_GetWindowBordersSize(sdl, &top, &left, &bottom, &right) == 0) {
+            *borderLeft = left;
+            *borderTop = top;
+        }
+    }
+    return 0;
+}
+
+void hideWindow(GameWindow* window)
+{
+    if (window->sdl)
+        SDL_HideWindow(window->sdl);
+}
+
+void closeWindow(GameWindow* window)
+{
+    if (window->sdl)
+        SDL_DestroyWindow(window->sdl);
+    *window = GameWindow{};
+}
+
+int desktopSize(int* width, int* height)
+{
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0)
+        return -1;
+    *width = mode.w;
+    *height = mode.h;
+    return 0;
+}

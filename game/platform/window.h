@@ -1,0 +1,36 @@
+#pragma once
+// The game's one top-level window, over SDL2 and X11.
+// Called by start-up (createGameWindow); the display device reads `sdl`.
+
+struct SDL_Window;
+
+struct GameWindow {
+    SDL_Window* sdl = nullptr;   // the SDL window; the display device renders into it
+    void* x11Display = nullptr;  // the X11 Display* of the window, null when not on X11
+    unsigned long x11Window = 0; // the X11 window id, 0 when not on X11
+};
+
+struct WindowSpec {
+    const char* className; // X11 WM_CLASS (res_name and res_class); must not be empty
+    const char* title;
+    int x, y;              // client area's top-left corner on the desktop (windowed)
+    int width, height;     // client area size
+    bool fullScreen;       // desktop-fullscreen, the picture scaled by the display device
+    const char* iconPath;  // a BMP file; a missing icon leaves the system's default
+};
+
+// Brings up SDL's video, events and timer. Returns 0, or -1.
+int initPlatform();
+
+// Creates and shows the window. Returns 0, or -1 (an empty class name fails
+// like a refused class registration). On success `borderLeft` and `borderTop`
+// are the window frame's left and top thickness (0 without a window manager).
+int openWindow(GameWindow* window, const WindowSpec& spec, int* borderLeft, int* borderTop);
+
+// Hides the window; the window itself lives until closeWindow at process end.
+void hideWindow(GameWindow* window);
+
+void closeWindow(GameWindow* window);
+
+// The desktop's width and height in pixels. Returns 0, or -1.
+int desktopSize(int* width, int* height);

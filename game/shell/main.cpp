@@ -1,0 +1,77 @@
+// pebo: the Brinko game program.
+#include "startup.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <unistd.h>
+
+#ifndef BRINKO_VERSION
+#define BRINKO_VERSION "0"
+#endif
+
+static void printHelp()
+{
+    std::puts(
+        "Usage: pebo 'LAUNCHER_DIR*LEVEL_PATH*WINDOW_CLASS*MODE*[LEVELS*]'\n"
+        "\n"
+        "Plays one Brinko level. The fields are separated by '*':\n"
+        "  LAUNCHER_DIR  the folder of the program that starts the game (unused)\n"
+        "  LEVEL_PATH    the .peboMap level file\n"
+        "  WINDOW_CLASS  the X11 class name of the game window\n"
+        "  MODE          0 full screen 32-bit, 1 full screen 16-bit, 2 window\n"
+        "  LEVELS        optional: passed levels after which the player starts anew\n"
+        "\n"
+        "Example:\n"
+        "  pebo \"$PWD/*maps/peboMap1.peboMap*ZANTORPEBOWINCLASS0*2*\"\n"
+        "\n"
+        "Keys: arrows or F/J/K to move and jump, Space or D to fire, Escape to quit.\n"
+        "  --help     show this text\n"
+        "  --version  show the version");
+}
+
+// Bitmaps, sounds and levels are looked up in the working directory. When
+// it has no bmps/ folder but the program's own folder has one, the game
+// runs from there; a relative level path is first made absolute so that it
+// still names the same file.
+static void findDataFolder(std::string* commandLine)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (fs::is_directory("bmps", error))
+        return;
+    fs::path programDir = fs::read_symlink("/proc/self/exe", error).parent_path();
+    if (error || !fs::is_directory(programDir / "bmps", error))
+        return;
+
+    LaunchOptions options = parseLaunchOptions(*commandLine);
+    if (!options.levelPath.empty() && fs::path(options.levelPath).is_relative()) {
+        std::string absolute = (fs::current_path(error) / options.levelPath).string();
+        std::string::size_type at = commandLine->find(options.levelPath);
+        if (!error && at != std::string::npos)
+            commandLine->replace(at, options.levelPath.size(), absolute);
+    }
+    if (chdir(programDir.c_str()) != 0)
+        std::perror("pebo: cannot enter the program folder");
+}
+
+int main(int argc, char** argv)
+{
+    std::string commandLine;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1)
+            commandLine += ' ';
+        commandLine += argv[i];
+    }
+    if (commandLine == "--help") {
+        printHelp();
+        return 0;
+    }
+    if (commandLine == "--version") {
+        std::printf("pebo %s\n", BRINKO_VERSION);
+        return 0;
+    }
+    findDataFolder(&commandLine);
+    return runGame(commandLine);
+}

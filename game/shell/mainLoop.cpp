@@ -1,0 +1,91 @@
+#include "mainLoop.h"
+
+#include "clock.h"
+#include "gameWindow.h"
+#include "keyboard.h"
+#include "messages.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
+
+MainLoopState mainLoop;
+
+static int frameCounterFile = -1;
+
+void openFrameCounter()
+{
+    const char* path = std::getenv("BRINKO_FRAME_COUNTER");
+    if (path && *path)
+        frameCounterFile = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+}
+
+static void reportFrameCount()
+{
+    if (frameCounterFile < 0)
+        return;
+    char text[32];
+    int length = std::snprintf(text, sizeof text, "%llu\n", static_cast<unsigned long long>(mainLoop.framesRun));
+    if (pwrite(frameCounterFile, text, length, 0) == length)
+        ftruncate(frameCounterFile, length);
+}
+
+int gameFrame()
+{
+    mainLoop.frameStartTick = tickCount();
+
+    ++mainLoop.framesRun;
+    reportFrameCount();
+    if (mainLoop.pacing)
+        waitSinceTick(mainLoop.frameStartTick, FRAME_MILLISECONDS);
+    return 0;
+}
+
+void gameWindowProcedure(const WindowMessage& message)
+{
+    switch (message.kind) {
+    case MESSAGE_CLOSE:
+        // Closing destroys the window and posts the quit message; the window
+        // is only hidden here because the display still renders into it
+        // until shutdown.
+        hideWindow(&gameWindow);
+        postQuitMessage();
+        break;
+    case MESSAGE_SIZE:
+        mainLoop.appActive = message.sizeType != SIZE_MINIMIZED && message.sizeType != SIZE_MAXHIDE;
+        break;
+    case MESSAGE_MOUSE_MOVE:
+        mainLoop.windowPointerX = message.x & 0xFFFF;
+        mainLoop.windowPointerY = message.y & 0xFFFF;
+        break;
+    default:
+        break;
+    }
+}
+
+int runMainLoop()
+{
+    for (;;) {
+        // Escape ends the game whichever window has the keyboard focus.
+        if (escapeKeyDown(&gameWindow)) {
+            WindowMessage close;
+            close.kind = MESSAGE_CLOSE;
+            gameWindowProcedure(close);
+        }
+
+        WindowMessage message;
+        if (takeMessage(&message)) {
+            if (message.kind == MESSAGE_QUIT)
+                return 0;
+            gameWindowProcedure(message);
+        }
+
+        if (mainLoop.appActive) {
+            if (gameFrame() != 0)
+                return 0;
+        } else {
+            waitMessage();
+        }
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The main loop, the game frame and the game window procedure.
+#include <cstdint>
+
+struct WindowMessage;
+
+constexpr uint32_t FRAME_MILLISECONDS = 30; // a frame lasts at least this long
+
+struct MainLoopState {
+    bool appActive = false;      // frames run only while set; cleared while minimised or hidden
+    int windowPointerX = 0;      // pointer position from the last mouse-move message,
+    int windowPointerY = 0;      //   copied into the mouse record by the input step
+    uint32_t frameStartTick = 0; // tick count at the start of the current frame
+    bool pacing = true;          // wait out each frame; replay runs clear it
+    uint64_t framesRun = 0;      // frames run since start-up
+};
+
+extern MainLoopState mainLoop;
+
+// Runs turns until the quit message arrives or a frame ends the game. Returns 0.
+int runMainLoop();
+
+// One frame. Returns 0 to go on, -1 to end the game.
+int gameFrame();
+
+// Handles one message of the game window.
+void gameWindowProcedure(const WindowMessage& message);
+
+// When the environment names a file in BRINKO_FRAME_COUNTER, the count of
+// frames run is written into it after every frame, so that tests can watch
+// frames run and stop without timing them.
+void openFrameCounter();

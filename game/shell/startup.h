@@ -1,0 +1,31 @@
+#pragma once
+// Start-up and shutdown of the game program.
+#include <string>
+
+#include "launchOptions.h"
+
+struct GameWindow;
+
+extern LaunchOptions launchOptions;
+
+// The program's entry: reads the command-line text, opens the window, brings
+// up every subsystem, runs the main loop and shuts down. Returns the exit
+// status: 0 after a normal end, 1 when start-up failed (one line on stderr
+// names what failed).
+int runGame(const std::string& commandLine);
+
+// Creates the game window for the display mode. Returns 0, or -1. The
+// client offsets are the window frame's left and top thickness (0 in full
+// screen).
+int createGameWindow(int displayMode, int* clientOffsetX, int* clientOffsetY);
+
+// Brings up sound, display, input and every bitmap, and puts the state
+// machine into its first state. Returns 0, or -1 after reporting the
+// failed step on stderr.
+int initGame(GameWindow* window, int displayMode, int clientOffsetX, int clientOffsetY);
+
+// Releases the display, then input, then the sound bank.
+void shutdownGame();
+
+// Prints "pebo: <what>" on stderr and returns -1.
+int reportStartupFailure(const std::string& what);
