@@ -4,8 +4,11 @@
 #include <SDL_syswm.h>
 #include <cstdlib>
 
-int initPlatform()
+int initPlatform(const char* windowClassName)
 {
+    // SDL names the X11 WM_CLASS after this variable as it stands when its
+    // video starts; the launcher finds its games by that name.
+    setenv("SDL_VIDEO_X11_WMCLASS", windowClassName, 1);
     return SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0 ? 0 : -1;
 }
 
@@ -28,10 +31,6 @@ int openWindow(GameWindow* window, const WindowSpec& spec, int* borderLeft, int*
     *borderTop = 0;
     if (!spec.className || spec.className[0] == '\0')
         return -1;
-
-    // SDL names the X11 WM_CLASS after this variable as it stands when the
-    // window is created; the launcher finds its games by that name.
-    setenv("SDL_VIDEO_X11_WMCLASS", spec.className, 1);
 
     Uint32 flags = SDL_WINDOW_SHOWN;
     int x = spec.x;

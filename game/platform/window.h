@@ -19,8 +19,9 @@ struct WindowSpec {
     const char* iconPath;  // a BMP file; a missing icon leaves the system's default
 };
 
-// Brings up SDL's video, events and timer. Returns 0, or -1.
-int initPlatform();
+// Brings up SDL's video, events and timer. `windowClassName` becomes the
+// X11 WM_CLASS of every window (SDL reads it when video starts). Returns 0, or -1.
+int initPlatform(const char* windowClassName);
 
 // Creates and shows the window. Returns 0, or -1 (an empty class name fails
 // like a refused class registration). On success `borderLeft` and `borderTop`

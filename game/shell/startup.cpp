@@ -61,7 +61,7 @@ void shutdownGame()
 int runGame(const std::string& commandLine)
 {
     launchOptions = parseLaunchOptions(commandLine);
-    if (initPlatform() != 0) {
+    if (initPlatform(launchOptions.windowClassName.c_str()) != 0) {
         reportStartupFailure("cannot open the display (SDL video)");
         return 1;
     }
