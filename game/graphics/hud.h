@@ -1,0 +1,24 @@
+#pragma once
+// The heads-up display (the control panel at the right with four lines of
+// text) and the software mouse pointer drawn in full screen.
+#include <string>
+
+// Draws the panel (slot 4) at (576, 0) and over it, in white: `lives` at
+// (622, 177), `shotAllowance` at (622, 219), `levelNumber` (the level counter
+// plus one) at (622, 259) and `caption` at (576, 321). Returns 0, or -1 when
+// the panel could not be drawn (no text is drawn then).
+int DrawHud(int lives, int shotAllowance, int levelNumber, const std::string& caption);
+
+// Loads the pointer picture (bmps/cursor2.bmp, slot 16, black transparent),
+// puts the pointer at (320, 240) and hides the system cursor in full screen.
+// Returns 0, or -1 when the picture could not be loaded.
+int InitPointer();
+
+// The pointer's position in the 640 x 480 picture; the input step sets it
+// every frame.
+void SetPointerPosition(int x, int y);
+void GetPointerPosition(int* x, int* y);
+
+// Draws the pointer picture keyed with its hot spot (7, 0) at the pointer
+// position. Called in full screen only. Returns 0, or -1.
+int DrawPointer();
