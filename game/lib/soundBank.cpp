@@ -1,0 +1,134 @@
+#include "soundBank.h"
+
+#include "soundlib.h"
+
+#include <AL/alc.h>
+
+#include <cstddef>
+#include <vector>
+
+namespace {
+
+struct SoundEntry {
+    bool loaded = false; // false: the wave failed to load; the entry has no id
+    int id = 0;
+    WaveVoices voices;
+};
+
+// The process's one sound bank, opened at start-up and closed at shutdown.
+struct SoundBank {
+    ALCdevice* device = nullptr;   // the default audio device
+    ALCcontext* context = nullptr; // current while the bank is open
+    bool enabled = false;          // false without a device: every call does nothing
+    std::vector<SoundEntry> entries; // one per table row, in table order
+};
+
+SoundBank soundBank;
+
+// The first loaded entry with this id, or null (also when disabled).
+SoundEntry* findSound(int id)
+{
+    if (!soundBank.enabled)
+        return nullptr;
+    for (SoundEntry& entry : soundBank.entries)
+        if (entry.loaded && entry.id == id)
+            return &entry;
+    return nullptr;
+}
+
+bool isPlaying(ALuint voice)
+{
+    ALint state = AL_INITIAL;
+    alGetSourcei(voice, AL_SOURCE_STATE, &state);
+    return state == AL_PLAYING;
+}
+
+} // namespace
+
+int OpenSoundBank(GameWindow* window, const SoundSpec* specs, int count)
+{
+    (void)window; // OpenAL plays for the process, not for a window
+    CloseSoundBank();
+    soundBank.entries.assign(count > 0 ? std::size_t(count) : 0, SoundEntry{});
+
+    soundBank.device = alcOpenDevice(nullptr);
+    if (!soundBank.device)
+        return -1;
+    soundBank.context = alcCreateContext(soundBank.device, nullptr);
+    if (!soundBank.context || !alcMakeContextCurrent(soundBank.context)) {
+        if (soundBank.context)
+            alcDestroyContext(soundBank.context);
+        alcCloseDevice(soundBank.device);
+        soundBank.context = nullptr;
+        soundBank.device = nullptr;
+        return -1;
+    }
+    soundBank.enabled = true;
+
+    for (int i = 0; i < count; ++i) {
+        const SoundSpec& spec = specs[i];
+        SoundEntry& entry = soundBank.entries[std::size_t(i)];
+        if (LoadWaveVoices(spec.path, &entry.voices, spec.channels, spec.samplesPerSecond, spec.bitsPerSample) != 0)
+            return -1; // this row and the later ones stay silent
+        entry.id = spec.id;
+        entry.loaded = true;
+    }
+    return 0;
+}
+
+int PlaySoundById(int id, int oneShot)
+{
+    SoundEntry* entry = findSound(id);
+    if (!entry)
+        return 0;
+    alGetError();
+    if (oneShot == 0) {
+        // The loop lives on voice 0. Playing it again would restart it, so a
+        // running voice only has its looping switched on.
+        const ALuint voice = entry->voices.voices[0];
+        alSourcei(voice, AL_LOOPING, AL_TRUE);
+        if (!isPlaying(voice))
+            alSourcePlay(voice); // a paused voice resumes where it stopped
+        return alGetError() == AL_NO_ERROR ? 0 : -1;
+    }
+    for (ALuint voice : entry->voices.voices) {
+        if (isPlaying(voice))
+            continue;
+        alSourcei(voice, AL_LOOPING, AL_FALSE);
+        alSourcePlay(voice);
+        return alGetError() == AL_NO_ERROR ? 0 : -1;
+    }
+    return 0; // all ten voices busy: the request is dropped
+}
+
+int StopSoundById(int id)
+{
+    SoundEntry* entry = findSound(id);
+    if (!entry)
+        return 0;
+    alGetError();
+    for (ALuint voice : entry->voices.voices) {
+        alSourcePause(voice); // keeps the position: the music resumes there
+        if (alGetError() != AL_NO_ERROR)
+            return -1;
+    }
+    return 0;
+}
+
+void CloseSoundBank()
+{
+    for (SoundEntry& entry : soundBank.entries)
+        if (entry.loaded)
+            ReleaseWaveVoices(&entry.voices);
+    soundBank.entries.clear();
+    soundBank.enabled = false;
+    if (soundBank.context) {
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(soundBank.context);
+        soundBank.context = nullptr;
+    }
+    if (soundBank.device) {
+        alcCloseDevice(soundBank.device);
+        soundBank.device = nullptr;
+    }
+}
