@@ -1,0 +1,18 @@
+#pragma once
+// The mouse as the input step reads it once per frame: the movement since
+// the previous read and the left button, over SDL's relative motion.
+
+struct MouseRead {
+    int dx, dy; // pointer movement in pixels since the previous read
+    int dz;     // wheel steps since the previous read
+    int leftDown; // 1 while the left button is down
+};
+
+// Start-up: starts counting wheel steps. Returns 0, or -1 when SDL's events
+// are not running.
+int openMouse();
+
+// Fills `read`. Returns 0 (an SDL mouse cannot be lost).
+int readMouseDevice(MouseRead* read);
+
+void closeMouse();
