@@ -34,7 +34,7 @@ constexpr int SLOT_NEW_VERSION = 70;   // bmps/getNewVersion.bmp
 // Start-up loads, one per step, in this order. Each returns 0, or -1 at the
 // first file that failed; CatalogueFailedPath() then names that file.
 int ShowWaitingPicture();     // slot 5, drawn at (0, 0) and presented at once
-// (InitPointer, hud.h, loads slot 16 next)
+int LoadPointerBitmap();      // slot 16; InitPointer (hud.h) calls it as the next step
 int LoadBeginScreen();        // slot 6
 int LoadBackground();         // slot 17; also releases the wait picture's file image
 int LoadPanel();              // slot 4

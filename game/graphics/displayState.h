@@ -1,0 +1,70 @@
+#pragma once
+// The display device's record and its surface operations, for the graphics
+// code and its tests only (it includes SDL).
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <memory>
+
+#include "display.h"
+
+// One entry of the slot table.
+struct SurfaceSlot {
+    int width = 0;
+    int height = 0;
+    SDL_Surface* surface = nullptr; // the picture in the display's format, colour key set if any
+    SDL_Surface* opaque = nullptr;  // the same pixels without the key, for opaque copies
+};
+
+// The game font: Latin glyphs from the monospaced face, the rest from the
+// CJK face. Either may be missing; text then draws with what is there.
+struct GameFont {
+    TTF_Font* latin = nullptr;
+    TTF_Font* cjk = nullptr;
+    int cellAscent = 0; // baseline distance from the top of the 17-pixel cell
+};
+
+// The one display of the process. Written by OpenDisplay and CloseDisplay,
+// read by every drawing operation.
+struct Display {
+    bool open = false;
+    int fullScreen = 0;
+    int width = 0, height = 0;
+    int clientOffsetX = 0, clientOffsetY = 0; // kept; SDL renders into the client area itself
+    int bitsPerPixel = 0;                     // 32, 24, 16 or 15
+    int rgb16Layout = 0;                      // 6 = 5-6-5, 5 = 5-5-5, 0 otherwise
+    Uint32 pixelFormat = 0;                   // SDL format of the back buffer and every slot
+    SDL_Surface* backBuffer = nullptr;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;  // streaming texture the back buffer is uploaded into
+    bool texturesLost = false;       // set by the SDL event watch on a render reset
+    std::unique_ptr<SurfaceSlot[]> slots;
+    int slotCount = 0;
+    GameFont font;
+};
+
+extern Display display;
+
+// Creates the back buffer, slot table and font without any window: the
+// display's depth is `bitsPerPixel` (32, 24, 16 or 15). OpenDisplay uses it;
+// tests and benchmarks use it alone. Returns 0, or -1.
+int OpenBackBuffer(int width, int height, int bitsPerPixel, int slotCount);
+
+// A surface of `width` x `height` in the display's format; `colourKey` is a
+// pixel value of that format, or -1 for none. `memory` is not used (every
+// surface is in system memory). Returns null on failure.
+SDL_Surface* CreateOffscreenSurface(int width, int height, int memory, long long colourKey);
+
+// Locks `surface` for direct pixel writes; on success `*pixels` and `*pitch`
+// hold its pixel pointer and row pitch. Returns 0, or -1.
+int LockSurface(SDL_Surface* surface, void** pixels, int* pitch);
+int UnlockSurface(SDL_Surface* surface);
+
+// The surface of a target number: -2 the back buffer, n slot n; null if none.
+SDL_Surface* TargetSurface(int target);
+
+// Opens the game font (fontconfig finds the files). Returns 0, or -1 when
+// neither face could be opened.
+int OpenGameFont(GameFont* font);
+void CloseGameFont(GameFont* font);

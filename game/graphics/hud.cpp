@@ -1,0 +1,66 @@
+#include "hud.h"
+
+#include "catalogue.h"
+#include "displayState.h"
+#include "draw.h"
+
+constexpr uint32_t HUD_TEXT_COLOUR = 0xFFFFFF; // white
+
+// The pointer's picture and the point of it that marks the position.
+struct PointerShape {
+    int slot;
+    int hotSpotX;
+    int hotSpotY;
+};
+
+// The game has exactly one pointer shape.
+static const PointerShape pointerShapes[] = {{SLOT_POINTER, 7, 0}};
+
+struct Pointer {
+    int x = 0, y = 0;  // position in the picture, set by the input step
+    int currentShape = 0;
+};
+
+static Pointer pointer;
+
+int DrawHud(int lives, int shotAllowance, int levelNumber, const std::string& caption)
+{
+    if (DrawSlot(576, 0, nullptr, SLOT_PANEL, false) != 0)
+        return -1;
+    DrawTextLine(IntToText(lives), 622, 177, HUD_TEXT_COLOUR, TARGET_BACK_BUFFER);
+    DrawTextLine(IntToText(shotAllowance), 622, 219, HUD_TEXT_COLOUR, TARGET_BACK_BUFFER);
+    DrawTextLine(IntToText(levelNumber), 622, 259, HUD_TEXT_COLOUR, TARGET_BACK_BUFFER);
+    DrawTextLine(caption, 576, 321, HUD_TEXT_COLOUR, TARGET_BACK_BUFFER);
+    return 0;
+}
+
+int InitPointer()
+{
+    if (LoadPointerBitmap() != 0)
+        return -1;
+    pointer.x = display.width / 2;
+    pointer.y = display.height / 2;
+    pointer.currentShape = 0;
+    // Full screen draws its own pointer; a window keeps the system arrow.
+    if (display.fullScreen)
+        SDL_ShowCursor(SDL_DISABLE);
+    return 0;
+}
+
+void SetPointerPosition(int x, int y)
+{
+    pointer.x = x;
+    pointer.y = y;
+}
+
+void GetPointerPosition(int* x, int* y)
+{
+    *x = pointer.x;
+    *y = pointer.y;
+}
+
+int DrawPointer()
+{
+    const PointerShape& shape = pointerShapes[pointer.currentShape];
+    return DrawSlot(pointer.x - shape.hotSpotX, pointer.y - shape.hotSpotY, nullptr, shape.slot, true);
+}
