@@ -1,0 +1,370 @@
+#include "mainForm.h"
+
+#include "closeGameWindows.h"
+#include "launchLine.h"
+#include "publisherPages.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QProcess>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWebEngineView>
+
+TmainForm* mainForm = nullptr;
+
+namespace {
+
+const int FORM_WIDTH = 700;
+const int FORM_HEIGHT = 580;
+
+// The local page of each tab and the online page that may replace it.
+const char* const LOCAL_PAGES[3] = {"defaultGameHtml.htm", "defaultMobileHtml.htm", "defaultSongHtml.htm"};
+const char* const ONLINE_PAGES[3] = {"/club/softIndex.htm", "/club/softMobileGame.htm", "/club/softMobileSong.htm"};
+
+// Pictures made for the launcher, in the program folder.
+const char* const PICTURE_FILE = "launcherPicture.jpg";
+const char* const ICON_FILE = "brinko.png";
+
+// "宋体" where it exists, else the CJK font the project installs.
+QFont songFont(int cellHeight, bool bold)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("WenQuanYi Zen Hei")});
+    font.setBold(bold);
+    font.setUnderline(false);
+    // The height counts the whole character cell, as the form's fonts were
+    // designed: shrink the em size until the line fits it.
+    int size = cellHeight;
+    font.setPixelSize(size);
+    while (size > 1 && QFontMetrics(font).height() > cellHeight)
+        font.setPixelSize(--size);
+    return font;
+}
+
+QPalette withTextColour(QPalette palette, const QColor& colour)
+{
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    return palette;
+}
+
+QToolButton* flatButton(QWidget* parent, const char* name, const QString& text, int left, int top)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setText(text);
+    button->setAutoRaise(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setGeometry(left, top, 81, 25);
+    return button;
+}
+
+QLabel* linkLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    QFont font = label->font();
+    font.setUnderline(true);
+    label->setFont(font);
+    label->setPalette(withTextColour(label->palette(), Qt::cyan));
+    label->setCursor(Qt::PointingHandCursor);
+    label->setGeometry(left, top, width, label->sizeHint().height());
+    return label;
+}
+
+QWebEngineView* webView(QWidget* parent, const QString& name)
+{
+    auto* view = new QWebEngineView(parent);
+    view->setObjectName(name);
+    return view;
+}
+
+}  // namespace
+
+TmainForm::TmainForm()
+    : windowClassBase(::windowClassBase)
+{
+    startProgram = [](const QString& program, const QStringList& arguments) {
+        return QProcess::startDetached(program, arguments);
+    };
+    closeWindowsOfClass = closeGameWindows;
+    openAddress = openInBrowser;
+    chooseLevelFile = [this] {
+        return QFileDialog::getOpenFileName(this, QString(), exeDir + QStringLiteral("maps"),
+            QStringLiteral("*.peboMap (*.peboMap);;*.* (*)"));
+    };
+
+    setObjectName(QStringLiteral("mainForm"));
+    setWindowTitle(QStringLiteral("Zantor系列之Brinko"));
+    QFont formFont(QStringLiteral("MS Sans Serif"));
+    formFont.setUnderline(true);
+    setFont(formFont);
+    setPalette(withTextColour(palette(), Qt::red));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setAutoFillBackground(true);
+    QPalette panelPalette = Panel1->palette();
+    panelPalette.setColor(QPalette::Window, Qt::black);
+    Panel1->setPalette(panelPalette);
+    Panel1->setMinimumHeight(232);
+    layout->addWidget(Panel1, 1);
+
+    Label1 = new QLabel(QStringLiteral("Brinko"), Panel1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(songFont(48, true));
+    Label1->setGeometry(248, 16, 196, 48);
+
+    Label2 = new QLabel(Panel1);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setFont(songFont(14, true));
+    Label2->setGeometry(472, 40, 76, 14);
+
+    Image1 = new QLabel(Panel1);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(24, 32, 180, 150);
+    Image1->setScaledContents(true);
+
+    SpeedButton1 = flatButton(Panel1, "SpeedButton1", QStringLiteral("开始游戏"), 304, 72);
+    SpeedButton3 = flatButton(Panel1, "SpeedButton3", QStringLiteral("选择关卡..."), 304, 112);
+    SpeedButton2 = flatButton(Panel1, "SpeedButton2", QStringLiteral("退出游戏"), 304, 152);
+    connect(SpeedButton1, &QToolButton::clicked, this, &TmainForm::SpeedButton1Click);
+    connect(SpeedButton3, &QToolButton::clicked, this, &TmainForm::SpeedButton3Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, &TmainForm::SpeedButton2Click);
+
+    Label3 = linkLabel(Panel1, "Label3", QStringLiteral("下载新关卡"), 400, 120, 80);
+    Label4 = linkLabel(Panel1, "Label4", QStringLiteral("自己制作关卡"), 480, 120, 90);
+    Label3->installEventFilter(this);
+    Label4->installEventFilter(this);
+
+    RadioGroup1 = new QGroupBox(QStringLiteral("选择游戏运行模式"), Panel1);
+    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    RadioGroup1->setGeometry(136, 184, 441, 41);
+    auto* columns = new QGridLayout(RadioGroup1);
+    columns->setContentsMargins(8, 0, 8, 0);
+    radioItems = new QButtonGroup(RadioGroup1);
+    const QString items[3] = {QStringLiteral("全屏模式(32位色彩)"), QStringLiteral("全屏模式(16位色彩)"), QStringLiteral("窗口模式")};
+    for (int i = 0; i < 3; ++i) {
+        auto* item = new QRadioButton(items[i], RadioGroup1);
+        radioItems->addButton(item, i);
+        columns->addWidget(item, 0, i);
+    }
+    radioItems->button(0)->setChecked(true);
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setFixedHeight(305);
+    layout->addWidget(PageControl1);
+    const QString tabTitles[3] = {QStringLiteral("游戏关卡下载"), QStringLiteral("手机游戏下载"), QStringLiteral("手机图铃下载")};
+    for (int tab = 0; tab < 3; ++tab) {
+        QWidget* sheet = new QWidget;
+        sheet->setObjectName(QStringLiteral("TabSheet%1").arg(tab + 1));
+        // The online view lies behind and is not in the layout; the local
+        // view fills the sheet until the online page replaces it.
+        onlineViews[tab] = webView(sheet, QStringLiteral("CppWebBrowser%1").arg(tab + 1));
+        onlineViews[tab]->setGeometry(0, 0, 0, 0);
+        localViews[tab] = webView(sheet, QStringLiteral("CppWebBrowser%11").arg(tab + 1));
+        auto* fill = new QVBoxLayout(sheet);
+        fill->setContentsMargins(0, 0, 0, 0);
+        fill->addWidget(localViews[tab]);
+        PageControl1->addTab(sheet, tabTitles[tab]);
+        tabSheets[tab] = sheet;
+
+        connect(localViews[tab], &QWebEngineView::loadFinished, this, [this, tab] { localDocumentComplete(tab); });
+        connect(onlineViews[tab], &QWebEngineView::loadFinished, this, [this, tab](bool ok) { onlineLoadFinished(tab, ok); });
+        connect(onlineViews[tab], &QWebEngineView::titleChanged, this, [this, tab](const QString& title) {
+            // Until a document has a title of its own, the view reports its
+            // address as the title; that is not the page's title.
+            if (!titleIsAddress(title, onlineViews[tab]->url()))
+                onlineTitleChange(tab, title);
+        });
+    }
+    PageControl1->setCurrentIndex(0);
+}
+
+void TmainForm::FormCreate(const QString& programFolder, const QString& firstArgument)
+{
+    QRect screen = this->screen()->geometry();
+    setGeometry(screen.width() / 2 - FORM_WIDTH / 2, screen.height() / 2 - FORM_HEIGHT / 2, FORM_WIDTH, FORM_HEIGHT);
+
+    exeDir = programFolder;
+    currentLevel = exeDir + QStringLiteral("maps/peboMap1.peboMap");
+    showCurrentLevel();
+    Image1->setPixmap(QPixmap(exeDir + QString::fromLatin1(PICTURE_FILE)));
+    setWindowIcon(QIcon(exeDir + QString::fromLatin1(ICON_FILE)));
+
+    onlineViews[0]->resize(0, 0);
+    for (int tab = 0; tab < 3; ++tab)
+        localViews[tab]->load(QUrl::fromLocalFile(exeDir + QString::fromLatin1(LOCAL_PAGES[tab])));
+
+    Label3->resize(80, Label3->height());
+    Label4->resize(90, Label4->height());
+
+    if (!firstArgument.isEmpty()) {
+        currentLevel = firstArgument;
+        showCurrentLevel();
+        launchGame(currentLevel);
+    }
+}
+
+void TmainForm::FormShow()
+{
+    resize(FORM_WIDTH, FORM_HEIGHT);
+}
+
+void TmainForm::FormResize()
+{
+    int w = width();
+    Label1->move(w / 2 - Label1->width() + 80, Label1->y());
+    Label2->move(Label1->x() + Label1->width(), Label2->y());
+    SpeedButton1->move(Label1->x() + 60, SpeedButton1->y());
+    SpeedButton3->move(SpeedButton1->x(), SpeedButton3->y());
+    SpeedButton2->move(SpeedButton1->x(), SpeedButton2->y());
+    Label3->move(SpeedButton3->x() + SpeedButton3->width() + 15, Label3->y());
+    Label4->move(Label3->x() + Label3->width(), Label4->y());
+    RadioGroup1->move(Label1->x() - 108, RadioGroup1->y());
+}
+
+void TmainForm::FormClose()
+{
+    for (const QString& className : startedClasses)
+        closeWindowsOfClass(className);
+}
+
+int TmainForm::launchGame(const QString& level)
+{
+    if (!levelFitsLaunchLine(level)) {
+        QMessageBox::warning(this, windowTitle(),
+            QStringLiteral("关卡路径中不能含有“*”:\n") + level);
+        return -1;
+    }
+    launchedLevel = level;
+    QString className = windowClassBase + QString::number(launchCount);
+    startedClasses.append(className);
+    QString line = buildLaunchLine(exeDir, launchedLevel, className, radioItems->checkedId());
+    startProgram(exeDir + QStringLiteral("pebo"), {line});
+    ++launchCount;
+    return 0;
+}
+
+void TmainForm::SpeedButton1Click()
+{
+    launchGame(currentLevel);
+}
+
+void TmainForm::SpeedButton2Click()
+{
+    close();
+}
+
+void TmainForm::SpeedButton3Click()
+{
+    QString chosen = chooseLevelFile();
+    if (chosen.isEmpty())
+        return;
+    currentLevel = chosen;
+    showCurrentLevel();
+    launchGame(currentLevel);
+}
+
+void TmainForm::Label3Click()
+{
+    openAddress(pageAddress(QStringLiteral("/scene/sceneC.asp?method=listByType&type=4&page=1")));
+}
+
+void TmainForm::Label4Click()
+{
+    openAddress(pageAddress(QStringLiteral("/club/makeScene.asp?type=1")));
+}
+
+void TmainForm::localDocumentComplete(int tab)
+{
+    onlineLoadState[tab] = 0;
+    onlineViews[tab]->load(QUrl(pageAddress(QString::fromLatin1(ONLINE_PAGES[tab]))));
+}
+
+void TmainForm::onlineTitleChange(int tab, const QString& title)
+{
+    if (titleSeen[tab])
+        return;
+    titleSeen[tab] = true;
+    firstTitle[tab] = onlineLoadState[tab] < 0 ? QString() : title;
+    if (onlineLoadState[tab] > 0 && titleReplacesLocalPage(firstTitle[tab]))
+        replaceLocalView(tab);
+}
+
+void TmainForm::onlineLoadFinished(int tab, bool ok)
+{
+    onlineLoadState[tab] = ok ? 1 : -1;
+    // An error page's title must never count as the page's own.
+    if (!ok)
+        firstTitle[tab].clear();
+    if (ok && titleReplacesLocalPage(firstTitle[tab]))
+        replaceLocalView(tab);
+}
+
+void TmainForm::replaceLocalView(int tab)
+{
+    if (replaced[tab])
+        return;
+    replaced[tab] = true;
+    QWebEngineView* local = localViews[tab];
+    QWebEngineView* online = onlineViews[tab];
+    // The online view takes the local view's place in the sheet's layout,
+    // so it also follows later size changes; the local view shrinks to
+    // nothing.
+    tabSheets[tab]->layout()->replaceWidget(local, online);
+    online->setGeometry(local->geometry());
+    online->raise();
+    local->setGeometry(0, 0, 0, 0);
+}
+
+void TmainForm::showCurrentLevel()
+{
+    Label2->setText(levelLabelText(currentLevel));
+    Label2->adjustSize();
+}
+
+void TmainForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    FormShow();
+}
+
+void TmainForm::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    FormResize();
+}
+
+void TmainForm::closeEvent(QCloseEvent* event)
+{
+    FormClose();
+    event->accept();
+}
+
+bool TmainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (watched == Label3)
+            Label3Click();
+        else if (watched == Label4)
+            Label4Click();
+    }
+    return QWidget::eventFilter(watched, event);
+}
