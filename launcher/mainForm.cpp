@@ -101,9 +101,9 @@ TmainForm::TmainForm()
     closeWindowsOfClass = closeGameWindows;
     openAddress = openInBrowser;
     chooseLevelFile = [this] {
-        return QFileDialog::getOpenFileName(this, QString(), exeDir + QStringLiteral("maps"),
-            QStringLiteral("*.peboMap (*.peboMap);;*.* (*)"));
+        return openDialog->exec() == QDialog::Accepted ? openDialog->selectedFiles().value(0) : QString();
     };
+    showWarning = [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); };
 
     setObjectName(QStringLiteral("mainForm"));
     setWindowTitle(QStringLiteral("Zantor系列之Brinko"));
@@ -195,6 +195,12 @@ TmainForm::TmainForm()
         });
     }
     PageControl1->setCurrentIndex(0);
+
+    openDialog = new QFileDialog(this);
+    openDialog->setObjectName(QStringLiteral("openDialog"));
+    openDialog->setFileMode(QFileDialog::ExistingFile);
+    openDialog->setNameFilters({QStringLiteral("*.peboMap (*.peboMap)"), QStringLiteral("*.* (*)")});
+    openDialog->setDefaultSuffix(QStringLiteral("peboMap"));
 }
 
 void TmainForm::FormCreate(const QString& programFolder, const QString& firstArgument)
@@ -205,6 +211,7 @@ void TmainForm::FormCreate(const QString& programFolder, const QString& firstArg
     exeDir = programFolder;
     currentLevel = exeDir + QStringLiteral("maps/peboMap1.peboMap");
     showCurrentLevel();
+    openDialog->setDirectory(exeDir + QStringLiteral("maps"));
     Image1->setPixmap(QPixmap(exeDir + QString::fromLatin1(PICTURE_FILE)));
     setWindowIcon(QIcon(exeDir + QString::fromLatin1(ICON_FILE)));
 
@@ -249,8 +256,7 @@ void TmainForm::FormClose()
 int TmainForm::launchGame(const QString& level)
 {
     if (!levelFitsLaunchLine(level)) {
-        QMessageBox::warning(this, windowTitle(),
-            QStringLiteral("关卡路径中不能含有“*”:\n") + level);
+        showWarning(QStringLiteral("关卡路径中不能含有“*”，无法启动游戏：\n") + level);
         return -1;
     }
     launchedLevel = level;

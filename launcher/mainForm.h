@@ -11,6 +11,7 @@
 #include <functional>
 
 class QButtonGroup;
+class QFileDialog;
 class QGroupBox;
 class QLabel;
 class QTabWidget;
@@ -28,6 +29,7 @@ public:
     std::function<int(const QString& className)> closeWindowsOfClass;
     std::function<void(const QString& address)> openAddress;
     std::function<QString()> chooseLevelFile;  // empty when the user cancels
+    std::function<void(const QString& text)> showWarning;
 
     // Sets the form up from the program folder (with its trailing "/") and
     // the launcher's first command-line argument, which, when not empty, is
@@ -76,6 +78,7 @@ public:
     std::array<QWidget*, 3> tabSheets;
     std::array<QWebEngineView*, 3> localViews;   // CppWebBrowser11, 21, 31
     std::array<QWebEngineView*, 3> onlineViews;  // CppWebBrowser1, 2, 3
+    QFileDialog* openDialog;
 
 protected:
     void showEvent(QShowEvent* event) override;
