@@ -1,0 +1,92 @@
+#pragma once
+// The per-frame input step: keyboard, mouse and game controller turned into
+// the four controls, the pointer and its clicks. Start-up brings the devices
+// up (initInput), gameFrame runs readInput before the state step, shutdown
+// releases them.
+#include <cstdint>
+
+#include "joystick.h"
+#include "keyCodes.h"
+
+struct GameWindow;
+
+// The controls, cleared and rebuilt by every readInput. Read by the playing
+// state only.
+struct InputState {
+    int jump;  // Up or F; controller pushed up; controller button 0, 2, 4, 6 or 8
+    int left;  // Left or J; controller pushed left
+    int right; // Right or K; controller pushed right
+    int fire;  // Space or D; controller button 1, 3, 5, 7 or 9
+};
+
+// The mouse and the pointer. Cleared by initInput.
+struct MouseState {
+    int dx, dy, dz;     // movement of the last read
+    int x, y;           // pointer: moved and clamped by the read, then replaced by the window's pointer
+    int pressX, pressY; // x and y right after the read in which the left button went down
+    int leftDown;       // the left button is down at the last read
+    int wasDown;        // it was down at the read before
+    int clicked;        // set for the one read in which the button is found up after being down
+};
+
+// The game controller, cleared at every read.
+struct JoystickState {
+    uint8_t present;                  // a controller was found at start-up
+    int x;                            // -1 pushed left (axis below -100), +1 right (above +100), else 0
+    int y;                            // -1 pushed up, +1 down, else 0
+    int buttons[JOYSTICK_BUTTONS];    // 1 for each of buttons 0 to 9 that is down
+};
+
+constexpr int KEY_TABLE_SIZE = 22;   // the keys keyDown knows, by index 0 to 21
+constexpr int JOYSTICK_DEAD_BAND = 100; // axis values from -100 to +100 count as centred
+
+extern InputState inputState;
+extern MouseState mouseState;
+extern JoystickState joystickState;
+
+// Start-up: opens the mouse and (when one is attached) the first game
+// controller, keeps the window whose keyboard is read and the display size
+// for the pointer's clamping, and clears mouseState. Returns 0, or -1 when
+// the mouse cannot be had; a missing controller is not a failure.
+int initInput(GameWindow* window, int width, int height);
+
+// The input step of every frame: devices, pointer, hot spots of the current
+// screen, controls. Returns 0, or -1 to end the game (a hot spot that ends
+// it, or a keyboard that cannot be read).
+int readInput();
+
+// Shutdown: releases the controller and the mouse.
+void shutdownInput();
+
+// Takes the keyboard snapshot. Returns 0, or -1 when it cannot be read.
+int readKeyboard();
+
+// Reads the mouse's movement and button into `mouse`. Returns 0, or -1.
+int readMouse(MouseState* mouse);
+
+// Reads the controller into `joystick`. Returns -1 without a controller, else 0.
+int readJoystick(JoystickState* joystick);
+
+// 1 when key `index` of the key table (0 to 21) is down in the last
+// snapshot, else 0; any other index gives 0.
+int keyDown(int index);
+
+// True when the pointer (x, y) and the press point both lie strictly inside
+// the rectangle. Callers test `clicked` first.
+bool clickedInside(int left, int top, int right, int bottom);
+
+// The parts of the step that need no device, kept apart so that they can be
+// driven directly:
+
+// Key table entry `index` looked up in a snapshot of KEY_SNAPSHOT_SIZE bytes.
+int keyDownIn(const uint8_t* snapshot, int index);
+
+// Applies one read of the mouse: movement clamped to width x height, then
+// the press point and the one-frame click.
+void applyMouseRead(MouseState* mouse, int dx, int dy, int dz, int leftDown, int width, int height);
+
+// A controller read on the game's axis scale turned into directions and buttons.
+void applyJoystickRead(JoystickState* joystick, const JoystickRead* read);
+
+// Sets the four controls from a key snapshot and the controller.
+void mapControls(InputState* controls, const uint8_t* snapshot, const JoystickState* joystick);

@@ -1,0 +1,4 @@
+#include "playerAndGoal.h"
+
+Player player;
+Goal goal;
