@@ -1,0 +1,162 @@
+#include "effects.h"
+
+#include "actorSounds.h"
+#include "catalogue.h"
+#include "draw.h"
+#include "enemies.h"
+#include "levelMap.h"
+#include "mapCollision.h"
+#include "player.h"
+#include "soundBank.h"
+
+EffectTable effectTable;
+
+namespace {
+
+constexpr int SLOT_DEBRIS = SLOT_SHOW_FIRST;
+constexpr int SLOT_COIN_A = SLOT_SHOW_FIRST + 1;
+constexpr int SLOT_COIN_B = SLOT_SHOW_FIRST + 2;
+constexpr int COINS_PER_LIFE = 10;
+
+Effect* firstFree(EffectTable* effects)
+{
+    for (Effect& effect : effects->effects)
+        if (!effect.active)
+            return &effect;
+    return nullptr;
+}
+
+bool isBrickLook(int code)
+{
+    return code == 201 || code == 206 || code == 208;
+}
+
+// Four pieces fly out of the broken brick; the sound plays once all four exist.
+void breakBrick(EffectTable* effects, int row, int column)
+{
+    levelMap.cells[row][column] = 0;
+    const int X = column * levelMap.tileWidth;
+    const int Y = row * levelMap.tileHeight;
+    knockAboveBlock(X, Y, &enemyList);
+    struct Piece {
+        int dx, dy, vx, vy;
+    };
+    constexpr Piece pieces[4] = {{0, 0, -3, -18}, {16, 0, 3, -18}, {0, 16, -3, -10}, {16, 16, 3, -10}};
+    for (const Piece& piece : pieces) {
+        Effect* e = firstFree(effects);
+        if (!e)
+            return;
+        *e = Effect{};
+        e->active = true;
+        e->kind = EFFECT_DEBRIS;
+        for (int& slot : e->frameSlot)
+            slot = SLOT_DEBRIS;
+        e->width = 16;
+        e->height = 16;
+        e->gravity = 1;
+        e->x = X + piece.dx;
+        e->y = Y + piece.dy;
+        e->vx = piece.vx;
+        e->vy = piece.vy;
+    }
+    PlaySoundById(SOUND_BRICK_BREAK, 1);
+}
+
+void popCoin(EffectTable* effects, int row, int column, Player* p)
+{
+    Effect* e = firstFree(effects);
+    if (!e)
+        return; // no coin shown, none counted
+    *e = Effect{};
+    e->active = true;
+    e->kind = EFFECT_COIN;
+    e->frameSlot[0] = SLOT_COIN_A;
+    e->frameSlot[1] = SLOT_COIN_A;
+    e->frameSlot[2] = SLOT_COIN_B;
+    e->frameSlot[3] = SLOT_COIN_B;
+    e->width = 16;
+    e->height = 32;
+    e->gravity = 2;
+    e->x = column * levelMap.tileWidth + e->width / 2;
+    e->y = row * levelMap.tileHeight;
+    e->vx = 0;
+    e->vy = -24;
+    PlaySoundById(SOUND_COIN, 1);
+    p->coins += 1;
+    if (p->coins == COINS_PER_LIFE) {
+        p->lives += 1;
+        p->coins = 0;
+    }
+}
+
+void hitCell(EffectTable* effects, int row, int column, Player* p)
+{
+    if (row < 0 || row >= MAP_ROWS || column < 0 || column >= MAP_COLUMNS)
+        return;
+    int code = levelMap.cells[row][column];
+    if (p->form == FORM_BIG && isBrickLook(code))
+        breakBrick(effects, row, column);
+    else if (code == TILE_QUESTION)
+        popCoin(effects, row, column, p);
+}
+
+} // namespace
+
+void initEffects(EffectTable* effects)
+{
+    for (Effect& effect : effects->effects)
+        effect = Effect{};
+}
+
+void blockHitEffects(EffectTable* effects, int row, Player* p)
+{
+    const int tw = levelMap.tileWidth;
+    int c1 = (p->worldX + p->vx) / tw;
+    int c2 = (p->worldX + p->vx + p->frameWidth[p->frame]) / tw;
+    hitCell(effects, row, c1, p);
+    if (c2 != c1)
+        hitCell(effects, row, c2, p);
+}
+
+void knockAboveBlock(int x, int y, EnemyList* list)
+{
+    Outline box;
+    makeBoxOutline(&box, levelMap.tileWidth, levelMap.tileHeight);
+    placeOutline(&box, x, y - 1);
+    for (int i = 0; i < list->count; ++i) {
+        Enemy* e = &list->records[i];
+        if (e->kind == ENEMY_PLATFORM || !e->active || !(e->alive || isShell(e)))
+            continue;
+        Outline* theirs = &e->frameOutline[e->frame];
+        placeOutline(theirs, e->x, e->y);
+        if (outlinesOverlap(&box, theirs))
+            knockOut(e);
+    }
+}
+
+void updateEffects(EffectTable* effects)
+{
+    for (Effect& e : effects->effects) {
+        if (!e.active)
+            continue;
+        e.frame = e.frame + 1 > 3 ? 0 : e.frame + 1;
+        e.x += e.vx;
+        e.vy += e.gravity;
+        e.y += e.vy;
+        if (e.kind == EFFECT_COIN && e.vy > 17)
+            e.active = false;
+        if (e.y >= 480)
+            e.active = false;
+    }
+}
+
+int drawEffects(const EffectTable* effects)
+{
+    for (const Effect& e : effects->effects) {
+        if (!e.active)
+            continue;
+        if (DrawSlot(e.x - levelMap.cameraX, e.y, nullptr, e.frameSlot[e.frame], true) != 0)
+            return -1;
+    }
+    return 0;
+}

@@ -1,0 +1,323 @@
+#include "enemies.h"
+
+#include "actorSounds.h"
+#include "bumpedBlocks.h"
+#include "draw.h"
+#include "levelMap.h"
+#include "mapCollision.h"
+#include "player.h"
+#include "soundBank.h"
+
+EnemyList enemyList;
+
+namespace {
+
+// Alive enemies and shells take part in contacts; squashed or knocked ones don't.
+bool touchable(const Enemy* e)
+{
+    return e->active && (e->alive || isShell(e));
+}
+
+Outline* placed(Enemy* e)
+{
+    Outline* o = &e->frameOutline[e->frame];
+    placeOutline(o, e->x, e->y);
+    return o;
+}
+
+void animate(Enemy* e)
+{
+    if (e->kind == ENEMY_BOBBER) {
+        e->frame = e->frame + 1 >= 6 ? 0 : e->frame + 1;
+        return;
+    }
+    if (e->vx > 0) {
+        // Right-facing frames are 0 to 5; coming from a left-facing frame
+        // starts the cycle again at 0.
+        e->frame = e->frame + 1 >= 6 ? 0 : e->frame + 1;
+    } else if (e->vx < 0) {
+        int f = e->frame + 1;
+        e->frame = (f < 6 || f > 11) ? 6 : f;
+    } else {
+        e->frame = e->frame < 6 ? 0 : 6;
+    }
+}
+
+// A bobber moves between homeY - 95 and homeY + 95; airborne means "down".
+void bob(Enemy* e)
+{
+    int next = e->y + e->vy;
+    if (next <= 0) {
+        e->vy = 0;
+    } else if (next >= 480 - e->frameHeight[e->frame]) {
+        e->vy = 0;
+        e->airborne = false;
+    }
+    next = e->y + e->vy;
+    if (next - e->homeY <= -100) {
+        e->vy = 0;
+    } else if (next - e->homeY >= 100) {
+        e->vy = 0;
+        e->airborne = false;
+    }
+    if (e->vy == 0 && e->airborne)
+        e->vy = 5;
+    else if (!e->airborne)
+        e->vy = -5;
+}
+
+void stepEnemy(Enemy* e)
+{
+    e->vy += e->gravity;
+    if (e->kind == ENEMY_HOPPER && !e->airborne)
+        e->vy = -15;
+    if (e->kind == ENEMY_BOBBER) {
+        if (e->alive)
+            bob(e);
+        else
+            e->gravity = 1;
+    }
+    if (e->kind == ENEMY_PLATFORM) {
+        int offset = e->x + e->vx - e->homeX;
+        if (offset <= -300 || offset >= 300)
+            e->vx = 0; // turned round below
+    }
+    e->airborne = true;
+    if (e->alive)
+        animate(e);
+    bool moves = e->alive || isShell(e);
+    if (moves)
+        enemyVsTiles(e);
+
+    e->y += e->vy;
+    if (e->y > 480) {
+        e->alive = false;
+        e->active = false;
+        return;
+    }
+    if (e->kind == ENEMY_BOBBER || !moves)
+        return;
+
+    int s = enemySpeed(e);
+    if (e->vx == 0 && !e->shellResting) {
+        if (e->dir > 0) {
+            e->dir = -1;
+            e->vx = -s;
+        } else {
+            e->dir = 1;
+            e->vx = s;
+        }
+    }
+    e->x += e->vx;
+    int rightmost = levelMap.levelRight - e->frameWidth[e->frame];
+    if (e->x > rightmost) {
+        e->x = rightmost;
+        e->dir = -1;
+        e->vx = -s;
+    } else if (e->x < 0) {
+        e->x = 0;
+        e->dir = 1;
+        e->vx = s;
+    }
+    if (isMovingShell(e) && !enemyVisible(e)) {
+        e->alive = false;
+        e->active = false;
+    }
+}
+
+// The player lands on a platform it falls onto from above.
+void standOnPlatform(Player* p, const Enemy* platform)
+{
+    int height = p->frameHeight[p->frame];
+    if ((p->y - p->vy) + height - 1 < platform->y) {
+        p->y = platform->y - height;
+        p->vy = 0;
+        p->airborne = false;
+    }
+}
+
+void kickShell(const Player* p, Enemy* shell)
+{
+    shell->shellResting = false;
+    int playerCentre = p->worldX + p->frameWidth[p->frame] / 2;
+    int shellCentre = shell->x + shell->frameWidth[shell->frame] / 2;
+    if (playerCentre > shellCentre) {
+        shell->vx = -7;
+        shell->dir = -1;
+    } else {
+        shell->vx = 7;
+        shell->dir = 1;
+    }
+}
+
+bool stomps(const Player* p, const Enemy* e)
+{
+    return p->airborne && p->vy > 0 && p->y + p->frameHeight[p->frame] < e->y + e->frameHeight[e->frame];
+}
+
+void stomp(Player* p, Enemy* e)
+{
+    e->vx = 0;
+    e->y += e->frameHeight[e->frame] - e->frameHeight[ENEMY_FRAME_FLAT];
+    e->frame = ENEMY_FRAME_FLAT;
+    p->vy = -6;
+    e->alive = false;
+    PlaySoundById(SOUND_ENEMY_DEFEATED, 1);
+    if (e->kind == ENEMY_SHELLED)
+        e->shellResting = true;
+}
+
+} // namespace
+
+bool isShell(const Enemy* e)
+{
+    return e->kind == ENEMY_SHELLED && e->frame == ENEMY_FRAME_FLAT;
+}
+
+bool isMovingShell(const Enemy* e)
+{
+    return isShell(e) && !e->shellResting;
+}
+
+bool enemyVisible(const Enemy* e)
+{
+    int s = e->x - levelMap.cameraX;
+    return -e->frameWidth[e->frame] <= s && s <= PLAYFIELD_WIDTH;
+}
+
+int enemySpeed(const Enemy* e)
+{
+    switch (e->kind) {
+    case ENEMY_WALKER:
+        return 3;
+    case ENEMY_SHELLED:
+        return e->frame >= ENEMY_FRAME_FLAT ? 7 : 2;
+    case ENEMY_HOPPER:
+        return 2;
+    case ENEMY_PLATFORM:
+        return 5;
+    default:
+        return 0;
+    }
+}
+
+void knockOut(Enemy* e)
+{
+    e->alive = false;
+    e->vx = 0;
+    e->frame = ENEMY_FRAME_KNOCKED;
+    e->vy = -7;
+}
+
+void updateEnemies(EnemyList* list)
+{
+    for (int i = 0; i < list->count; ++i) {
+        Enemy* e = &list->records[i];
+        if (e->active && enemyVisible(e))
+            stepEnemy(e);
+    }
+}
+
+int drawEnemies(const EnemyList* list)
+{
+    for (int i = 0; i < list->count; ++i) {
+        const Enemy* e = &list->records[i];
+        if (!e->active || !enemyVisible(e))
+            continue;
+        if (DrawSlot(e->x - levelMap.cameraX, e->y, nullptr, e->frameSlot[e->frame], true) != 0)
+            return -1;
+    }
+    return 0;
+}
+
+void playerVsEnemies(Player* p, EnemyList* list)
+{
+    if (!p->alive)
+        return;
+    Outline* mine = &p->frameOutline[p->frame];
+    placeOutline(mine, p->worldX, p->y);
+    for (int i = 0; i < list->count; ++i) {
+        Enemy* e = &list->records[i];
+        if (!touchable(e) || !enemyVisible(e))
+            continue;
+        if (!outlinesOverlap(mine, placed(e))) {
+            e->touchingPlayer = false;
+            continue;
+        }
+        if (e->kind == ENEMY_PLATFORM) {
+            standOnPlatform(p, e);
+            continue;
+        }
+        // At most one enemy other than platforms is dealt with per frame.
+        if (isShell(e)) {
+            if (e->shellResting)
+                kickShell(p, e);
+            else if (!e->touchingPlayer)
+                hurtPlayer(p, false);
+            e->touchingPlayer = true; // a kicked shell passes through until they separate
+        } else if (stomps(p, e)) {
+            stomp(p, e);
+        } else {
+            hurtPlayer(p, false);
+        }
+        return;
+    }
+}
+
+void bumpsVsEnemies(const BumpTable* bumps, EnemyList* list)
+{
+    Outline box;
+    for (const BumpedBlock& bump : bumps->blocks) {
+        if (!bump.active)
+            continue;
+        makeBoxOutline(&box, bump.width, bump.height);
+        placeOutline(&box, bump.x, bump.y);
+        for (int i = 0; i < list->count; ++i) {
+            Enemy* e = &list->records[i];
+            if (e->kind == ENEMY_PLATFORM || !touchable(e))
+                continue;
+            if (outlinesOverlap(&box, placed(e))) {
+                knockOut(e);
+                PlaySoundById(SOUND_ENEMY_DEFEATED, 1);
+            }
+        }
+    }
+}
+
+void enemiesVsEnemies(EnemyList* list)
+{
+    for (int a = 0; a < list->count; ++a) {
+        Enemy* ea = &list->records[a];
+        if (!ea->active || !enemyVisible(ea))
+            continue;
+        if (isMovingShell(ea)) {
+            // Placed once: A keeps testing with it even after being knocked itself.
+            Outline* shell = placed(ea);
+            for (int b = 0; b < list->count; ++b) {
+                Enemy* eb = &list->records[b];
+                if (b == a || eb->kind == ENEMY_PLATFORM || !touchable(eb))
+                    continue;
+                if (!outlinesOverlap(shell, placed(eb)))
+                    continue;
+                if (isMovingShell(eb)) {
+                    knockOut(ea);
+                    PlaySoundById(SOUND_ENEMY_DEFEATED, 1);
+                }
+                knockOut(eb);
+                PlaySoundById(SOUND_ENEMY_DEFEATED, 1);
+                eb->shellResting = true;
+            }
+        } else if (ea->alive && ea->kind != ENEMY_BOBBER && ea->kind != ENEMY_PLATFORM) {
+            Outline* walker = placed(ea);
+            for (int b = 0; b < list->count; ++b) {
+                Enemy* eb = &list->records[b];
+                if (b == a || eb->kind == ENEMY_PLATFORM || !eb->active || !eb->alive)
+                    continue;
+                if (outlinesOverlap(walker, placed(eb)) && ea->dir == eb->dir) {
+                    ea->vx = -ea->vx;
+                    ea->dir = -ea->dir;
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,69 @@
+#pragma once
+// Enemies and moving platforms: the records parseObjectList fills at each
+// level load, their step, drawing and contact tests. A record acts only
+// while it is in the visible band (enemyVisible) and is frozen outside it.
+#include "outline.h"
+
+constexpr int ENEMY_WALKER = 300;   // walks, turns at walls
+constexpr int ENEMY_SHELLED = 301;  // walks; a stomp leaves a shell that can be kicked
+constexpr int ENEMY_BOBBER = 302;   // rises and sinks around its start height
+constexpr int ENEMY_HOPPER = 303;   // walks and jumps after each landing
+constexpr int ENEMY_PLATFORM = 304; // moves sideways; the player can stand on it
+
+constexpr int ENEMY_FRAMES = 14;
+constexpr int ENEMY_FRAME_FLAT = 12;    // squashed, or the shell
+constexpr int ENEMY_FRAME_KNOCKED = 13; // knocked over
+constexpr int ENEMY_LIST_SIZE = 100;
+
+struct Enemy {
+    int kind;    // ENEMY_WALKER .. ENEMY_PLATFORM
+    int homeX;   // a platform's travel is measured from here
+    int homeY;   // a bobber's travel is measured from here
+    int x;       // level x of the left edge
+    int y;       // top edge
+    int vx;      // pixels per frame
+    int vy;      // pixels per frame, negative upwards
+    int gravity; // added to vy each frame
+    int frameSlot[ENEMY_FRAMES];
+    int frameWidth[ENEMY_FRAMES];
+    int frameHeight[ENEMY_FRAMES];
+    Outline frameOutline[ENEMY_FRAMES];
+    int frame;           // 0-5 right (or bobbing), 6-11 left, 12 flat/shell, 13 knocked
+    bool airborne;       // cleared on landing; a bobber's "moving down"
+    int dir;             // +1 right, -1 left, 0 for a bobber
+    bool alive;          // not yet stomped or knocked over
+    bool active;         // takes part in the game
+    bool shellResting;   // a shell lying still (also set on enemies a shell or shot knocked)
+    bool touchingPlayer; // this shell touched the player at the last contact test
+};
+
+// Records 0 .. count-1 are the loaded level's; parseObjectList refills them.
+struct EnemyList {
+    Enemy records[ENEMY_LIST_SIZE];
+    int count;
+};
+
+extern EnemyList enemyList;
+
+struct Player;
+struct BumpTable;
+
+// A shelled enemy flattened into its shell (moving or resting).
+bool isShell(const Enemy* enemy);
+bool isMovingShell(const Enemy* enemy);
+
+// -frameWidth <= x - cameraX <= 576.
+bool enemyVisible(const Enemy* enemy);
+int enemySpeed(const Enemy* enemy);
+
+// Thrown up and out of play: the caller adds the sound where it wants one.
+void knockOut(Enemy* enemy);
+
+void updateEnemies(EnemyList* list);
+// Returns 0, or -1 at the first failed drawing call.
+int drawEnemies(const EnemyList* list);
+
+// Contact tests, run after every actor's step in this order.
+void playerVsEnemies(Player* player, EnemyList* list);
+void bumpsVsEnemies(const BumpTable* bumps, EnemyList* list);
+void enemiesVsEnemies(EnemyList* list);

@@ -1,0 +1,194 @@
+#include "items.h"
+
+#include "actorSounds.h"
+#include "catalogue.h"
+#include "draw.h"
+#include "levelMap.h"
+#include "mapCollision.h"
+#include "player.h"
+#include "soundBank.h"
+
+ItemTable itemTable;
+
+namespace {
+
+constexpr int ITEM_WIDTH = 32;
+constexpr int ITEM_HEIGHT = 31;
+
+// The item hidden in a block code, or 0 for a block without one.
+int itemInBlock(int code)
+{
+    switch (code) {
+    case 205:
+    case 208:
+        return ITEM_GROW;
+    case 206:
+    case 207:
+        return ITEM_SHOT;
+    default:
+        return 0;
+    }
+}
+
+void releaseFromCell(ItemTable* items, int row, int column)
+{
+    int kind = itemInBlock(cellAt(row, column));
+    if (kind == 0)
+        return;
+    for (Item& item : items->items) {
+        if (item.active)
+            continue;
+        item.active = true;
+        item.kind = kind;
+        item.slot = kind == ITEM_GROW ? SLOT_POP_A : SLOT_POP_B;
+        item.vx = ITEM_SPEED;
+        item.gravity = 1;
+        item.dir = 1;
+        item.width = ITEM_WIDTH;
+        item.height = ITEM_HEIGHT;
+        item.x = column * levelMap.tileWidth;
+        item.y = row * levelMap.tileHeight - ITEM_HEIGHT; // standing on the block
+        item.vy = -10;
+        makeBoxOutline(&item.outline, ITEM_WIDTH, ITEM_HEIGHT);
+        PlaySoundById(SOUND_ITEM_OUT, 1);
+        return;
+    }
+}
+
+void turnRound(Item* item)
+{
+    if (item->dir > 0) {
+        item->dir = -1;
+        item->vx = -ITEM_SPEED;
+    } else {
+        item->dir = 1;
+        item->vx = ITEM_SPEED;
+    }
+}
+
+// The small player becomes big with its feet in place, pushed down below
+// any solid cell its taller body would reach into.
+void grow(Player* p)
+{
+    p->form = FORM_BIG;
+    p->y += p->frameHeight[p->frame] - p->frameHeight[12];
+    const int tw = levelMap.tileWidth;
+    const int th = levelMap.tileHeight;
+    int bottomRow = (p->y + p->frameHeight[12] - 1) / th;
+    int topRow = p->y / th;
+    int firstColumn = p->worldX / tw;
+    int lastColumn = (p->worldX + p->frameWidth[12] - 1) / tw;
+    int newY = p->y;
+    for (int r = bottomRow; r >= topRow; --r) {
+        for (int c = firstColumn; c <= lastColumn; ++c) {
+            if (cellAt(r, c) != 0) {
+                newY = r * th + th;
+                break;
+            }
+        }
+    }
+    p->y = newY;
+    p->frame = p->frame < 6 ? 12 : 18;
+}
+
+} // namespace
+
+void initItems(ItemTable* items)
+{
+    for (Item& item : items->items) {
+        item = Item{};
+        item.vx = ITEM_SPEED;
+        item.gravity = 1;
+        item.dir = 1;
+        item.width = ITEM_WIDTH;
+        item.height = ITEM_HEIGHT;
+        makeBoxOutline(&item.outline, ITEM_WIDTH, ITEM_HEIGHT);
+    }
+}
+
+void resetItems(ItemTable* items)
+{
+    for (Item& item : items->items)
+        item.active = false;
+}
+
+void releaseItems(ItemTable* items, int row, const Player* p)
+{
+    const int tw = levelMap.tileWidth;
+    int c1 = (p->worldX + p->vx) / tw;
+    int c2 = (p->worldX + p->vx + p->frameWidth[p->frame]) / tw;
+    releaseFromCell(items, row, c1);
+    if (c2 != c1)
+        releaseFromCell(items, row, c2);
+}
+
+bool itemVisible(const Item* item)
+{
+    int s = item->x - levelMap.cameraX;
+    return -item->width <= s && s <= PLAYFIELD_WIDTH;
+}
+
+void updateItems(ItemTable* items)
+{
+    for (Item& item : items->items) {
+        if (!item.active)
+            continue;
+        item.vy += item.gravity;
+        if (item.kind == ITEM_SHOT && !item.airborne)
+            item.vy = -12; // the shot item bounces each time it lands
+        item.airborne = true;
+        itemVsTiles(&item);
+        item.y += item.vy;
+        if (item.y > 480)
+            item.active = false;
+        if (item.vx == 0)
+            turnRound(&item);
+        item.x += item.vx;
+        int rightmost = levelMap.levelRight - item.width;
+        if (item.x > rightmost) {
+            item.x = rightmost;
+            item.dir = -1;
+            item.vx = -ITEM_SPEED;
+        } else if (item.x < 0) {
+            item.x = 0;
+            item.dir = 1;
+            item.vx = ITEM_SPEED;
+        }
+        if (!itemVisible(&item))
+            item.active = false;
+    }
+}
+
+int drawItems(const ItemTable* items)
+{
+    for (const Item& item : items->items) {
+        if (!item.active)
+            continue;
+        if (DrawSlot(item.x - levelMap.cameraX, item.y, nullptr, item.slot, true) != 0)
+            return -1;
+    }
+    return 0;
+}
+
+void playerVsItems(Player* p, ItemTable* items)
+{
+    if (!p->alive)
+        return;
+    // Placed once: items later in the table meet the player where it was
+    // before a grow item in this frame made it big.
+    Outline* mine = &p->frameOutline[p->frame];
+    placeOutline(mine, p->worldX, p->y);
+    for (Item& item : items->items) {
+        if (!item.active)
+            continue;
+        placeOutline(&item.outline, item.x, item.y);
+        if (!outlinesOverlap(mine, &item.outline))
+            continue;
+        if (item.kind == ITEM_GROW && p->form == FORM_SMALL)
+            grow(p);
+        else if (item.kind == ITEM_SHOT && p->shotAllowance < 5)
+            p->shotAllowance += 1;
+        item.active = false;
+        PlaySoundById(SOUND_ITEM_TAKEN, 1);
+    }
+}

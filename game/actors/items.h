@@ -1,0 +1,49 @@
+#pragma once
+// Power-ups that jump out of item blocks struck from below, slide or bounce
+// along the level and are collected by the player.
+#include "outline.h"
+
+constexpr int ITEM_GROW = 400; // makes the small player big
+constexpr int ITEM_SHOT = 401; // one more shot in the player's allowance
+constexpr int ITEM_COUNT = 10;
+constexpr int ITEM_SPEED = 4;
+
+struct Item {
+    int kind;        // ITEM_GROW or ITEM_SHOT
+    int x;           // level x of the left edge
+    int y;           // top edge
+    int vx;          // +4 or -4 while moving
+    int vy;          // negative upwards
+    int gravity;     // 1
+    int slot;        // picture
+    int width;       // 32
+    int height;      // 31
+    Outline outline; // box width x height
+    bool airborne;   // set before each tile test, cleared on landing
+    int dir;         // +1 right, -1 left
+    bool active;     // in the level
+};
+
+struct ItemTable {
+    Item items[ITEM_COUNT];
+};
+
+extern ItemTable itemTable;
+
+struct Player;
+
+// Start-up, after the item pictures are loaded: every record inactive.
+void initItems(ItemTable* items);
+// Every level start: every record inactive.
+void resetItems(ItemTable* items);
+
+// Head-hit reaction: an item for each struck item block (205 to 208) above
+// the player's head in `row`, while records are free.
+void releaseItems(ItemTable* items, int row, const Player* player);
+
+bool itemVisible(const Item* item); // -width <= x - cameraX <= 576
+void updateItems(ItemTable* items);
+// Returns 0, or -1 at the first failed drawing call.
+int drawItems(const ItemTable* items);
+// The player collects every active item it touches.
+void playerVsItems(Player* player, ItemTable* items);

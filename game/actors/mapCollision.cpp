@@ -1,0 +1,154 @@
+#include "mapCollision.h"
+
+#include "bumpedBlocks.h"
+#include "effects.h"
+#include "enemies.h"
+#include "items.h"
+#include "levelMap.h"
+#include "player.h"
+#include "shots.h"
+
+namespace {
+
+// One actor's box and speeds as a tile test sees them.
+struct TileMover {
+    int x, y, w, h;
+    int* vx;
+    int* vy;
+    bool* airborne;
+    bool wallStops;      // shots: a side contact sets vx to 0
+    bool deeperFloor;    // items and shots look one more cell above a floor when moving right or standing
+    Player* headHitter;  // the player: ceilings set off block reactions
+};
+
+bool solid(int row, int column)
+{
+    return cellAt(row, column) != 0;
+}
+
+void sideContact(TileMover& m, int column)
+{
+    const int tw = levelMap.tileWidth;
+    if (m.wallStops)
+        *m.vx = 0;
+    else if (*m.vx < 0)
+        *m.vx = column * tw + tw - m.x;
+    else
+        *m.vx = column * tw - m.x - m.w;
+}
+
+// The reactions of a block struck from below, in their fixed order.
+void headHit(Player* p, int row)
+{
+    releaseItems(&itemTable, row, p);
+    blockHitEffects(&effectTable, row, p);
+    const int tw = levelMap.tileWidth;
+    int c1 = (p->worldX + p->vx) / tw;
+    int c2 = (p->worldX + p->vx + p->frameWidth[p->frame]) / tw;
+    startBump(&bumpTable, &levelMap, row, c1, levelMap.tileWidth, levelMap.tileHeight);
+    if (c2 != c1)
+        startBump(&bumpTable, &levelMap, row, c2, levelMap.tileWidth, levelMap.tileHeight);
+}
+
+void decideRising(TileMover& m, int r, int c)
+{
+    const int th = levelMap.tileHeight;
+    if (r * th + th > m.y) {
+        sideContact(m, c);
+        return;
+    }
+    // A cell with solid cells right below it, within the actor's height, is
+    // part of a wall rather than a ceiling.
+    for (int k = 1; k <= m.h / th; ++k)
+        if (solid(r + k, c))
+            return;
+    *m.vy = r * th + th - m.y;
+    *m.airborne = true;
+    if (m.headHitter)
+        headHit(m.headHitter, r);
+}
+
+void decideFalling(TileMover& m, int r, int c, int depth)
+{
+    const int th = levelMap.tileHeight;
+    if (m.y + m.h - 1 >= r * th) {
+        sideContact(m, c);
+        return;
+    }
+    for (int k = 1; k <= depth; ++k)
+        if (solid(r - k, c))
+            return;
+    *m.vy = r * th - m.y - m.h;
+    *m.airborne = false;
+}
+
+void sweep(TileMover m)
+{
+    const int tw = levelMap.tileWidth;
+    const int th = levelMap.tileHeight;
+    const int vx = *m.vx;
+    const int vy = *m.vy;
+
+    // The swept cells, fixed before any decision shortens the speeds.
+    int firstColumn = (m.x + vx) / tw;
+    int lastColumn = vx < 0 ? (m.x + m.w - 1) / tw : (m.x + vx + m.w - 1) / tw;
+    int topRow = vy < 0 ? (m.y + vy) / th : m.y / th;
+    int bottomRow = vy < 0 ? (m.y + m.h - 1) / th : (m.y + vy + m.h - 1) / th;
+
+    int depth = m.h / th;
+    if (m.deeperFloor && vy >= 0 && vx >= 0)
+        depth += 1;
+
+    const int rowStep = vy < 0 ? -1 : 1;
+    const int columnStep = vx < 0 ? -1 : 1;
+    int rowFrom = vy < 0 ? bottomRow : topRow;
+    int rowTo = vy < 0 ? topRow : bottomRow;
+    int columnFrom = vx < 0 ? lastColumn : firstColumn;
+    int columnTo = vx < 0 ? firstColumn : lastColumn;
+
+    for (int r = rowFrom; r != rowTo + rowStep; r += rowStep) {
+        for (int c = columnFrom; c != columnTo + columnStep; c += columnStep) {
+            if (!solid(r, c))
+                continue;
+            // Only the first solid cell of a row decides.
+            if (vy < 0)
+                decideRising(m, r, c);
+            else
+                decideFalling(m, r, c, depth);
+            break;
+        }
+    }
+}
+
+} // namespace
+
+int cellAt(int row, int column)
+{
+    if (row < 0 || row >= MAP_ROWS || column < 0 || column >= MAP_COLUMNS)
+        return 0;
+    return levelMap.cells[row][column];
+}
+
+void playerVsTiles(Player* p)
+{
+    sweep(TileMover{p->worldX, p->y, p->frameWidth[p->frame], p->frameHeight[p->frame], &p->vx, &p->vy,
+                    &p->airborne, false, false, p});
+}
+
+void enemyVsTiles(Enemy* e)
+{
+    sweep(TileMover{e->x, e->y, e->frameWidth[e->frame], e->frameHeight[e->frame], &e->vx, &e->vy, &e->airborne,
+                    false, false, nullptr});
+}
+
+void itemVsTiles(Item* item)
+{
+    sweep(TileMover{item->x, item->y, item->width, item->height, &item->vx, &item->vy, &item->airborne, false, true,
+                    nullptr});
+}
+
+void shotVsTiles(Shot* shot)
+{
+    sweep(TileMover{shot->x, shot->y, shot->width, shot->height, &shot->vx, &shot->vy, &shot->airborne, true, true,
+                    nullptr});
+}

@@ -1,0 +1,203 @@
+#include "player.h"
+
+#include "actorSounds.h"
+#include "catalogue.h"
+#include "draw.h"
+#include "levelMap.h"
+#include "mapCollision.h"
+#include "scrolling.h"
+#include "soundBank.h"
+
+Player player;
+Goal goal;
+
+namespace {
+
+constexpr int SMALL_HEIGHT = 34;
+constexpr int BIG_HEIGHT = 64;
+constexpr int PLAYER_WIDTH = 30;
+
+// Position, speeds and flags shared by every reset and the respawn.
+void placeAtStart(Player* p)
+{
+    levelMap.cameraX = 0;
+    p->screenX = levelMap.startScreenX;
+    p->worldX = levelMap.cameraX + p->screenX;
+    p->y = levelMap.startFloorY - p->frameHeight[p->frame] + 1;
+    p->leftThreshold = 60;
+    p->rightThreshold = 260;
+    p->vx = 0;
+    p->vy = 0;
+    p->gravity = 1;
+    p->airborne = false;
+    p->alive = true;
+    p->inPlay = true;
+    p->firePose = false;
+}
+
+// The running and standing frames, from the current frame and vx.
+int nextFrame(int form, int f, int vx)
+{
+    if (form == FORM_SMALL) {
+        if (vx > 0) {
+            f += 1;
+            return f == 6 ? 0 : (f > 6 ? 1 : f);
+        }
+        if (vx < 0) {
+            f += 1;
+            return f < 6 ? 8 : (f > 10 ? 6 : f);
+        }
+        return f < 6 ? 0 : 6;
+    }
+    if (vx > 0) {
+        f += 1;
+        return f == 18 ? 12 : (f > 18 ? 13 : f);
+    }
+    if (vx < 0) {
+        f += 1;
+        return f < 18 ? 20 : (f > 22 ? 18 : f);
+    }
+    return f < 18 ? 12 : 18;
+}
+
+} // namespace
+
+void initPlayer(Player* p)
+{
+    for (int f = 0; f < PLAYER_FRAME_TABLE; ++f) {
+        int slot = 0, width = 0, height = 0;
+        if (f < 24) {
+            slot = SLOT_PEBO_FIRST + f / 2;
+            width = PLAYER_WIDTH;
+            height = f < 12 ? SMALL_HEIGHT : BIG_HEIGHT;
+        } else if (f <= PLAYER_FRAME_DEAD) {
+            slot = SLOT_PEBO_LAST;
+            width = PLAYER_WIDTH;
+            height = SMALL_HEIGHT;
+        }
+        p->frameSlot[f] = slot;
+        p->frameWidth[f] = width;
+        p->frameHeight[f] = height;
+        makeBoxOutline(&p->frameOutline[f], width, height);
+    }
+    resetPlayer(p, PLAYER_RESET_GAME);
+}
+
+void initGoal(Goal* g)
+{
+    g->x = levelMap.levelRight - 140;
+    g->y = 130 - 2 * levelMap.tileHeight;
+    g->width = 52;
+    g->height = 350;
+    g->slot = SLOT_GOAL;
+    g->reached = false;
+}
+
+void resetPlayer(Player* p, int mode)
+{
+    if (mode == PLAYER_RESET_GAME) {
+        p->frame = 0;
+        placeAtStart(p);
+        p->form = FORM_SMALL;
+        p->shotAllowance = 0;
+        p->lives = 5;
+        p->invincible = false;
+        p->invincibleTimer = 0;
+        p->coins = 0;
+        return;
+    }
+    if (mode == PLAYER_RESPAWN_CHECK) {
+        if (!p->inPlay && p->lives > 0) {
+            p->frame = 0;
+            placeAtStart(p);
+            p->form = FORM_SMALL;
+            p->shotAllowance = 0;
+            p->invincible = true;
+            p->invincibleTimer = PLAYER_INVINCIBLE_FRAMES;
+        } else if (p->invincible) {
+            p->invincibleTimer -= 1;
+            if (p->invincibleTimer == 0)
+                p->invincible = false;
+        }
+        return;
+    }
+    p->frame = p->form == FORM_SMALL ? 0 : 12;
+    placeAtStart(p);
+    p->invincible = false;
+    p->invincibleTimer = 0;
+}
+
+void updatePlayer(Player* p)
+{
+    if (!p->inPlay)
+        return;
+    p->vy += p->gravity;
+    p->airborne = true;
+    if (p->alive) {
+        p->frame = nextFrame(p->form, p->frame, p->vx);
+        if (p->vx == 0 && p->firePose) {
+            p->frame += 2;
+            p->firePose = false;
+        }
+        playerVsTiles(p);
+    }
+
+    p->y += p->vy;
+    if (p->y > 479 && p->alive)
+        hurtPlayer(p, true); // fell into a pit
+    else if (p->y > 480)
+        p->inPlay = false;
+
+    p->worldX += p->vx;
+    int d = p->screenX + p->vx;
+    int width = p->frameWidth[p->frame];
+    if (p->worldX > goal.x - width) {
+        p->worldX = goal.x - width;
+        d = PLAYFIELD_WIDTH - goal.width - width - 100;
+        p->screenX = d;
+        goal.reached = true;
+        PlaySoundById(SOUND_GOAL, 1);
+    } else if (p->worldX < 0) {
+        p->worldX = 0;
+        p->screenX = 0;
+        d = 0;
+    }
+    p->screenX = scrollStep(&levelMap, p->worldX, p->leftThreshold, p->rightThreshold, d);
+}
+
+void hurtPlayer(Player* p, bool force)
+{
+    if (force || (!p->invincible && p->form == FORM_SMALL)) {
+        p->alive = false;
+        PlaySoundById(SOUND_DEATH, 1);
+        p->frame = PLAYER_FRAME_DEAD;
+        p->vy = -20;
+        p->vx = 0;
+        p->lives -= 1;
+        return;
+    }
+    if (!p->invincible && p->form == FORM_BIG) {
+        PlaySoundById(SOUND_SHRINK, 1);
+        p->form = FORM_SMALL;
+        int small = p->frame >= 18 ? 6 : 0;
+        p->y += p->frameHeight[p->frame] - p->frameHeight[small];
+        p->frame = small;
+        p->invincible = true;
+        p->invincibleTimer = PLAYER_INVINCIBLE_FRAMES;
+    }
+}
+
+int drawPlayer(const Player* p)
+{
+    if (!p->inPlay)
+        return 0;
+    return DrawSlot(p->screenX, p->y, nullptr, p->frameSlot[p->frame], true) == 0 ? 0 : -1;
+}
+
+int drawGoal(const Goal* g)
+{
+    int s = g->x - levelMap.cameraX;
+    if (s < 0 || s > PLAYFIELD_WIDTH)
+        return 0;
+    return DrawSlot(s, g->y, nullptr, g->slot, true) == 0 ? 0 : -1;
+}

@@ -1,0 +1,82 @@
+#pragma once
+// The player and the goal post. One instance of each lives for the whole run:
+// start-up fills the frame tables (initPlayer) and the goal (initGoal); the
+// state machine applies the controls, then calls resetPlayer(902) and
+// updatePlayer every play frame, and draws the goal and the player.
+// Readers: the state machine (alive, vx, vy, airborne, lives, Goal.reached),
+// the heads-up display (lives, shotAllowance), the scroll step (screenX,
+// worldX, thresholds), enemies, items and shots (position, frame, form).
+#include "outline.h"
+
+constexpr int PLAYER_RESET_GAME = 900;    // a new game: everything back to the start
+constexpr int PLAYER_RESET_LEVEL = 901;   // the next level: keeps form, lives, shots and coins
+constexpr int PLAYER_RESPAWN_CHECK = 902; // every play frame: respawn or count invincibility down
+
+constexpr int FORM_SMALL = 700;
+constexpr int FORM_BIG = 701;
+
+constexpr int PLAYER_FRAME_TABLE = 37; // table size; frames 0 to 25 are used
+constexpr int PLAYER_FRAME_DEAD = 25;
+constexpr int PLAYER_JUMP_SPEED = -17;
+constexpr int PLAYER_RUN_SPEED = 5;
+constexpr int PLAYER_INVINCIBLE_FRAMES = 30;
+
+struct Player {
+    int screenX;        // left edge on the playing field
+    int worldX;         // left edge in the level: cameraX + screenX
+    int y;              // top edge
+    int leftThreshold;  // 60: the scroll step follows the player left of this
+    int rightThreshold; // 260: ... and right of this
+    int vx;             // pixels per frame; set by the controls, shortened by the tile test
+    int vy;             // pixels per frame, negative upwards
+    int gravity;        // 1
+    bool airborne;      // set every step, cleared on a floor; jumps start only while clear
+    bool alive;         // responds to controls and contacts; cleared at death
+    bool inPlay;        // in the level and drawn; cleared once the dead player left the screen
+    int frame;          // animation frame, 0 to 25
+    int frameSlot[PLAYER_FRAME_TABLE];   // surface slot of each frame
+    int frameWidth[PLAYER_FRAME_TABLE];  // 30
+    int frameHeight[PLAYER_FRAME_TABLE]; // 34 small, 64 big
+    Outline frameOutline[PLAYER_FRAME_TABLE];
+    int form;            // FORM_SMALL or FORM_BIG
+    bool firePose;       // a shot was thrown: the next standing frame shows the throw
+    int shotAllowance;   // shot records the player may use, 0 to 5
+    int lives;           // 5 at a new game
+    bool invincible;     // enemy hits are ignored
+    int invincibleTimer; // frames of invincibility left
+    int coins;           // coins since the last extra life
+};
+
+struct Goal {
+    int x;        // level x of its left edge: levelRight - 140
+    int y;        // top edge: 130 - 2 * tileHeight
+    int width;    // 52
+    int height;   // 350
+    int slot;     // picture
+    bool reached; // set by updatePlayer; cleared by the level-result check
+};
+
+extern Player player;
+extern Goal goal;
+
+// Start-up, after the player's pictures are loaded: fills the frame tables
+// and outlines, then resets as for a new game.
+void initPlayer(Player* player);
+
+// Start-up, after the goal's picture is loaded.
+void initGoal(Goal* goal);
+
+// PLAYER_RESET_GAME, PLAYER_RESET_LEVEL (and any unknown mode) or
+// PLAYER_RESPAWN_CHECK. Resets also put the camera back to 0.
+void resetPlayer(Player* player, int mode);
+
+// The player's step: gravity, animation, tile test, fall, goal and scrolling.
+void updatePlayer(Player* player);
+
+// Struck by an enemy (force false) or fallen out of the level (force true):
+// dies, shrinks, or nothing while invincible.
+void hurtPlayer(Player* player, bool force);
+
+// Returns 0, or -1 when the drawing call failed.
+int drawPlayer(const Player* player);
+int drawGoal(const Goal* goal);
