@@ -1,0 +1,247 @@
+#include "bitmap.h"
+#include "bitmapFixture.h"
+#include "catalogue.h"
+#include "draw.h"
+#include "headlessDisplay.h"
+#include "hud.h"
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+// Every file of the catalogue with its slot.
+struct CatalogueFile {
+    int slot;
+    std::string path;
+};
+
+std::vector<CatalogueFile> catalogueFiles()
+{
+    std::vector<CatalogueFile> files = {
+        {5, "bmps/waitingHInt.bmp"}, {16, "bmps/cursor2.bmp"},   {6, "bmps/begin.bmp"},
+        {17, "bmps/bg.bmp"},         {4, "bmps/controllorYR.bmp"}, {10, "bmps/endScreen.bmp"},
+        {11, "bmps/passScreen.bmp"}, {14, "bmps/getMap.bmp"},     {62, "bmps/spritE.bmp"},
+        {63, "bmps/popA.bmp"},       {64, "bmps/popB.bmp"},       {65, "bmps/shield1.bmp"},
+        {70, "bmps/getNewVersion.bmp"}, {69, "bmps/gloab.bmp"},
+    };
+    auto series = [&files](const char* prefix, int first, int last, int firstSlot) {
+        for (int n = first; n <= last; ++n)
+            files.push_back({firstSlot + n - first, std::string(prefix) + std::to_string(n) + ".bmp"});
+    };
+    series("bmps/texture", 1, 5, 31);
+    series("bmps/pipe", 1, 3, 36);
+    series("bmps/bgItem", 1, 6, 39);
+    series("bmps/pebo", 1, 13, 18);
+    series("bmps/spritA", 1, 4, 45);
+    series("bmps/spritB", 1, 5, 49);
+    series("bmps/spritC", 1, 3, 54);
+    series("bmps/spritD", 1, 5, 57);
+    series("bmps/show", 1, 3, 66);
+    return files;
+}
+
+// A folder holding every catalogue file, each as wide as its slot number
+// plus `extraWidth` plus one, so a slot's width tells which file it holds.
+class CatalogueTest : public HeadlessDisplay {
+protected:
+    void SetUp() override
+    {
+        directory = makeTemporaryDirectory();
+        std::filesystem::create_directory(directory + "/bmps");
+        writeAll(0);
+        previousDirectory = std::filesystem::current_path();
+        std::filesystem::current_path(directory);
+        openAt(32);
+    }
+    void TearDown() override
+    {
+        HeadlessDisplay::TearDown();
+        std::filesystem::current_path(previousDirectory);
+        std::filesystem::remove_all(directory);
+    }
+    void writeAll(int extraWidth)
+    {
+        for (const CatalogueFile& file : catalogueFiles())
+            writeSolidBitmap(directory + "/" + file.path, file.slot + 1 + extraWidth, 2, 0x203040);
+    }
+    int slotWidth(int slot)
+    {
+        int width = 0, height = 0;
+        return SlotSize(slot, &width, &height) == 0 ? width : 0;
+    }
+    std::string directory;
+    std::filesystem::path previousDirectory;
+};
+
+int loadEverything()
+{
+    int (*steps[])() = {ShowWaitingPicture, InitPointer, LoadBeginScreen, LoadBackground, LoadPanel,
+                        LoadTileBitmaps, LoadDecorationBitmaps, LoadEndScreen, LoadPassScreen,
+                        LoadGetMapPanel, LoadPlayerBitmaps, LoadEnemyBitmaps, LoadItemBitmaps,
+                        LoadShotBitmap, LoadEffectBitmaps, LoadNewVersionPanel, LoadGoalBitmap};
+    for (auto step : steps)
+        if (step() != 0)
+            return -1;
+    return 0;
+}
+
+TEST_F(CatalogueTest, EveryFileLandsInItsSlotAndTheOtherSlotsStayEmpty)
+{
+    ASSERT_EQ(loadEverything(), 0);
+    std::vector<bool> used(SLOT_COUNT, false);
+    for (const CatalogueFile& file : catalogueFiles()) {
+        EXPECT_EQ(slotWidth(file.slot), file.slot + 1) << file.path;
+        used[file.slot] = true;
+    }
+    for (int slot = 0; slot < SLOT_COUNT; ++slot)
+        if (!used[slot])
+            EXPECT_EQ(display.slots[slot].surface, nullptr) << slot;
+    EXPECT_EQ(CatalogueFailedPath(), "");
+}
+
+struct KeyCase {
+    int slot;
+    uint32_t key;
+};
+
+class CatalogueKeyTest : public CatalogueTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(CatalogueKeyTest, SlotCarriesItsColourKey)
+{
+    ASSERT_EQ(loadEverything(), 0);
+    Uint32 key = 1;
+    ASSERT_EQ(SDL_GetColorKey(display.slots[GetParam().slot].surface, &key), 0);
+    EXPECT_EQ(key, GetParam().key);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, CatalogueKeyTest,
+                         ::testing::Values(KeyCase{5, 0}, KeyCase{16, 0}, KeyCase{4, 0}, KeyCase{31, 0x5080FF},
+                                           KeyCase{38, 0x5080FF}, KeyCase{39, 0x4070E0}, KeyCase{44, 0x4070E0},
+                                           KeyCase{23, 0x4070E0}, KeyCase{24, 0x5080FE}, KeyCase{29, 0x5080FE},
+                                           KeyCase{30, 0x5080FF}, KeyCase{61, 0x5080FF}, KeyCase{62, 0x888888},
+                                           KeyCase{64, 0x5080FE}, KeyCase{65, 0xFE8050}, KeyCase{68, 0xFE8050},
+                                           KeyCase{69, 0x5080FF}, KeyCase{70, 0}));
+
+TEST_F(CatalogueTest, WaitingPictureIsDrawnAtOnce)
+{
+    writeSolidBitmap(directory + "/bmps/waitingHInt.bmp", 640, 480, 0x336699);
+    ASSERT_EQ(ShowWaitingPicture(), 0);
+    EXPECT_EQ(backPixel(0, 0), 0x336699u);
+    EXPECT_EQ(backPixel(639, 479), 0x336699u);
+}
+
+TEST_F(CatalogueTest, MissingFileStopsItsStepAndIsNamed)
+{
+    std::filesystem::remove(directory + "/bmps/spritE.bmp");
+    EXPECT_EQ(loadEverything(), -1);
+    EXPECT_EQ(CatalogueFailedPath(), "bmps/spritE.bmp");
+    EXPECT_EQ(slotWidth(61), 62); // loaded before the missing file
+    EXPECT_EQ(display.slots[63].surface, nullptr);
+}
+
+// After a loss the slots are loaded again in their fixed order; a file gone
+// since start-up stops the reload there and later slots keep their old
+// surfaces. The wait picture is never reloaded.
+TEST_F(CatalogueTest, ReloadFollowsItsOrderAndStopsAtAMissingFile)
+{
+    ASSERT_EQ(loadEverything(), 0);
+    writeAll(100);
+    std::filesystem::remove(directory + "/bmps/spritE.bmp");
+    EXPECT_EQ(ReloadAllSlots(), -1);
+    EXPECT_EQ(CatalogueFailedPath(), "bmps/spritE.bmp");
+    for (int slot : {16, 17, 31, 38, 4, 10, 6, 11, 14, 45, 61})
+        EXPECT_EQ(slotWidth(slot), slot + 101) << slot;
+    for (int slot : {62, 63, 64, 65, 66, 68, 69, 70, 18, 29, 30, 39, 44, 5})
+        EXPECT_EQ(slotWidth(slot), slot + 1) << slot;
+
+    writeSolidBitmap(directory + "/bmps/spritE.bmp", 1, 1, 0);
+    EXPECT_EQ(ReloadAllSlots(), 0);
+    EXPECT_EQ(slotWidth(44), 145);
+    EXPECT_EQ(slotWidth(5), 6);
+}
+
+struct TextCase {
+    int value;
+    const char* text;
+};
+
+class IntToTextTest : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(IntToTextTest, PlainDecimal)
+{
+    EXPECT_EQ(IntToText(GetParam().value), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, IntToTextTest,
+                         ::testing::Values(TextCase{0, "0"}, TextCase{5, "5"}, TextCase{-12, "-12"},
+                                           TextCase{2147483647, "2147483647"},
+                                           TextCase{-2147483647 - 1, "-2147483648"}));
+
+TEST(MakeNumberedPath, JoinsPrefixNumberAndExtension)
+{
+    EXPECT_EQ(MakeNumberedPath("bmps/pebo", 7), "bmps/pebo7.bmp");
+    EXPECT_EQ(MakeNumberedPath("bmps/bgItem", 13), "bmps/bgItem13.bmp");
+    EXPECT_EQ(MakeNumberedPath("x", -1), "x-1.bmp");
+}
+
+class HudTest : public CatalogueTest {};
+
+// Pixels in a box that differ from the panel's colour.
+int inkedPixels(int left, int top, int right, int bottom, uint32_t panel)
+{
+    int inked = 0;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x)
+            inked += backPixel(x, y) != panel;
+    return inked;
+}
+
+TEST_F(HudTest, PanelAndFourLinesAtTheirPlaces)
+{
+    constexpr uint32_t PANEL = 0x224466;
+    writeSolidBitmap(directory + "/bmps/controllorYR.bmp", 64, 480, PANEL);
+    ASSERT_EQ(LoadPanel(), 0);
+    FillSurface(TARGET_BACK_BUFFER, 0);
+    ASSERT_EQ(DrawHud(5, 0, 1, "AB"), 0);
+    EXPECT_EQ(backPixel(575, 0), 0u);
+    EXPECT_EQ(backPixel(576, 0), PANEL);
+    EXPECT_EQ(backPixel(639, 479), PANEL);
+    EXPECT_GT(inkedPixels(622, 177, 629, 193, PANEL), 10); // 5
+    EXPECT_GT(inkedPixels(622, 219, 629, 235, PANEL), 10); // 0
+    EXPECT_GT(inkedPixels(622, 259, 629, 275, PANEL), 10); // 1
+    EXPECT_GT(inkedPixels(576, 321, 591, 337, PANEL), 20); // AB
+    EXPECT_EQ(inkedPixels(592, 321, 639, 337, PANEL), 0);
+    // Nothing between the lines.
+    EXPECT_EQ(inkedPixels(576, 195, 639, 218, PANEL), 0);
+    EXPECT_EQ(inkedPixels(576, 0, 639, 176, PANEL), 0);
+}
+
+TEST_F(HudTest, NoPanelMeansNoText)
+{
+    FillSurface(TARGET_BACK_BUFFER, 0);
+    EXPECT_EQ(DrawHud(5, 0, 1, "caption"), -1);
+    EXPECT_EQ(inkedPixels(0, 0, 639, 479, 0), 0);
+}
+
+TEST_F(HudTest, PointerStartsInTheMiddleAndDrawsFromItsHotSpot)
+{
+    // Column x of the pointer picture has red x + 1 (no black, which is its key).
+    writeFile(directory + "/bmps/cursor2.bmp",
+              makeBitmap(16, 16, [](int x, int) { return uint32_t(x + 1) << 16; }));
+    ASSERT_EQ(InitPointer(), 0);
+    int x = 0, y = 0;
+    GetPointerPosition(&x, &y);
+    EXPECT_EQ(x, 320);
+    EXPECT_EQ(y, 240);
+
+    FillSurface(TARGET_BACK_BUFFER, 0x00FF00);
+    SetPointerPosition(3, 50);
+    ASSERT_EQ(DrawPointer(), 0);
+    EXPECT_EQ(backPixel(0, 50), uint32_t(4 + 1) << 16); // picture starts at x = -4
+    EXPECT_EQ(backPixel(11, 65), uint32_t(15 + 1) << 16);
+    EXPECT_EQ(backPixel(12, 50), 0x00FF00u);
+    EXPECT_EQ(backPixel(0, 49), 0x00FF00u);
+}
+
+} // namespace
