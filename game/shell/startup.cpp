@@ -2,6 +2,7 @@
 
 #include "gameWindow.h"
 #include "mainLoop.h"
+#include "soundBank.h"
 
 #include <cstdio>
 
@@ -46,7 +47,8 @@ int createGameWindow(int displayMode, int* clientOffsetX, int* clientOffsetY)
 
 int initGame(GameWindow* window, int displayMode, int clientOffsetX, int clientOffsetY)
 {
-    (void)window;
+    // Sound comes first; when it fails the game runs silent.
+    OpenSoundBank(window, SOUND_TABLE, SOUND_COUNT);
     (void)displayMode;
     (void)clientOffsetX;
     (void)clientOffsetY;
@@ -56,6 +58,7 @@ int initGame(GameWindow* window, int displayMode, int clientOffsetX, int clientO
 
 void shutdownGame()
 {
+    CloseSoundBank();
 }
 
 int runGame(const std::string& commandLine)
