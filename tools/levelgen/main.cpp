@@ -1,0 +1,39 @@
+// levelgen: turns a readable level source into the game's level file.
+//
+//   levelgen <source.txt> <output.peboMap>
+#include "levelSource.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: levelgen <source.txt> <output.peboMap>\n");
+        return 1;
+    }
+    std::ifstream in(argv[1], std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "levelgen: cannot read %s\n", argv[1]);
+        return 1;
+    }
+    std::stringstream source;
+    source << in.rdbuf();
+
+    LevelSource level;
+    std::string error;
+    if (parseLevelSource(source.str(), &level, &error) != 0) {
+        std::fprintf(stderr, "levelgen: %s: %s\n", argv[1], error.c_str());
+        return 1;
+    }
+    std::string text = levelFileText(level);
+    std::ofstream out(argv[2], std::ios::binary);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.close();
+    if (!out) {
+        std::fprintf(stderr, "levelgen: cannot write %s\n", argv[2]);
+        return 1;
+    }
+    return 0;
+}
