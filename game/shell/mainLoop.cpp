@@ -1,7 +1,11 @@
 #include "mainLoop.h"
 
+#include "catalogue.h"
 #include "clock.h"
+#include "display.h"
+#include "draw.h"
 #include "gameWindow.h"
+#include "hud.h"
 #include "keyboard.h"
 #include "messages.h"
 
@@ -34,6 +38,14 @@ static void reportFrameCount()
 int gameFrame()
 {
     mainLoop.frameStartTick = tickCount();
+    // The background covers the whole picture left by the previous frame.
+    DrawSlot(0, 0, nullptr, SLOT_BACKGROUND, false);
+
+    if (DisplayIsFullScreen())
+        DrawPointer();
+    // -1: the full-screen display lost its surfaces; every slot is loaded again.
+    if (PresentFrame() == -1)
+        ReloadAllSlots();
 
     ++mainLoop.framesRun;
     reportFrameCount();

@@ -1,6 +1,9 @@
 #include "startup.h"
 
+#include "catalogue.h"
+#include "display.h"
 #include "gameWindow.h"
+#include "hud.h"
 #include "mainLoop.h"
 #include "soundBank.h"
 
@@ -49,15 +52,35 @@ int initGame(GameWindow* window, int displayMode, int clientOffsetX, int clientO
 {
     // Sound comes first; when it fails the game runs silent.
     OpenSoundBank(window, SOUND_TABLE, SOUND_COUNT);
-    (void)displayMode;
-    (void)clientOffsetX;
-    (void)clientOffsetY;
+
+    DisplaySetup setup{};
+    setup.fullScreen = displayMode == MODE_FULL32 || displayMode == MODE_FULL16;
+    setup.width = PICTURE_WIDTH;
+    setup.height = PICTURE_HEIGHT;
+    setup.bitsPerPixel = displayMode == MODE_FULL16 ? 16 : 32; // windowed: the desktop's depth
+    setup.clientOffsetX = clientOffsetX;
+    setup.clientOffsetY = clientOffsetY;
+    if (OpenDisplay(window, setup, SLOT_COUNT) != 0)
+        return reportStartupFailure("cannot open the display");
+
+    // The wait picture first, so it stays on screen while the rest loads.
+    int (*const bitmapSteps[])() = {
+        ShowWaitingPicture, InitPointer,         LoadBeginScreen,   LoadBackground,
+        LoadPanel,          LoadTileBitmaps,     LoadDecorationBitmaps,
+        LoadEndScreen,      LoadPassScreen,      LoadGetMapPanel,   LoadPlayerBitmaps,
+        LoadEnemyBitmaps,   LoadItemBitmaps,     LoadShotBitmap,    LoadEffectBitmaps,
+        LoadNewVersionPanel, LoadGoalBitmap,
+    };
+    for (auto step : bitmapSteps)
+        if (step() != 0)
+            return reportStartupFailure("cannot load " + CatalogueFailedPath());
     openFrameCounter();
     return 0;
 }
 
 void shutdownGame()
 {
+    CloseDisplay();
     CloseSoundBank();
 }
 
