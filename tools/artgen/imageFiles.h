@@ -1,0 +1,12 @@
+// Reading and writing picture files: 24-bit BMP and PNG out, PBM (the
+// glyph sheet) in. All return 0 on success, -1 on failure.
+#pragma once
+#include <string>
+#include "image.h"
+
+// Uncompressed 24-bit bottom-up Windows BMP: 14 + 40 byte headers, rows padded to 4 bytes.
+int writeBmp(const std::string& path, const Image* image);
+// 8-bit RGB PNG with stored (uncompressed) deflate blocks and no time stamp.
+int writePng(const std::string& path, const Image* image);
+// Reads a plain (P1) or raw (P4) PBM; set pixels become 1, clear ones 0.
+int readPbm(const std::string& path, Image* image);

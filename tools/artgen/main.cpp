@@ -1,0 +1,98 @@
+// artgen: makes every picture of the game from the sources in assets/art.
+//   artgen ART_DIR GLYPH_SHEET DIST_DIR WORK_DIR CONTACT_SHEET
+// writes DIST_DIR/bmps/*.bmp, DIST_DIR/brinko.png, WORK_DIR/launcherPicture.bmp
+// (the build turns it into a JPEG) and the review sheet CONTACT_SHEET (PNG).
+// The output depends only on the inputs: no time, no randomness.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "artSet.h"
+#include "catalogue.h"
+#include "contactSheet.h"
+#include "imageFiles.h"
+
+uint32_t ink(const ArtKit* kit, char ch)
+{
+    return paletteColour(&kit->palette, ch);
+}
+
+Image grid(const ArtKit* kit, const std::string& name, uint32_t background)
+{
+    return gridImage(&kit->book, name, background);
+}
+
+const Image* madeImage(const ArtSet* set, const std::string& file)
+{
+    const auto found = set->images.find(file);
+    if (found == set->images.end()) {
+        std::fprintf(stderr, "artgen: %s is used before it is made\n", file.c_str());
+        std::exit(1);
+    }
+    return &found->second;
+}
+
+static int loadKit(const std::string& artDir, const std::string& glyphSheet, ArtKit* kit)
+{
+    std::string error;
+    int result = loadPalette(artDir + "/palette.txt", &kit->palette, &error);
+    for (const char* name : {"font.txt", "tiles.txt", "player.txt", "enemies.txt", "things.txt"})
+        if (result == 0)
+            result = loadGrids(artDir + "/" + name, &kit->palette, &kit->book, &error);
+    if (result == 0)
+        result = loadCjkFont(artDir + "/cjkChars.txt", glyphSheet, &kit->cjk, &error);
+    if (result != 0)
+        std::fprintf(stderr, "artgen: %s\n", error.c_str());
+    return result;
+}
+
+static int writeAll(const ArtSet* set, const std::string& distDir, const std::string& workDir)
+{
+    for (int i = 0; i < CATALOGUE_SIZE; ++i) {
+        const CatalogueEntry& entry = CATALOGUE[i];
+        const Image* image = madeImage(set, entry.file);
+        if (image->width != entry.width || image->height != entry.height) {
+            std::fprintf(stderr, "artgen: %s is %dx%d, the game expects %dx%d\n", entry.file, image->width,
+                         image->height, entry.width, entry.height);
+            return -1;
+        }
+        if (writeBmp(distDir + "/" + entry.file, image) != 0) {
+            std::fprintf(stderr, "artgen: cannot write %s/%s\n", distDir.c_str(), entry.file);
+            return -1;
+        }
+    }
+    if (writePng(distDir + "/brinko.png", madeImage(set, "brinko.png")) != 0 ||
+        writeBmp(workDir + "/launcherPicture.bmp", madeImage(set, "launcherPicture.bmp")) != 0) {
+        std::fprintf(stderr, "artgen: cannot write the program icon or the launcher picture\n");
+        return -1;
+    }
+    return 0;
+}
+
+int main(int argc, char** argv)
+{
+    if (argc != 6) {
+        std::fprintf(stderr, "usage: artgen ART_DIR GLYPH_SHEET DIST_DIR WORK_DIR CONTACT_SHEET\n");
+        return 2;
+    }
+    const std::string artDir = argv[1], glyphSheet = argv[2], distDir = argv[3], workDir = argv[4];
+    static ArtKit kit;
+    if (loadKit(artDir, glyphSheet, &kit) != 0)
+        return 1;
+    std::error_code ignored;
+    std::filesystem::create_directories(distDir + "/bmps", ignored);
+    std::filesystem::create_directories(workDir, ignored);
+
+    static ArtSet set;
+    makeTiles(&kit, &set);
+    makeSprites(&kit, &set);
+    makeScreens(&kit, &set);
+    if (writeAll(&set, distDir, workDir) != 0)
+        return 1;
+    const Image sheet = makeContactSheet(&set);
+    if (writePng(argv[5], &sheet) != 0) {
+        std::fprintf(stderr, "artgen: cannot write %s\n", argv[5]);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,225 @@
+// The screens, panels, icons and the launcher's picture, drawn from shapes,
+// the tiles and sprites made before, the block letters and the Chinese
+// glyphs. Buttons are painted exactly over the click rectangles of the game
+// (left, top, right, bottom, all inclusive).
+#include <string>
+
+#include "artSet.h"
+
+namespace {
+
+struct Box {
+    int left, top, right, bottom;  // inclusive, as the game's click rectangles
+};
+
+// Click rectangles of the begin screen, the control panel (in panel
+// coordinates: screen x - 576) and the two prompts (relative to the panel).
+constexpr Box START_BUTTON{249, 116, 401, 151};
+constexpr Box SCENE_LIST_BUTTON{250, 178, 400, 211};
+constexpr Box MAKE_SCENE_BUTTON{250, 240, 400, 273};
+constexpr Box SCENE_LIST_BUTTON2{250, 337, 400, 370};
+constexpr Box QUIT_BUTTON{250, 397, 400, 431};
+constexpr Box UPPER_EXIT{582 - 576, 131, 631 - 576, 154};
+constexpr Box LOWER_EXIT{579 - 576, 354, 628 - 576, 379};
+constexpr Box GET_MAP_BUTTON{95, 108, 171, 144};
+constexpr Box NEW_VERSION_BUTTON{100, 113, 168, 140};
+// Where the heads-up display prints its numbers and the caption (panel coordinates).
+constexpr int VALUE_X = 622 - 576;
+constexpr int VALUE_ROWS[3] = {177, 219, 259};
+constexpr int CAPTION_Y = 321;
+
+void place(Image* dst, const ArtSet* set, const char* file, int x, int y, uint32_t key, int scale = 1)
+{
+    drawScaled(dst, madeImage(set, file), x, y, scale, true, key);
+}
+
+// A raised button filling the box, its label centred in dark ink.
+void button(const ArtKit* kit, Image* img, Box b, const std::string& label)
+{
+    const int w = b.right - b.left + 1, h = b.bottom - b.top + 1;
+    fillRect(img, b.left, b.top, w, h, ink(kit, 'k'));
+    fillRect(img, b.left + 1, b.top + 1, w - 2, h - 2, ink(kit, 'O'));
+    fillRect(img, b.left + 1, b.top + 1, w - 3, h - 4, ink(kit, 'y'));
+    fillRect(img, b.left + 2, b.top + 2, w - 5, 2, ink(kit, 'w'));
+    fillRect(img, b.left + 2, b.top + 2, 2, h - 6, ink(kit, 'w'));
+    for (int corner = 0; corner < 4; ++corner)  // rounded corners
+        putPixel(img, corner % 2 ? b.right : b.left, corner / 2 ? b.bottom : b.top, pixelAt(img, b.left - 1, b.top - 1));
+    const int tx = b.left + (w - cjkWidth(label)) / 2, ty = b.top + (h - 2 - CJK_CELL) / 2;
+    drawCjk(img, &kit->cjk, label, tx, ty, 1, ink(kit, 'B'));
+}
+
+// A dark rounded panel with a light rim.
+void panel(const ArtKit* kit, Image* img, int x, int y, int w, int h)
+{
+    fillRect(img, x, y, w, h, ink(kit, 'k'));
+    fillRect(img, x + 1, y + 1, w - 2, h - 2, ink(kit, 'T'));
+    fillRect(img, x + 3, y + 3, w - 6, h - 6, ink(kit, 'n'));
+}
+
+void title(const ArtKit* kit, Image* img, int centreX, int y, int scale)
+{
+    const int x = centreX - latinWidth(&kit->book, "Brinko") * scale / 2;
+    drawLatin(img, &kit->book, "Brinko", x + scale, y + scale, scale, ink(kit, 'k'));
+    drawLatin(img, &kit->book, "Brinko", x, y + scale, scale, ink(kit, 'O'));
+    drawLatin(img, &kit->book, "Brinko", x, y, scale, ink(kit, 'y'));
+}
+
+void centredText(const ArtKit* kit, Image* img, const std::string& text, int centreX, int y, int scale, char colour)
+{
+    drawCjkShadowed(img, &kit->cjk, text, centreX - cjkWidth(text) * scale / 2, y, scale, ink(kit, colour), ink(kit, 'k'));
+}
+
+// A strip of ground blocks along the bottom of a picture.
+void groundStrip(Image* img, const ArtSet* set, int top)
+{
+    for (int x = 0; x < img->width; x += 32)
+        place(img, set, "bmps/texture4.bmp", x, top, 0xFFFFFFFF);
+}
+
+Image beginScreen(const ArtKit* kit, const ArtSet* set)
+{
+    Image img = makeImage(640, 480, SKY);
+    place(&img, set, "bmps/bgItem5.bmp", 20, 20, SKY);
+    place(&img, set, "bmps/bgItem3.bmp", 500, 40, SKY);
+    place(&img, set, "bmps/bgItem2.bmp", 430, 47, SKY);
+    place(&img, set, "bmps/bgItem4.bmp", 40, 97, SKY);
+    groundStrip(&img, set, 448);
+    // A little stage on the left: blocks, the hero and a coin; a foe on the right.
+    for (int i = 0; i < 3; ++i)
+        place(&img, set, i == 1 ? "bmps/texture1.bmp" : "bmps/texture2.bmp", 48 + 32 * i, 300, 0xFFFFFFFF);
+    place(&img, set, "bmps/show2.bmp", 104, 258, 0xFE8050);
+    place(&img, set, "bmps/pebo1.bmp", 120, 384, 0x4070E0, 2);
+    place(&img, set, "bmps/pipe1.bmp", 560, 384, 0xFFFFFFFF);
+    place(&img, set, "bmps/spritA1.bmp", 470, 416, 0x5080FF);
+    place(&img, set, "bmps/spritC1.bmp", 520, 200, 0x5080FF);
+    place(&img, set, "bmps/popA.bmp", 180, 220, 0x5080FE);
+    title(kit, &img, 320, 26, 6);
+    button(kit, &img, START_BUTTON, "开始游戏");
+    button(kit, &img, SCENE_LIST_BUTTON, "下载新关卡");
+    button(kit, &img, MAKE_SCENE_BUTTON, "自己制作关卡");
+    button(kit, &img, SCENE_LIST_BUTTON2, "浏览关卡");
+    button(kit, &img, QUIT_BUTTON, "退出游戏");
+    return img;
+}
+
+Image waitingScreen(const ArtKit* kit, const ArtSet* set)
+{
+    Image img = makeImage(640, 480, ink(kit, 'N'));
+    title(kit, &img, 320, 120, 8);
+    place(&img, set, "bmps/pebo2.bmp", 275, 230, 0x4070E0, 3);
+    for (int i = 0; i < 3; ++i)
+        place(&img, set, "bmps/show2.bmp", 380 + 30 * i, 290, 0xFE8050);
+    centredText(kit, &img, "正在载入", 320, 360, 2, 'w');
+    for (int i = 0; i < 3; ++i)
+        fillRect(&img, 388 + 10 * i, 384, 4, 4, ink(kit, 'w'));
+    return img;
+}
+
+Image controlPanel(const ArtKit* kit, const ArtSet* set)
+{
+    Image img = makeImage(64, 480, ink(kit, 't'));
+    frameRect(&img, 0, 0, 64, 480, 1, ink(kit, 'k'));
+    fillRect(&img, 1, 1, 2, 478, ink(kit, 'T'));
+    // Emblem: the title in small letters and the hero's tangerine.
+    drawLatin(&img, &kit->book, "Brinko", 12, 15, 1, ink(kit, 'k'));
+    drawLatin(&img, &kit->book, "Brinko", 11, 14, 1, ink(kit, 'y'));
+    place(&img, set, "bmps/popA.bmp", 16, 40, 0x5080FE);
+    for (int i = 0; i < 3; ++i)
+        place(&img, set, "bmps/show2.bmp", 8 + 16 * i, 82, 0xFE8050);
+    button(kit, &img, UPPER_EXIT, "退出");
+    // Labels with dark wells for the white numbers.
+    const char* labels[3] = {"生命", "子弹", "关卡"};
+    for (int i = 0; i < 3; ++i) {
+        const int y = VALUE_ROWS[i];
+        fillRect(&img, 3, y - 5, 59, 28, ink(kit, 'n'));
+        fillRect(&img, VALUE_X - 4, y - 3, 64 - VALUE_X + 2, 24, ink(kit, 'N'));
+        drawCjkShadowed(&img, &kit->cjk, labels[i], 6, y + 1, 1, ink(kit, 'y'), ink(kit, 'k'));
+    }
+    // The caption's strip runs to the panel's right edge.
+    fillRect(&img, 1, CAPTION_Y - 4, 63, 24, ink(kit, 'N'));
+    fillRect(&img, 1, CAPTION_Y - 6, 63, 2, ink(kit, 'y'));
+    button(kit, &img, LOWER_EXIT, "退出");
+    // Foot: a bit of ground with a sprout.
+    for (int y = 448; y < 480; y += 32)
+        for (int x = 1; x < 63; x += 32)
+            place(&img, set, "bmps/texture4.bmp", x, y, 0xFFFFFFFF);
+    place(&img, set, "bmps/texture1.bmp", 16, 400, 0xFFFFFFFF);
+    return img;
+}
+
+Image slidingScreen(const ArtKit* kit, const ArtSet* set, bool passed)
+{
+    Image img = makeImage(264, 157, 0);
+    panel(kit, &img, 0, 0, 264, 157);
+    if (passed) {
+        centredText(kit, &img, "恭喜过关", 132, 24, 2, 'y');
+        place(&img, set, "bmps/pebo2.bmp", 40, 78, 0x4070E0, 2);
+        place(&img, set, "bmps/gloab.bmp", 200, 70, 0x5080FF);
+        for (int i = 0; i < 4; ++i)
+            place(&img, set, "bmps/show2.bmp", 108 + 20 * i, 96, 0xFE8050);
+    } else {
+        centredText(kit, &img, "游戏结束", 132, 24, 2, 'r');
+        place(&img, set, "bmps/pebo13.bmp", 117, 80, 0x5080FF, 2);
+        place(&img, set, "bmps/spritA1.bmp", 30, 112, 0x5080FF);
+        place(&img, set, "bmps/spritD1.bmp", 200, 94, 0x5080FF);
+    }
+    // Repaint the rim over anything that reached it.
+    frameRect(&img, 0, 0, 264, 157, 1, ink(kit, 'k'));
+    frameRect(&img, 1, 1, 262, 155, 2, ink(kit, 'T'));
+    return img;
+}
+
+Image prompt(const ArtKit* kit, const std::string& line1, const std::string& line2, Box b, const std::string& label)
+{
+    Image img = makeImage(264, 160, 0);
+    panel(kit, &img, 0, 0, 264, 160);
+    centredText(kit, &img, line1, 132, 30, 1, 'w');
+    centredText(kit, &img, line2, 132, 60, 1, 'g');
+    button(kit, &img, b, label);
+    return img;
+}
+
+Image programIcon(const ArtKit* kit, const ArtSet* set)
+{
+    // The hero's head, six times over, on a rounded navy square.
+    Image img = makeImage(128, 128, ink(kit, 'N'));
+    fillRect(&img, 4, 4, 120, 120, ink(kit, 'n'));
+    for (int corner = 0; corner < 4; ++corner) {
+        const int cx = corner % 2 ? 127 : 0, cy = corner / 2 ? 127 : 0;
+        fillRect(&img, cx - (corner % 2 ? 2 : 0), cy - (corner / 2 ? 2 : 0), 3, 3, 0x000000);
+    }
+    const Image head = cropped(madeImage(set, "bmps/pebo1.bmp"), 6, 2, 18, 17);
+    drawScaled(&img, &head, 10, 12, 6, true, 0x4070E0);
+    return img;
+}
+
+Image launcherPicture(const ArtKit* kit, const ArtSet* set)
+{
+    Image img = makeImage(180, 150, SKY);
+    place(&img, set, "bmps/bgItem5.bmp", 40, -10, SKY);
+    groundStrip(&img, set, 118);
+    place(&img, set, "bmps/texture1.bmp", 100, 40, 0xFFFFFFFF);
+    place(&img, set, "bmps/texture2.bmp", 132, 40, 0xFFFFFFFF);
+    place(&img, set, "bmps/pebo2.bmp", 20, 50, 0x4070E0, 2);
+    place(&img, set, "bmps/spritA1.bmp", 120, 86, 0x5080FF);
+    place(&img, set, "bmps/show2.bmp", 108, 4, 0xFE8050);
+    title(kit, &img, 90, 8, 2);
+    return img;
+}
+
+}  // namespace
+
+void makeScreens(const ArtKit* kit, ArtSet* set)
+{
+    set->images["bmps/begin.bmp"] = beginScreen(kit, set);
+    set->images["bmps/waitingHInt.bmp"] = waitingScreen(kit, set);
+    set->images["bmps/controllorYR.bmp"] = controlPanel(kit, set);
+    set->images["bmps/endScreen.bmp"] = slidingScreen(kit, set, false);
+    set->images["bmps/passScreen.bmp"] = slidingScreen(kit, set, true);
+    set->images["bmps/getMap.bmp"] = prompt(kit, "关卡文件无法读取", "请下载新的关卡", GET_MAP_BUTTON, "下载关卡");
+    set->images["bmps/getNewVersion.bmp"] = prompt(kit, "需要新版本的游戏", "请下载新版本", NEW_VERSION_BUTTON, "下载");
+    set->images["bmps/brinkoIcon.bmp"] = cropped(madeImage(set, "bmps/popA.bmp"), 0, 0, 32, 32);
+    recolour(&set->images["bmps/brinkoIcon.bmp"], 0x5080FE, 0x000000);
+    set->images["brinko.png"] = programIcon(kit, set);
+    set->images["launcherPicture.bmp"] = launcherPicture(kit, set);
+}
