@@ -1,0 +1,114 @@
+#include "actorFixture.h"
+
+#include "draw.h"
+#include "objectList.h"
+#include "soundBank.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+std::vector<int> soundsPlayed;
+std::vector<DrawCall> drawCalls;
+bool failDrawing = false;
+
+// These stand in for the sound bank and the display, which the tests do
+// not open.
+int PlaySoundById(int id, int oneShot)
+{
+    if (oneShot)
+        soundsPlayed.push_back(id);
+    return 0;
+}
+
+int DrawSlot(int x, int y, const Rect*, int slot, bool keyed)
+{
+    if (failDrawing)
+        return -1;
+    drawCalls.push_back(DrawCall{x, y, slot, keyed});
+    return 0;
+}
+
+void ActorTest::SetUp()
+{
+    initLevelMap(&levelMap);
+    initGoal(&goal);
+    initPlayer(&player);
+    initItems(&itemTable);
+    initShots(&shotTable);
+    initEffects(&effectTable);
+    resetBumps(&bumpTable);
+    std::memset(&enemyList, 0, sizeof enemyList);
+    soundsPlayed.clear();
+    drawCalls.clear();
+    failDrawing = false;
+}
+
+void ActorTest::ground(int first, int last)
+{
+    for (int c = first; c <= last; ++c) {
+        levelMap.cells[13][c] = 202;
+        levelMap.cells[14][c] = 202;
+    }
+}
+
+Enemy* ActorTest::placeEnemy(char kind, int x, int y)
+{
+    static EnemyList parsed; // large: kept out of the stack
+    std::string entry = std::string(1, kind) + "," + std::to_string(x) + "," + std::to_string(y) + ",%";
+    parseObjectList(&parsed, entry, 1);
+    int i = enemyList.count;
+    enemyList.records[i] = parsed.records[0];
+    enemyList.count = i + 1;
+    return &enemyList.records[i];
+}
+
+int ActorTest::countSound(int id)
+{
+    return static_cast<int>(std::count(soundsPlayed.begin(), soundsPlayed.end(), id));
+}
+
+int ActorTest::activeEffects()
+{
+    int n = 0;
+    for (const Effect& e : effectTable.effects)
+        n += e.active;
+    return n;
+}
+
+int ActorTest::activeItems()
+{
+    int n = 0;
+    for (const Item& item : itemTable.items)
+        n += item.active;
+    return n;
+}
+
+void pressControls(Player* p, bool left, bool right, bool jump, bool fire)
+{
+    if (!p->alive)
+        return;
+    p->vx = left ? -PLAYER_RUN_SPEED : (right ? PLAYER_RUN_SPEED : 0);
+    if (jump && !p->airborne) {
+        p->airborne = true;
+        p->vy = PLAYER_JUMP_SPEED;
+    }
+    if (fire)
+        fireShot(&shotTable, p);
+}
+
+void runUpdates()
+{
+    resetPlayer(&player, PLAYER_RESPAWN_CHECK);
+    updatePlayer(&player);
+    advanceBumps(&bumpTable, &levelMap);
+    updateEnemies(&enemyList);
+    updateItems(&itemTable);
+    updateShots(&shotTable, player.shotAllowance);
+    updateEffects(&effectTable);
+    playerVsEnemies(&player, &enemyList);
+    bumpsVsEnemies(&bumpTable, &enemyList);
+    enemiesVsEnemies(&enemyList);
+    playerVsItems(&player, &itemTable);
+    shotsVsEnemies(&shotTable, &enemyList);
+}

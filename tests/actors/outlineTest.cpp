@@ -1,0 +1,120 @@
+#include "outline.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct BoxPair {
+    const char* name;
+    int ax, ay, aw, ah; // box a placed at (ax, ay), size aw x ah
+    int bx, by, bw, bh;
+    bool overlap;
+};
+
+class BoxOverlapTest : public ::testing::TestWithParam<BoxPair> {};
+
+TEST_P(BoxOverlapTest, IsTheSameWhicheverBoxComesFirst)
+{
+    const BoxPair& c = GetParam();
+    Outline a, b;
+    makeBoxOutline(&a, c.aw, c.ah);
+    makeBoxOutline(&b, c.bw, c.bh);
+    placeOutline(&a, c.ax, c.ay);
+    placeOutline(&b, c.bx, c.by);
+    EXPECT_EQ(outlinesOverlap(&a, &b), c.overlap);
+    EXPECT_EQ(outlinesOverlap(&b, &a), c.overlap);
+}
+
+// A box of w x h covers x .. x + w, ends included.
+INSTANTIATE_TEST_SUITE_P(Boxes, BoxOverlapTest,
+                         ::testing::Values(BoxPair{"sharedVerticalBorder", 0, 0, 30, 34, 30, 0, 36, 32, true},
+                                           BoxPair{"onePixelApartSideways", 0, 0, 30, 34, 31, 0, 36, 32, false},
+                                           BoxPair{"sharedHorizontalBorder", 0, 0, 30, 34, 10, 34, 16, 16, true},
+                                           BoxPair{"onePixelApartVertically", 0, 0, 30, 34, 10, 35, 16, 16, false},
+                                           BoxPair{"cornersCross", 0, 0, 30, 34, 20, 20, 36, 32, true},
+                                           BoxPair{"crossShape", 10, 0, 10, 100, 0, 40, 100, 10, true},
+                                           BoxPair{"whollyInside", 0, 0, 120, 100, 40, 30, 16, 16, true},
+                                           BoxPair{"collinearTopsOverlapping", 0, 100, 30, 20, 20, 100, 40, 30, true},
+                                           BoxPair{"sameLineApart", 0, 100, 30, 20, 50, 100, 40, 20, false},
+                                           BoxPair{"diagonallyApart", 0, 0, 10, 10, 11, 11, 10, 10, false},
+                                           BoxPair{"cornerOnCorner", 0, 0, 10, 10, 10, 10, 10, 10, true},
+                                           BoxPair{"farApartNegative", -500, -40, 30, 34, 200, 300, 36, 32, false}),
+                         [](const ::testing::TestParamInfo<BoxPair>& info) { return std::string(info.param.name); });
+
+TEST(OutlineTest, BoxPlacedAtAPositionHasItsCornersThere)
+{
+    Outline o;
+    makeBoxOutline(&o, 30, 34);
+    placeOutline(&o, 100, 200);
+    ASSERT_EQ(o.cornerCount, 4);
+    const OutlinePoint expected[4] = {{100, 200}, {130, 200}, {130, 234}, {100, 234}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(o.worldCorners[i].x, expected[i].x) << i;
+        EXPECT_EQ(o.worldCorners[i].y, expected[i].y) << i;
+        EXPECT_EQ(o.localCorners[i].x, expected[i].x - 100) << i;
+    }
+    // Side 3 closes the box from the last corner back to the first.
+    EXPECT_EQ(o.edges[3].x1, 100);
+    EXPECT_EQ(o.edges[3].y1, 234);
+    EXPECT_EQ(o.edges[3].x2, 100);
+    EXPECT_EQ(o.edges[3].y2, 200);
+}
+
+TEST(OutlineTest, SetEdgeDescribesVerticalHorizontalAndSlopedSides)
+{
+    Edge e;
+    setEdge(&e, 7, 3, 7, 40);
+    EXPECT_TRUE(e.vertical);
+    EXPECT_FLOAT_EQ(e.slope, 0.0f);
+    EXPECT_FLOAT_EQ(e.intercept, 7.0f);
+
+    setEdge(&e, 2, 9, 50, 9);
+    EXPECT_FALSE(e.vertical);
+    EXPECT_FLOAT_EQ(e.slope, 0.0f);
+    EXPECT_FLOAT_EQ(e.intercept, 9.0f);
+
+    setEdge(&e, 0, 1, 2, 5); // y = 2x + 1
+    EXPECT_FLOAT_EQ(e.slope, 2.0f);
+    EXPECT_FLOAT_EQ(e.intercept, 1.0f);
+}
+
+TEST(OutlineTest, SlopedSidesCrossWhereTheirLinesMeetInsideBothRanges)
+{
+    Edge e, f;
+    setEdge(&e, 0, 0, 10, 10);
+    setEdge(&f, 0, 10, 10, 0);
+    EXPECT_TRUE(edgesCross(&e, &f));
+    setEdge(&f, 20, 10, 30, 0); // lines meet at x 15, beyond e
+    EXPECT_FALSE(edgesCross(&e, &f));
+    setEdge(&f, 5, -100, 5, 100); // vertical through e
+    EXPECT_TRUE(edgesCross(&e, &f));
+    EXPECT_TRUE(edgesCross(&f, &e));
+    setEdge(&f, 5, 6, 5, 100); // vertical starting above e's point (5, 5)
+    EXPECT_FALSE(edgesCross(&f, &e));
+}
+
+TEST(OutlineTest, PointInBoxNeedsExactlyFourCorners)
+{
+    const OutlinePoint triangle[3] = {{0, 0}, {10, 0}, {0, 10}};
+    const OutlinePoint pentagon[5] = {{0, 0}, {10, 0}, {10, 10}, {5, 15}, {0, 10}};
+    Outline o;
+    ASSERT_EQ(makeOutline(&o, triangle, 3), 0);
+    EXPECT_FALSE(pointInBox(OutlinePoint{1, 1}, &o));
+    ASSERT_EQ(makeOutline(&o, pentagon, 5), 0);
+    EXPECT_FALSE(pointInBox(OutlinePoint{5, 5}, &o));
+    makeBoxOutline(&o, 10, 10);
+    EXPECT_TRUE(pointInBox(OutlinePoint{10, 10}, &o));
+    EXPECT_FALSE(pointInBox(OutlinePoint{11, 5}, &o));
+}
+
+TEST(OutlineTest, CornerCountsOutsideTheCapacityAreRefused)
+{
+    const OutlinePoint corners[OUTLINE_MAX_CORNERS + 1] = {};
+    Outline o;
+    makeBoxOutline(&o, 5, 5);
+    EXPECT_EQ(makeOutline(&o, corners, 0), -1);
+    EXPECT_EQ(makeOutline(&o, corners, OUTLINE_MAX_CORNERS + 1), -1);
+    EXPECT_EQ(o.cornerCount, 4);
+}
+
+} // namespace
