@@ -1,0 +1,24 @@
+# Runs artgen twice into fresh folders and fails unless both runs wrote the
+# same bytes in every file. Arguments: -DARTGEN=... -DART=... -DGLYPHS=... -DWORK=...
+foreach(run a b)
+  file(REMOVE_RECURSE "${WORK}/${run}")
+  file(MAKE_DIRECTORY "${WORK}/${run}")
+  execute_process(COMMAND "${ARTGEN}" "${ART}" "${GLYPHS}" "${WORK}/${run}/dist" "${WORK}/${run}/work"
+                          "${WORK}/${run}/contactSheet.png"
+                  RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "artgen failed: ${result}")
+  endif()
+endforeach()
+file(GLOB_RECURSE written RELATIVE "${WORK}/a" "${WORK}/a/*")
+list(LENGTH written count)
+if(count LESS 65)
+  message(FATAL_ERROR "artgen wrote only ${count} files")
+endif()
+foreach(name ${written})
+  file(SHA256 "${WORK}/a/${name}" first)
+  file(SHA256 "${WORK}/b/${name}" second)
+  if(NOT first STREQUAL second)
+    message(FATAL_ERROR "${name} differs between two runs")
+  endif()
+endforeach()

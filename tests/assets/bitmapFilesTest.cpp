@@ -1,0 +1,224 @@
+// The shipped pictures, read with the game's own bitmap reader: every file of
+// the catalogue at the size the drawing code relies on, in 24 bits; sprites
+// painted on their colour key; opaque pictures empty in the sky's colour;
+// the screens' buttons under their click rectangles; and the icon, program
+// picture and launcher picture in their formats.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "bitmap.h"
+
+namespace {
+
+const std::string DIST = BRINKO_DIST_DIR;
+constexpr int64_t OPAQUE = -1;  // drawn without a colour key
+
+struct Picture {
+    const char* file;
+    int width;
+    int height;
+    int64_t key;  // the colour key the game loads it with, or OPAQUE
+};
+
+// Sizes from the drawing code: screens 640 x 480, panel 64 x 480, sliding
+// screens 264 x 157, prompts 264 x 160, tiles 32 x 32, pipes 64 wide, the
+// player 30 x 34 / 30 x 64, the enemies' frame tables, items 32 x 31, shot
+// and debris 16 x 16, coins 16 x 32, goal 52 x 350, decorations 68 / 132 /
+// 104 wide.
+const Picture PICTURES[] = {
+    {"waitingHInt", 640, 480, OPAQUE}, {"begin", 640, 480, OPAQUE}, {"bg", 640, 480, OPAQUE},
+    {"controllorYR", 64, 480, OPAQUE}, {"endScreen", 264, 157, OPAQUE}, {"passScreen", 264, 157, OPAQUE},
+    {"getMap", 264, 160, OPAQUE}, {"getNewVersion", 264, 160, OPAQUE},
+    {"cursor2", 16, 20, 0x000000}, {"brinkoIcon", 32, 32, 0x000000},
+    {"texture1", 32, 32, OPAQUE}, {"texture2", 32, 32, OPAQUE}, {"texture3", 32, 32, OPAQUE},
+    {"texture4", 32, 32, OPAQUE}, {"texture5", 32, 32, OPAQUE},
+    {"pipe1", 64, 64, OPAQUE}, {"pipe2", 64, 96, OPAQUE}, {"pipe3", 64, 128, OPAQUE},
+    {"bgItem1", 68, 351, OPAQUE}, {"bgItem2", 132, 401, OPAQUE}, {"bgItem3", 104, 401, OPAQUE},
+    {"bgItem4", 68, 351, OPAQUE}, {"bgItem5", 132, 401, OPAQUE}, {"bgItem6", 104, 401, OPAQUE},
+    {"pebo1", 30, 34, 0x4070E0}, {"pebo2", 30, 34, 0x4070E0}, {"pebo3", 30, 34, 0x4070E0},
+    {"pebo4", 30, 34, 0x4070E0}, {"pebo5", 30, 34, 0x4070E0}, {"pebo6", 30, 34, 0x4070E0},
+    {"pebo7", 30, 64, 0x5080FE}, {"pebo8", 30, 64, 0x5080FE}, {"pebo9", 30, 64, 0x5080FE},
+    {"pebo10", 30, 64, 0x5080FE}, {"pebo11", 30, 64, 0x5080FE}, {"pebo12", 30, 64, 0x5080FE},
+    {"pebo13", 30, 34, 0x5080FF},
+    {"spritA1", 36, 32, 0x5080FF}, {"spritA2", 36, 32, 0x5080FF}, {"spritA3", 36, 10, 0x5080FF},
+    {"spritA4", 36, 32, 0x5080FF},
+    {"spritB1", 36, 50, 0x5080FF}, {"spritB2", 36, 50, 0x5080FF}, {"spritB3", 36, 50, 0x5080FF},
+    {"spritB4", 36, 50, 0x5080FF}, {"spritB5", 32, 28, 0x5080FF},
+    {"spritC1", 36, 50, 0x5080FF}, {"spritC2", 36, 50, 0x5080FF}, {"spritC3", 36, 50, 0x5080FF},
+    {"spritD1", 36, 50, 0x5080FF}, {"spritD2", 36, 50, 0x5080FF}, {"spritD3", 36, 50, 0x5080FF},
+    {"spritD4", 36, 50, 0x5080FF}, {"spritD5", 36, 50, 0x5080FF},
+    {"spritE", 120, 13, 0x888888},
+    {"popA", 32, 31, 0x5080FE}, {"popB", 32, 31, 0x5080FE},
+    {"shield1", 16, 16, 0xFE8050}, {"show1", 16, 16, 0xFE8050}, {"show2", 16, 32, 0xFE8050},
+    {"show3", 16, 32, 0xFE8050}, {"gloab", 52, 350, 0x5080FF},
+};
+
+// A bitmap read by the game's reader, with its pixels as 0x00RRGGBB.
+struct Loaded {
+    int width = 0, height = 0, bits = 0;
+    std::vector<uint32_t> pixels;  // top row first
+    uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+
+bool load(const std::string& name, Loaded* out)
+{
+    BitmapFile file;
+    const std::string path = DIST + "/bmps/" + name + ".bmp";
+    if (ReadBitmapFile(&file, path.c_str()) != 0)
+        return false;
+    out->width = file.width;
+    out->height = file.height;
+    out->bits = file.bitCount;
+    if (file.bitCount == 24)
+        for (int y = 0; y < file.height; ++y)
+            for (int x = 0; x < file.width; ++x) {
+                const uint8_t* p = file.pixels.get() + static_cast<size_t>(y) * file.rowLength + x * 3;
+                out->pixels.push_back(static_cast<uint32_t>(p[2]) << 16 | p[1] << 8 | p[0]);
+            }
+    FreeBitmapPixels(&file);
+    return true;
+}
+
+uint32_t skyColour()
+{
+    Loaded bg;
+    return load("bg", &bg) ? bg.at(0, 0) : 0xFFFFFFFF;
+}
+
+class CatalogueFile : public testing::TestWithParam<Picture> {};
+
+TEST_P(CatalogueFile, HasItsSizeAndDepthAndKeyedBackground)
+{
+    const Picture& p = GetParam();
+    Loaded image;
+    ASSERT_TRUE(load(p.file, &image)) << p.file;
+    EXPECT_EQ(image.width, p.width) << p.file;
+    EXPECT_EQ(image.height, p.height) << p.file;
+    ASSERT_EQ(image.bits, 24) << p.file;
+    if (p.key == OPAQUE)
+        return;
+    // A sprite's corners are empty, so they must carry the key, and the
+    // picture must hold something besides the key.
+    const auto key = static_cast<uint32_t>(p.key);
+    EXPECT_EQ(image.at(0, 0), key) << p.file;
+    EXPECT_EQ(image.at(p.width - 1, 0), key) << p.file;
+    size_t painted = 0;
+    for (uint32_t pixel : image.pixels)
+        painted += pixel != key;
+    EXPECT_GT(painted, image.pixels.size() / 10) << p.file;
+}
+
+INSTANTIATE_TEST_SUITE_P(Bitmaps, CatalogueFile, testing::ValuesIn(PICTURES),
+                         [](const testing::TestParamInfo<Picture>& info) { return std::string(info.param.file); });
+
+TEST(OpaquePictures, SkyIsOneFlatColourAndEmptyPartsOfTilesMatchIt)
+{
+    Loaded bg;
+    ASSERT_TRUE(load("bg", &bg));
+    const uint32_t sky = bg.at(0, 0);
+    for (uint32_t pixel : bg.pixels)
+        ASSERT_EQ(pixel, sky);
+    // Points known to be empty: beside the pipes' bodies and the decorations'
+    // top-left corner and middle (between the cloud and the ground shapes).
+    const struct {
+        const char* file;
+        int x, y;
+    } empty[] = {{"pipe1", 0, 63}, {"pipe2", 63, 95}, {"pipe3", 1, 127}, {"bgItem1", 0, 0},
+                 {"bgItem1", 34, 200}, {"bgItem2", 0, 0}, {"bgItem2", 66, 200}, {"bgItem3", 0, 0},
+                 {"bgItem3", 52, 250}, {"bgItem4", 0, 0}, {"bgItem5", 0, 0}, {"bgItem6", 0, 0}};
+    for (const auto& e : empty) {
+        Loaded image;
+        ASSERT_TRUE(load(e.file, &image)) << e.file;
+        EXPECT_EQ(image.at(e.x, e.y), sky) << e.file << " at " << e.x << "," << e.y;
+    }
+}
+
+// A painted button has a dark outline exactly on the click rectangle's edge:
+// the middle of each edge is outline, the pixel just outside it is not.
+void expectButtonUnder(const Loaded& image, int left, int top, int right, int bottom, const char* what)
+{
+    const uint32_t outline = image.at(left, (top + bottom) / 2);
+    const int midX = (left + right) / 2, midY = (top + bottom) / 2;
+    EXPECT_EQ(image.at(right, midY), outline) << what;
+    EXPECT_EQ(image.at(midX, top), outline) << what;
+    EXPECT_EQ(image.at(midX, bottom), outline) << what;
+    EXPECT_NE(image.at(left - 1, midY), outline) << what;
+    EXPECT_NE(image.at(right + 1, midY), outline) << what;
+    EXPECT_NE(image.at(midX, top - 1), outline) << what;
+    EXPECT_NE(image.at(midX, bottom + 1), outline) << what;
+    EXPECT_NE(image.at(midX, midY + 8), outline) << what;  // the face inside is not outline
+}
+
+TEST(ScreenButtons, LieUnderTheirClickRectangles)
+{
+    Loaded begin, panel, getMap, newVersion;
+    ASSERT_TRUE(load("begin", &begin) && load("controllorYR", &panel) && load("getMap", &getMap) &&
+                load("getNewVersion", &newVersion));
+    expectButtonUnder(begin, 249, 116, 401, 151, "start");
+    expectButtonUnder(begin, 250, 397, 400, 431, "quit");
+    expectButtonUnder(begin, 250, 178, 400, 211, "scene list");
+    expectButtonUnder(begin, 250, 240, 400, 273, "make scene");
+    expectButtonUnder(begin, 250, 337, 400, 370, "scene list again");
+    expectButtonUnder(panel, 582 - 576, 131, 631 - 576, 154, "upper exit");
+    expectButtonUnder(panel, 579 - 576, 354, 628 - 576, 379, "lower exit");
+    expectButtonUnder(getMap, 95, 108, 171, 144, "get levels");
+    expectButtonUnder(newVersion, 100, 113, 168, 140, "new version");
+}
+
+TEST(ControlPanel, KeepsDarkWellsWhereTheWhiteNumbersAndCaptionGo)
+{
+    Loaded panel;
+    ASSERT_TRUE(load("controllorYR", &panel));
+    const struct {
+        int x, y, width;
+    } wells[] = {{622 - 576, 177, 18}, {622 - 576, 219, 18}, {622 - 576, 259, 18}, {0, 321, 64}};
+    for (const auto& w : wells)
+        for (int y = w.y; y < w.y + 17; ++y)
+            for (int x = w.x; x < w.x + w.width; ++x) {
+                const uint32_t c = panel.at(x, y);
+                const int brightness = ((c >> 16) & 0xFF) + ((c >> 8) & 0xFF) + (c & 0xFF);
+                ASSERT_LT(brightness, 3 * 96) << "at " << x << "," << y;
+            }
+}
+
+std::vector<uint8_t> readAll(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+TEST(ProgramPictures, IconPngAndLauncherJpegHaveTheirFormatsAndSizes)
+{
+    const std::vector<uint8_t> png = readAll(DIST + "/brinko.png");
+    ASSERT_GE(png.size(), 33u);
+    EXPECT_EQ(std::string(png.begin(), png.begin() + 8), "\x89PNG\r\n\x1a\n");
+    EXPECT_EQ(std::string(png.begin() + 12, png.begin() + 16), "IHDR");
+    EXPECT_EQ(png[16] << 24 | png[17] << 16 | png[18] << 8 | png[19], 128);
+    EXPECT_EQ(png[20] << 24 | png[21] << 16 | png[22] << 8 | png[23], 128);
+
+    // The JPEG's size is in its start-of-frame segment (a baseline or progressive SOF).
+    const std::vector<uint8_t> jpeg = readAll(DIST + "/launcherPicture.jpg");
+    ASSERT_GE(jpeg.size(), 4u);
+    EXPECT_TRUE(jpeg[0] == 0xFF && jpeg[1] == 0xD8);
+    int width = 0, height = 0;
+    for (size_t i = 2; i + 9 < jpeg.size();) {
+        if (jpeg[i] != 0xFF)
+            break;
+        const int marker = jpeg[i + 1], length = jpeg[i + 2] << 8 | jpeg[i + 3];
+        if (marker == 0xC0 || marker == 0xC1 || marker == 0xC2) {
+            height = jpeg[i + 5] << 8 | jpeg[i + 6];
+            width = jpeg[i + 7] << 8 | jpeg[i + 8];
+            break;
+        }
+        i += 2 + static_cast<size_t>(length);
+    }
+    EXPECT_EQ(width, 180);
+    EXPECT_EQ(height, 150);
+}
+
+}  // namespace
