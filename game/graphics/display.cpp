@@ -1,5 +1,6 @@
 #include "displayState.h"
 
+#include "coverScreen.h"
 #include "window.h"
 
 Display display;
@@ -125,6 +126,12 @@ int OpenDisplay(GameWindow* window, DisplaySetup setup, int slotCount)
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     if (createRenderer() != 0)
         return display.fullScreen ? refuseDisplayMode() : -1;
+    refreshX11Window(window);
+    if (display.fullScreen) {
+        int screenWidth = 0, screenHeight = 0;
+        SDL_GetWindowSize(window->sdl, &screenWidth, &screenHeight);
+        coverScreen(window, screenWidth, screenHeight);
+    }
     SDL_AddEventWatch(watchRenderReset, nullptr);
     return 0;
 }

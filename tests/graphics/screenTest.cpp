@@ -1,0 +1,195 @@
+// Runs under an X server (the GUI tests' Xvfb): opens the real display in a
+// window and in 16-bit full screen, presents a known picture and compares a
+// screenshot of the X screen (xwd, converted by ImageMagick) with it.
+#include <gtest/gtest.h>
+
+#include "displayState.h"
+#include "window.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Every pixel of the picture differs from its neighbours in red and green
+// and the bands of blue tell the quarters apart; the low bits of each
+// channel are set, so 16-bit quantisation shows.
+uint32_t pictureColour(int x, int y)
+{
+    return uint32_t((x * 5 + 7) & 0xFF) << 16 | uint32_t((y * 3 + 5) & 0xFF) << 8 | uint32_t(x / 160 * 60 + y / 240 * 30 + 7);
+}
+
+// The 5-6-5 value a 16-bit display stores for 0x00RRGGBB (the top bits).
+uint32_t rgb565Of(uint32_t rgb)
+{
+    return (rgb >> 19 & 0x1F) << 11 | (rgb >> 10 & 0x3F) << 5 | (rgb >> 3 & 0x1F);
+}
+
+// The 5-6-5 value a screen colour was widened from. Renderers widen by bit
+// replication or by scaling, which differ by one step of 8 bits; rounding
+// to the nearest level undoes either.
+uint32_t rgb565Shown(uint32_t rgb)
+{
+    auto level = [](uint32_t value, uint32_t top) { return (value * top + 127) / 255; };
+    return level(rgb >> 16 & 0xFF, 31) << 11 | level(rgb >> 8 & 0xFF, 63) << 5 | level(rgb & 0xFF, 31);
+}
+
+struct Screenshot {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgb;
+    uint32_t at(int x, int y) const
+    {
+        const uint8_t* p = &rgb[(static_cast<size_t>(y) * width + x) * 3];
+        return uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+    }
+};
+
+// Takes a screenshot of the root window; keeps a PNG beside the test for
+// people to look at.
+bool takeScreenshot(const std::string& name, Screenshot* shot)
+{
+    std::string xwd = name + ".xwd";
+    if (std::system(("xwd -root -silent > " + xwd).c_str()) != 0)
+        return false;
+    std::system(("convert xwd:" + xwd + " " + name + ".png").c_str());
+    std::FILE* pipe = popen(("convert xwd:" + xwd + " -depth 8 ppm:-").c_str(), "r");
+    if (!pipe)
+        return false;
+    // The header: "P6", width, height and the largest value, with
+    // comment lines allowed between them, then one blank.
+    int fields[3] = {};
+    bool ok = std::fgetc(pipe) == 'P' && std::fgetc(pipe) == '6';
+    for (int i = 0; ok && i < 3; ++i) {
+        int c = std::fgetc(pipe);
+        while (c == '#' || c == ' ' || c == '\n') {
+            if (c == '#')
+                while (c != '\n' && c != EOF)
+                    c = std::fgetc(pipe);
+            c = std::fgetc(pipe);
+        }
+        ok = std::ungetc(c, pipe) != EOF && std::fscanf(pipe, "%d", &fields[i]) == 1;
+    }
+    std::fgetc(pipe);
+    shot->width = fields[0];
+    shot->height = fields[1];
+    ok = ok && fields[2] == 255 && shot->width > 0 && shot->height > 0;
+    if (ok) {
+        shot->rgb.resize(static_cast<size_t>(shot->width) * shot->height * 3);
+        ok = std::fread(shot->rgb.data(), 1, shot->rgb.size(), pipe) == shot->rgb.size();
+    }
+    pclose(pipe);
+    std::remove(xwd.c_str());
+    return ok;
+}
+
+class ScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!std::getenv("DISPLAY"))
+            GTEST_SKIP() << "no X display";
+        ASSERT_EQ(initPlatform("BrinkoGraphicsScreenTest"), 0);
+    }
+    void TearDown() override
+    {
+        CloseDisplay();
+        closeWindow(&window);
+        SDL_Quit();
+    }
+    void open(bool fullScreen, int bitsPerPixel)
+    {
+        WindowSpec spec{};
+        spec.className = "BrinkoGraphicsScreenTest";
+        spec.title = "Brinko";
+        spec.width = 640;
+        spec.height = 480;
+        spec.fullScreen = fullScreen;
+        int desktopWidth = 0, desktopHeight = 0;
+        desktopSize(&desktopWidth, &desktopHeight);
+        spec.x = desktopWidth / 2 - 320;
+        spec.y = desktopHeight / 2 - 240;
+        int borderLeft = 0, borderTop = 0;
+        ASSERT_EQ(openWindow(&window, spec, &borderLeft, &borderTop), 0);
+        DisplaySetup setup{static_cast<uint8_t>(fullScreen ? 1 : 0), 640, 480, bitsPerPixel, borderLeft, borderTop};
+        ASSERT_EQ(OpenDisplay(&window, setup, 71), 0);
+        SDL_Surface* back = display.backBuffer;
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x) {
+                SDL_Rect pixel{x, y, 1, 1};
+                uint32_t c = pictureColour(x, y);
+                SDL_FillRect(back, &pixel, SDL_MapRGB(back->format, c >> 16, c >> 8 & 0xFF, c & 0xFF));
+            }
+        // Let the X server settle the window, presenting as the game would.
+        for (int frame = 0; frame < 20; ++frame) {
+            SDL_PumpEvents();
+            PresentFrame();
+            SDL_Delay(30);
+        }
+    }
+    GameWindow window;
+};
+
+TEST_F(ScreenTest, WindowShowsTheBackBufferOneToOne)
+{
+    open(false, 0);
+    EXPECT_TRUE(display.bitsPerPixel == 24 || display.bitsPerPixel == 32);
+    int left = 0, top = 0;
+    SDL_GetWindowPosition(window.sdl, &left, &top);
+    Screenshot shot;
+    ASSERT_TRUE(takeScreenshot("graphicsWindowed", &shot));
+    ASSERT_GE(shot.width, left + 640);
+    ASSERT_GE(shot.height, top + 480);
+    int wrong = 0;
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x)
+            wrong += shot.at(left + x, top + y) != pictureColour(x, y);
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST_F(ScreenTest, FullScreenSixteenBitsFillsTheScreenWithRgb565Colours)
+{
+    open(true, 16);
+    EXPECT_EQ(display.bitsPerPixel, 16);
+    EXPECT_EQ(display.backBuffer->format->format, static_cast<Uint32>(SDL_PIXELFORMAT_RGB565));
+    Screenshot shot;
+    ASSERT_TRUE(takeScreenshot("graphicsFullScreen16", &shot));
+    // Scaled to fit with the aspect kept: on a 4:3 screen the picture fills
+    // it whole; elsewhere it is centred between black bars.
+    double scale = std::min(shot.width / 640.0, shot.height / 480.0);
+    double offsetX = (shot.width - 640 * scale) / 2, offsetY = (shot.height - 480 * scale) / 2;
+    int wrong = 0, quantised = 0;
+    for (int y = 0; y < 480; y += 7)
+        for (int x = 0; x < 640; x += 5) {
+            // The middle of the screen area that shows picture pixel (x, y).
+            int screenX = static_cast<int>(offsetX + (x + 0.5) * scale);
+            int screenY = static_cast<int>(offsetY + (y + 0.5) * scale);
+            uint32_t seen = shot.at(screenX, screenY);
+            wrong += rgb565Shown(seen) != rgb565Of(pictureColour(x, y));
+            quantised += seen != pictureColour(x, y);
+        }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_GT(quantised, 1000);
+    EXPECT_EQ(rgb565Shown(shot.at(0, 0)), rgb565Of(pictureColour(0, 0)));
+    EXPECT_EQ(rgb565Shown(shot.at(shot.width - 1, shot.height - 1)), rgb565Of(pictureColour(639, 479)));
+}
+
+// A render reset (as after a switch away from the full-screen game) makes
+// the next presentation ask for a reload once; a window never asks.
+TEST_F(ScreenTest, RenderResetIsReportedOnceInFullScreenOnly)
+{
+    for (bool fullScreen : {true, false}) {
+        SCOPED_TRACE(fullScreen);
+        open(fullScreen, 32);
+        SDL_Event reset{};
+        reset.type = SDL_RENDER_TARGETS_RESET;
+        SDL_PushEvent(&reset);
+        EXPECT_EQ(PresentFrame(), fullScreen ? -1 : 0);
+        EXPECT_EQ(PresentFrame(), 0);
+        CloseDisplay();
+        closeWindow(&window);
+    }
+}
+
+} // namespace
