@@ -5,7 +5,9 @@
 #include "display.h"
 #include "draw.h"
 #include "gameWindow.h"
+#include "gameState.h"
 #include "hud.h"
+#include "input.h"
 #include "keyboard.h"
 #include "messages.h"
 
@@ -40,6 +42,14 @@ int gameFrame()
     mainLoop.frameStartTick = tickCount();
     // The background covers the whole picture left by the previous frame.
     DrawSlot(0, 0, nullptr, SLOT_BACKGROUND, false);
+
+    // -1: a button ended the game, or the keyboard is gone; nothing more is drawn.
+    int input = readInput();
+    if (input != 0)
+        return input;
+    // A level file that cannot be used ends the frame here, unpresented.
+    if (stateStep() == STEP_END_FRAME)
+        return 0;
 
     if (DisplayIsFullScreen())
         DrawPointer();

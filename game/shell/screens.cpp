@@ -81,6 +81,16 @@ void placeNewVersionPanel(InfoPanel* panel, int displayWidth, int displayHeight)
     panel->button = {panel->x + 100, panel->y + 113, panel->x + 168, panel->y + 140};
 }
 
+void placeScreens(Screens* s, int displayWidth, int displayHeight)
+{
+    placeBeginScreen(s);
+    placeControlPanel(s);
+    placeSlidingScreen(&s->endScreen, SLOT_END_SCREEN, displayWidth, displayHeight);
+    placeSlidingScreen(&s->passScreen, SLOT_PASS_SCREEN, displayWidth, displayHeight);
+    placeGetLevelsPanel(&s->getLevelsPanel, displayWidth, displayHeight);
+    placeNewVersionPanel(&s->newVersionPanel, displayWidth, displayHeight);
+}
+
 static bool hit(const HotSpot& spot)
 {
     return clickedInside(spot.left, spot.top, spot.right, spot.bottom);

@@ -1,8 +1,8 @@
 #pragma once
 // The screens besides the playing field, their hot spots and the web pages
-// some of them open. Start-up places them (placeBeginScreen ... placeNewVersionPanel
-// in its loading steps); the state steps draw them; the input step runs the
-// hot spots of the current state (runHotSpotSections).
+// some of them open. Start-up places them (placeScreens); the state steps
+// draw them; the input step runs the hot spots of the current state
+// (runHotSpotSections).
 
 // A clickable rectangle; a click counts only strictly inside it.
 struct HotSpot {
@@ -52,7 +52,10 @@ constexpr const char* LINK_DOWNLOAD = "/club/gameDownload.htm";
 constexpr const char* LINK_SCENE_LIST = "/scene/sceneC.asp?method=listByType&type=4&page=1";
 constexpr const char* LINK_MAKE_SCENE = "/club/makeScene.asp?type=1";
 
-// Start-up placement, each in the loading step of its bitmap.
+// Start-up, once the screens' bitmaps are loaded: every place and hot spot below.
+void placeScreens(Screens* s, int displayWidth, int displayHeight);
+
+// The placement of each screen.
 void placeBeginScreen(Screens* s);
 void placeControlPanel(Screens* s);
 void placeSlidingScreen(SlidingScreen* screen, int slot, int displayWidth, int displayHeight);

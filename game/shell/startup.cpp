@@ -2,9 +2,16 @@
 
 #include "catalogue.h"
 #include "display.h"
+#include "effects.h"
+#include "gameState.h"
 #include "gameWindow.h"
 #include "hud.h"
+#include "input.h"
+#include "items.h"
 #include "mainLoop.h"
+#include "player.h"
+#include "screens.h"
+#include "shots.h"
 #include "soundBank.h"
 
 #include <cstdio>
@@ -62,6 +69,8 @@ int initGame(GameWindow* window, int displayMode, int clientOffsetX, int clientO
     setup.clientOffsetY = clientOffsetY;
     if (OpenDisplay(window, setup, SLOT_COUNT) != 0)
         return reportStartupFailure("cannot open the display");
+    if (initInput(window, PICTURE_WIDTH, PICTURE_HEIGHT) != 0)
+        return reportStartupFailure("cannot open the mouse");
 
     // The wait picture first, so it stays on screen while the rest loads.
     int (*const bitmapSteps[])() = {
@@ -74,6 +83,16 @@ int initGame(GameWindow* window, int displayMode, int clientOffsetX, int clientO
     for (auto step : bitmapSteps)
         if (step() != 0)
             return reportStartupFailure("cannot load " + CatalogueFailedPath());
+    // The fixed values of the screens and actors, now that their bitmaps are in.
+    placeScreens(&screens, PICTURE_WIDTH, PICTURE_HEIGHT);
+    initPlayer(&player);
+    initGoal(&goal);
+    initItems(&itemTable);
+    initShots(&shotTable);
+    initEffects(&effectTable);
+
+    // The first frame loads the level: play starts without the begin screen.
+    initStateMachine(&stateMachine);
     openFrameCounter();
     return 0;
 }
@@ -81,6 +100,7 @@ int initGame(GameWindow* window, int displayMode, int clientOffsetX, int clientO
 void shutdownGame()
 {
     CloseDisplay();
+    shutdownInput();
     CloseSoundBank();
 }
 

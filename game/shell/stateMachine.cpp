@@ -1,21 +1,24 @@
 #include "gameState.h"
 
-#include "decorations.h"
 #include "bumpedBlocks.h"
+#include "decorations.h"
+#include "effects.h"
+#include "enemies.h"
 #include "hud.h"
 #include "input.h"
+#include "items.h"
 #include "levelLoader.h"
-#include "playerAndGoal.h"
+#include "objectList.h"
+#include "player.h"
 #include "screens.h"
+#include "shots.h"
 #include "soundBank.h"
 #include "startup.h"
 #include "tileDrawing.h"
 
 StateMachine stateMachine;
 
-constexpr int SOUND_MUSIC = 110;  // the background music, looped during play
-constexpr int RUN_SPEED = 5;      // pixels per frame, left or right
-constexpr int JUMP_SPEED = -17;   // vertical speed at the start of a jump
+constexpr int SOUND_MUSIC = 110; // the background music, looped during play
 
 void initStateMachine(StateMachine* machine)
 {
@@ -29,8 +32,8 @@ int checkLevelResult(const Player* player, Goal* goal)
 {
     if (player->lives == 0)
         return RESULT_GAME_OVER;
-    if (goal->reached == 1) {
-        goal->reached = 0;
+    if (goal->reached) {
+        goal->reached = false;
         return RESULT_PASSED;
     }
     return RESULT_CONTINUE;
@@ -38,19 +41,21 @@ int checkLevelResult(const Player* player, Goal* goal)
 
 void applyControls(Player* player, const InputState* controls)
 {
-    if (player->alive != 1)
+    if (!player->alive)
         return;
     if (controls->left)
-        player->vx = -RUN_SPEED;
+        player->vx = -PLAYER_RUN_SPEED;
     else if (controls->right)
-        player->vx = RUN_SPEED;
+        player->vx = PLAYER_RUN_SPEED;
     else
         player->vx = 0;
-    if (controls->jump && player->airborne == 0) {
-        player->airborne = 1;
-        player->vy = JUMP_SPEED;
+    if (controls->jump && !player->airborne) {
+        player->airborne = true;
+        player->vy = PLAYER_JUMP_SPEED;
     }
-    // Fire asks the actors for a shot on every frame it is held.
+    // Asked for on every frame in which fire is held.
+    if (controls->fire)
+        fireShot(&shotTable, player);
 }
 
 // First playing step of each start of play: the level file is read anew.
@@ -66,47 +71,71 @@ static int startLevel(StateMachine* machine)
         machine->gameState = STATE_NO_LEVEL;
         return STEP_END_FRAME;
     }
+    // The level loader keeps the object list's text; the enemies are made from it here.
+    parseObjectList(&enemyList, levelMap.objectListText, levelMap.entryCount);
     layOutDecorations(&decorationTable, &levelMap);
     machine->levelPhase = LEVEL_RUNNING;
-    // The items are cleared here once the actors exist.
+    resetItems(&itemTable);
     PlaySoundById(SOUND_MUSIC, 0);
     return STEP_GO_ON;
 }
 
-// The actors (player step and respawn, enemies, items, shots, effects and
-// their contact tests) are not built yet; their places in the order are
-// marked below.
+static void updateScene()
+{
+    resetPlayer(&player, PLAYER_RESPAWN_CHECK);
+    updatePlayer(&player);
+    advanceBumps(&bumpTable, &levelMap);
+    updateEnemies(&enemyList);
+    updateItems(&itemTable);
+    updateShots(&shotTable, player.shotAllowance);
+    updateEffects(&effectTable);
+    playerVsEnemies(&player, &enemyList);
+    bumpsVsEnemies(&bumpTable, &enemyList);
+    enemiesVsEnemies(&enemyList);
+    playerVsItems(&player, &itemTable);
+    shotsVsEnemies(&shotTable, &enemyList);
+}
+
+// Back to front, over the background that the frame drew first. A failed
+// drawing call does not stop the others.
+static void drawScene(const StateMachine* machine)
+{
+    drawDecorations(&decorationTable, &levelMap);
+    drawTiles(&levelMap);
+    drawGoal(&goal);
+    drawPlayer(&player);
+    drawEnemies(&enemyList);
+    drawBumps(&bumpTable, &levelMap);
+    drawItems(&itemTable);
+    drawShots(&shotTable, player.shotAllowance);
+    drawEffects(&effectTable);
+    DrawHud(player.lives, player.shotAllowance, machine->levelCounter + 1, levelMap.caption);
+}
+
 static int playingStep(StateMachine* machine)
 {
     if (machine->levelPhase == LEVEL_PENDING && startLevel(machine) == STEP_END_FRAME)
         return STEP_END_FRAME;
 
     applyControls(&player, &inputState);
-
-    // Updates: the player's respawn check and step come before the bumps;
-    // enemies, items, shots, effects and the contact tests after them.
-    advanceBumps(&bumpTable, &levelMap);
-
-    // Drawing, back to front: goal, player and enemies go between the tiles
-    // and the bumps; items, shots and effects between the bumps and the panel.
-    drawDecorations(&decorationTable, &levelMap);
-    drawTiles(&levelMap);
-    drawBumps(&bumpTable, &levelMap);
-    DrawHud(player.lives, player.shotAllowance, machine->levelCounter + 1, levelMap.caption);
+    updateScene();
+    drawScene(machine);
 
     machine->lastLevelResult = checkLevelResult(&player, &goal);
     switch (machine->lastLevelResult) {
     case RESULT_GAME_OVER:
         StopSoundById(SOUND_MUSIC);
-        // The player is reset for a new game here once the actors exist.
+        resetPlayer(&player, PLAYER_RESET_GAME);
         machine->levelCounter = 0;
         machine->gameState = STATE_GAME_OVER;
         break;
     case RESULT_PASSED:
-        // The player is reset for the next level here, and for a new game as
-        // well when levelCounter has reached levelsBeforeFullReset.
+        // The music plays on through the pass screen.
+        resetPlayer(&player, PLAYER_RESET_LEVEL);
         machine->gameState = STATE_LEVEL_PASSED;
         machine->levelCounter += 1;
+        if (machine->levelCounter >= launchOptions.levelsBeforeFullReset)
+            resetPlayer(&player, PLAYER_RESET_GAME);
         break;
     default:
         break;
@@ -124,7 +153,7 @@ int stateStep()
     case STATE_PLAYING:
         return playingStep(machine);
     case STATE_RESTART:
-        // The player is reset for a new game here once the actors exist.
+        resetPlayer(&player, PLAYER_RESET_GAME);
         StopSoundById(SOUND_MUSIC);
         machine->gameState = STATE_BEGIN;
         break;

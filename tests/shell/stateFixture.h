@@ -7,7 +7,11 @@
 #include "input.h"
 #include "levelMap.h"
 #include "mainLoop.h"
-#include "playerAndGoal.h"
+#include "bumpedBlocks.h"
+#include "effects.h"
+#include "items.h"
+#include "player.h"
+#include "shots.h"
 #include "screens.h"
 #include "startup.h"
 
@@ -44,22 +48,21 @@ protected:
         goodLevel = work / "good.peboMap";
         std::ofstream level(goodLevel);
         for (int row = 0; row < 15; ++row)
-            level << std::string(180, row == 14 ? '3' : '0') << "\n";
+            level << std::string(180, row >= 13 ? '3' : '0') << "\n";
         level << "Test level#0*";
         level.close();
         unknownFormat = work / "unknown.peboMap";
         std::ofstream(unknownFormat) << "Xthis is not a level";
 
         initLevelMap(&levelMap);
-        placeBeginScreen(&screens);
-        placeControlPanel(&screens);
-        placeSlidingScreen(&screens.endScreen, 10, 640, 480);
-        placeSlidingScreen(&screens.passScreen, 11, 640, 480);
-        placeGetLevelsPanel(&screens.getLevelsPanel, 640, 480);
-        placeNewVersionPanel(&screens.newVersionPanel, 640, 480);
+        placeScreens(&screens, 640, 480);
         initStateMachine(&stateMachine);
-        player = Player{};
-        goal = Goal{};
+        initPlayer(&player);
+        initGoal(&goal);
+        initItems(&itemTable);
+        initShots(&shotTable);
+        initEffects(&effectTable);
+        resetBumps(&bumpTable);
         mouseState = MouseState{};
         inputState = InputState{};
         launchOptions = LaunchOptions{};
@@ -85,11 +88,19 @@ protected:
     }
 
     // The addresses the recorder wrote, one a line. The recorder runs
-    // detached, so its file is awaited for up to two seconds when one is expected.
+    // detached, so a line is awaited for up to two seconds when one is expected.
     std::string openedAddresses(bool expectOne)
     {
-        for (int i = 0; expectOne && i < 200 && !std::filesystem::exists(record); ++i)
+        std::string text = readRecord();
+        for (int i = 0; expectOne && i < 200 && (text.empty() || text.back() != '\n'); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            text = readRecord();
+        }
+        return text;
+    }
+
+    std::string readRecord()
+    {
         std::ifstream in(record);
         std::stringstream text;
         text << in.rdbuf();

@@ -62,7 +62,7 @@ TEST_F(StateMachineTest, TheStartButtonLoadsTheLevelInTheSameFrame)
 struct EndingCase {
     std::string name;
     int lives;
-    int reached;
+    bool reached;
     int screenState;
     int counterDuringScreen;
 };
@@ -79,12 +79,12 @@ TEST_P(Endings, SlideTheirScreenFor95FramesThenShowTheBeginScreen)
     const EndingCase& c = GetParam();
     ASSERT_EQ(stateStep(), STEP_GO_ON); // loads the level
     player.lives = c.lives;
-    goal.reached = static_cast<uint8_t>(c.reached);
+    goal.reached = c.reached;
     stateMachine.levelCounter = 0;
     ASSERT_EQ(stateStep(), STEP_GO_ON);
     EXPECT_EQ(stateMachine.gameState, c.screenState);
     EXPECT_EQ(stateMachine.levelCounter, c.counterDuringScreen);
-    EXPECT_EQ(goal.reached, c.screenState == STATE_GAME_OVER ? c.reached : 0);
+    EXPECT_EQ(goal.reached, c.screenState == STATE_GAME_OVER && c.reached);
 
     const SlidingScreen& screen = c.screenState == STATE_GAME_OVER ? screens.endScreen : screens.passScreen;
     std::vector<int> ys;
@@ -109,10 +109,82 @@ TEST_P(Endings, SlideTheirScreenFor95FramesThenShowTheBeginScreen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Results, Endings, testing::Values(
-    EndingCase{"gameOver", 0, 0, STATE_GAME_OVER, 0},
-    EndingCase{"gameOverBeatsTheGoal", 0, 1, STATE_GAME_OVER, 0},
-    EndingCase{"levelPassed", 3, 1, STATE_LEVEL_PASSED, 1}),
+    EndingCase{"gameOver", 0, false, STATE_GAME_OVER, 0},
+    EndingCase{"gameOverBeatsTheGoal", 0, true, STATE_GAME_OVER, 0},
+    EndingCase{"levelPassed", 3, true, STATE_LEVEL_PASSED, 1}),
     [](const auto& info) { return info.param.name; });
+
+struct FullResetCase {
+    int levelsBeforeFullReset;
+    bool keepsForm;
+};
+
+class PassedLevel : public ShellFixture, public testing::WithParamInterface<FullResetCase> {};
+
+// levelCounter is 1 when it is compared: 0 or 1 resets the player in full
+// after every passed level, 2 keeps what the reset for the next level keeps.
+TEST_P(PassedLevel, KeepsThePlayersFormOnlyBelowTheFullResetCount)
+{
+    launchOptions.levelsBeforeFullReset = GetParam().levelsBeforeFullReset;
+    ASSERT_EQ(stateStep(), STEP_GO_ON);
+    player.form = FORM_BIG;
+    player.lives = 3;
+    player.shotAllowance = 2;
+    goal.reached = true;
+    stateStep();
+    ASSERT_EQ(stateMachine.gameState, STATE_LEVEL_PASSED);
+    if (GetParam().keepsForm) {
+        EXPECT_EQ(player.form, FORM_BIG);
+        EXPECT_EQ(player.lives, 3);
+        EXPECT_EQ(player.shotAllowance, 2);
+        EXPECT_EQ(player.frame, 12);
+    } else {
+        EXPECT_EQ(player.form, FORM_SMALL);
+        EXPECT_EQ(player.lives, 5);
+        EXPECT_EQ(player.shotAllowance, 0);
+    }
+    EXPECT_EQ(levelMap.cameraX, 0);
+    EXPECT_TRUE(player.alive);
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelsBeforeFullReset, PassedLevel, testing::Values(
+    FullResetCase{-1, false}, FullResetCase{0, false}, FullResetCase{1, false}, FullResetCase{2, true},
+    FullResetCase{5, true}));
+
+TEST_F(StateMachineTest, GameOverAndRestartResetThePlayerForANewGame)
+{
+    ASSERT_EQ(stateStep(), STEP_GO_ON);
+    player.lives = 0;
+    player.form = FORM_BIG;
+    stateStep();
+    ASSERT_EQ(stateMachine.gameState, STATE_GAME_OVER);
+    EXPECT_EQ(player.lives, 5);
+    EXPECT_EQ(player.form, FORM_SMALL);
+
+    player.lives = 2;
+    player.form = FORM_BIG;
+    stateMachine.gameState = STATE_RESTART;
+    EXPECT_EQ(stateStep(), STEP_GO_ON);
+    EXPECT_EQ(stateMachine.gameState, STATE_BEGIN);
+    EXPECT_EQ(player.lives, 5);
+    EXPECT_EQ(player.form, FORM_SMALL);
+}
+
+TEST_F(StateMachineTest, TheControlsMoveThePlayerAndFireThrowsAShot)
+{
+    ASSERT_EQ(stateStep(), STEP_GO_ON);
+    for (int frame = 0; frame < 5; ++frame)
+        stateStep(); // lands on the floor
+    ASSERT_FALSE(player.airborne);
+    int startX = player.worldX;
+    player.shotAllowance = 1;
+    inputState = InputState{};
+    inputState.right = 1;
+    inputState.fire = 1;
+    stateStep();
+    EXPECT_EQ(player.worldX, startX + 5);
+    EXPECT_TRUE(shotTable.shots[0].active);
+}
 
 TEST_F(StateMachineTest, PlayGoesOnWhileLivesRemainAndTheGoalIsNotReached)
 {
@@ -135,23 +207,24 @@ TEST_F(StateMachineTest, BeginScreenAndPanelsStayWithoutAClick)
 
 TEST(CheckLevelResult, LivesFirstThenTheGoal)
 {
-    Player player;
-    Goal goal;
+    Player player{};
+    Goal goal{};
     player.lives = 1;
     EXPECT_EQ(checkLevelResult(&player, &goal), RESULT_CONTINUE);
-    goal.reached = 1;
+    goal.reached = true;
     EXPECT_EQ(checkLevelResult(&player, &goal), RESULT_PASSED);
-    EXPECT_EQ(goal.reached, 0);
+    EXPECT_FALSE(goal.reached);
     EXPECT_EQ(checkLevelResult(&player, &goal), RESULT_CONTINUE);
     player.lives = 0;
-    goal.reached = 1;
+    goal.reached = true;
     EXPECT_EQ(checkLevelResult(&player, &goal), RESULT_GAME_OVER);
-    EXPECT_EQ(goal.reached, 1);
+    EXPECT_TRUE(goal.reached);
 }
 
 TEST(ApplyControls, LeftWinsAndAJumpStartsOnlyOnTheGround)
 {
-    Player player;
+    Player player{};
+    player.alive = true;
     InputState controls{};
     controls.left = 1;
     controls.right = 1;
@@ -163,7 +236,7 @@ TEST(ApplyControls, LeftWinsAndAJumpStartsOnlyOnTheGround)
     applyControls(&player, &controls);
     EXPECT_EQ(player.vx, 5);
     EXPECT_EQ(player.vy, -17);
-    EXPECT_EQ(player.airborne, 1);
+    EXPECT_TRUE(player.airborne);
     player.vy = -10; // rising: holding jump changes nothing
     applyControls(&player, &controls);
     EXPECT_EQ(player.vy, -10);
@@ -174,8 +247,7 @@ TEST(ApplyControls, LeftWinsAndAJumpStartsOnlyOnTheGround)
 
 TEST(ApplyControls, ADeadPlayerIgnoresThem)
 {
-    Player player;
-    player.alive = 0;
+    Player player{};
     player.vx = 3;
     InputState controls{};
     controls.left = 1;
@@ -183,7 +255,7 @@ TEST(ApplyControls, ADeadPlayerIgnoresThem)
     applyControls(&player, &controls);
     EXPECT_EQ(player.vx, 3);
     EXPECT_EQ(player.vy, 0);
-    EXPECT_EQ(player.airborne, 0);
+    EXPECT_FALSE(player.airborne);
 }
 
 } // namespace

@@ -1,4 +1,0 @@
-#include "playerAndGoal.h"
-
-Player player;
-Goal goal;

@@ -1,0 +1,217 @@
+#!/usr/bin/env bash
+# The screens of the real game under X: the get-levels and get-new-version
+# panels, the begin screen's buttons, the control panel's exit buttons and
+# Escape on each screen. Web pages open through the first xdg-open on PATH,
+# here a recorder that writes down each address.
+# Usage: screensGuiTest.sh  (BRINKO_DIST names the program folder)
+set -u
+dist="${BRINKO_DIST:?}"
+work="$(mktemp -d)"
+site="http://pages.test"
+scene_list="$site/scene/sceneC.asp?method=listByType&type=4&page=1"
+make_scene="$site/club/makeScene.asp?type=1"
+download="$site/club/gameDownload.htm"
+failures=0
+pebo_pid=""
+count=0
+
+cleanup() {
+  [[ -n "$pebo_pid" ]] && kill "$pebo_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+mkdir "$work/bin"
+cat >"$work/bin/xdg-open" <<RECORDER
+#!/bin/sh
+printf '%s\n' "\$*" >> "$work/opened"
+RECORDER
+chmod +x "$work/bin/xdg-open"
+export PATH="$work/bin:$PATH"
+export BRINKO_WEB_SITE="$site"
+
+# start_game LEVEL: starts a windowed game on LEVEL and waits for its first frames.
+start_game() {
+  count=$((count + 1))
+  class="BRINKOSCREENS$count"
+  rm -f "$work/frames" "$work/opened"
+  (cd "$dist" && BRINKO_FRAME_COUNTER="$work/frames" exec ./pebo "$dist/*$1*$class*2*") &
+  pebo_pid=$!
+  window=""
+  for _ in $(seq 100); do
+    window="$(xdotool search --classname "^$class\$" 2>/dev/null | head -n 1)"
+    [[ -n "$window" ]] && break
+    sleep 0.1
+  done
+  [[ -n "$window" ]] || { fail "no window for $1"; return 1; }
+  wait_frames 3
+}
+
+frames() { cat "$work/frames" 2>/dev/null || echo 0; }
+
+# wait_frames N: until N more frames have run (at most 5 s).
+wait_frames() {
+  local target=$(($(frames) + $1))
+  for _ in $(seq 100); do
+    (($(frames) >= target)) && return 0
+    sleep 0.05
+  done
+  fail "frames stopped at $(frames)"
+}
+
+# click X Y: a left click on the picture at (X, Y), held across frames.
+click() {
+  xdotool mousemove --window "$window" "$1" "$2"
+  wait_frames 2
+  xdotool mousedown 1
+  sleep 0.15
+  xdotool mouseup 1
+  sleep 0.15
+}
+
+press_escape() {
+  xdotool keydown Escape
+  sleep 0.15
+  xdotool keyup Escape
+}
+
+# expect_exit WHAT: the game ends within 5 s with status 0.
+expect_exit() {
+  for _ in $(seq 50); do
+    if ! kill -0 "$pebo_pid" 2>/dev/null; then
+      wait "$pebo_pid"
+      local status=$?
+      pebo_pid=""
+      [[ "$status" == 0 ]] || fail "$1: exit status $status"
+      return
+    fi
+    sleep 0.1
+  done
+  fail "$1: the game did not end"
+  kill "$pebo_pid" 2>/dev/null
+  pebo_pid=""
+}
+
+expect_running() {
+  kill -0 "$pebo_pid" 2>/dev/null || fail "$1: the game ended"
+}
+
+# expect_opened WHAT ADDRESS...: exactly these addresses were opened so far.
+expect_opened() {
+  local what="$1"
+  shift
+  local expected=""
+  [[ $# -gt 0 ]] && expected="$(printf '%s\n' "$@")"
+  for _ in $(seq 20); do
+    [[ "$(cat "$work/opened" 2>/dev/null)" == "$expected" ]] && return 0
+    sleep 0.1
+  done
+  fail "$what: opened '$(cat "$work/opened" 2>/dev/null)', expected '$expected'"
+}
+
+# to_begin_screen: from the get-levels panel of a missing level to the begin screen.
+to_begin_screen() {
+  click 300 280
+  wait_frames 2
+  expect_opened "get-levels button" "$scene_list"
+  expect_running "get-levels button"
+  rm -f "$work/opened"
+}
+
+missing="$work/level.peboMap"
+good="$dist/maps/peboMap1.peboMap"
+
+# 1. Playing: clicks on the field do nothing; each exit button ends the game.
+for exit_button in "600 140" "600 365"; do
+  if start_game "$good"; then
+    click 300 300
+    click 620 20
+    wait_frames 2
+    expect_running "clicks on the field and panel"
+    click $exit_button
+    expect_exit "exit button at $exit_button"
+    expect_opened "exit button" 
+  fi
+done
+
+# 2. A missing level: the panel's button opens the scene list and shows the
+#    begin screen; clicks beside the buttons do nothing; quit ends the game.
+if start_game "$missing"; then
+  click 282 280
+  wait_frames 2
+  expect_running "beside the get-levels button"
+  expect_opened "beside the get-levels button"
+  to_begin_screen
+  click 249 130
+  click 100 300
+  wait_frames 2
+  expect_running "beside the begin screen's buttons"
+  expect_opened "beside the begin screen's buttons"
+  click 300 410
+  expect_exit "quit button"
+  expect_opened "quit button"
+fi
+
+# 3. The begin screen's web buttons open their page and end the game.
+for case in "300 190|$scene_list" "300 250|$make_scene" "300 350|$scene_list"; do
+  point="${case%%|*}"
+  address="${case#*|}"
+  if start_game "$missing"; then
+    to_begin_screen
+    click $point
+    expect_exit "web button at $point"
+    expect_opened "web button at $point" "$address"
+  fi
+done
+
+# 4. Start on the begin screen plays the level again: once the file exists,
+#    start loads it and the control panel's exit button works.
+if start_game "$missing"; then
+  to_begin_screen
+  cp "$good" "$missing"
+  click 300 130
+  wait_frames 3
+  expect_running "start button"
+  click 600 140
+  expect_exit "exit button after start"
+  rm -f "$missing"
+fi
+
+# 5. A level in an unknown format: the panel's button opens the download page
+#    and ends the game.
+printf 'Xnot a level' >"$work/unknown.peboMap"
+if start_game "$work/unknown.peboMap"; then
+  click 300 300
+  wait_frames 2
+  expect_running "beside the new-version button"
+  click 300 280
+  expect_exit "new-version button"
+  expect_opened "new-version button" "$download"
+fi
+
+# 6. Escape ends the game on every screen it can reach here.
+if start_game "$good"; then
+  press_escape
+  expect_exit "Escape while playing"
+fi
+if start_game "$missing"; then
+  press_escape
+  expect_exit "Escape on the get-levels panel"
+fi
+if start_game "$work/unknown.peboMap"; then
+  press_escape
+  expect_exit "Escape on the get-new-version panel"
+fi
+if start_game "$missing"; then
+  to_begin_screen
+  press_escape
+  expect_exit "Escape on the begin screen"
+  expect_opened "Escape on the begin screen"
+fi
+
+exit $((failures > 0))
