@@ -178,6 +178,22 @@ TEST_F(SoundBankTest, StoppedLoopContinuesWhereItStoppedAndARepeatedLoopDoesNotR
     EXPECT_NEAR(resumed, stopped, 200);
 }
 
+TEST_F(SoundBankTest, GameSoundsOfTheProgramFolderLoadAndPlay)
+{
+    std::string paths[SOUND_COUNT];
+    SoundSpec specs[SOUND_COUNT];
+    for (int i = 0; i < SOUND_COUNT; ++i) {
+        paths[i] = std::string(BRINKO_DIST_DIR) + "/" + SOUND_TABLE[i].path;
+        specs[i] = SOUND_TABLE[i];
+        specs[i].path = paths[i].c_str();
+    }
+    ASSERT_EQ(OpenSoundBank(nullptr, specs, SOUND_COUNT), 0);
+    for (const SoundSpec& spec : SOUND_TABLE)
+        EXPECT_EQ(PlaySoundById(spec.id, spec.id == 110 ? 0 : 1), 0);
+    waitMs(200);
+    EXPECT_FALSE(closeAndListen().empty());
+}
+
 struct BrokenRow {
     const char* name;
     const char* file;      // fixture file name, or a missing one
