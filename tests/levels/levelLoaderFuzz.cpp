@@ -1,27 +1,45 @@
 // Level files come from users: whatever the bytes, loading stays inside the
-// text and the grid, and the map it leaves is consistent.
+// text and the grid, and the map it leaves is consistent. Each input is
+// loaded as it stands, and once more after a complete grid so that the
+// caption, count and object-list paths are reached from the first runs.
 #include "levelLoader.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+namespace {
+
+void check(bool ok)
+{
+    if (!ok)
+        std::abort();
+}
+
+void loadAndCheck(const std::string& bytes)
 {
     static LevelMap map;
     initLevelMap(&map);
-    std::string bytes(reinterpret_cast<const char*>(data), size);
     int result = loadLevelText(&map, bytes);
-    if (result != 0 && result != -5)
-        std::abort();
-    if (map.cameraX != 0 || map.caption.size() > size || map.objectListText.size() > size)
-        std::abort();
-    for (int r = 0; r < MAP_ROWS; ++r)
-        for (int c = 0; c < MAP_COLUMNS; ++c) {
-            int32_t code = map.cells[r][c];
-            bool inLevel = r < LEVEL_ROWS && c < LEVEL_COLUMNS;
-            if (code != 0 && (!inLevel || code < 200 || code > 226))
-                std::abort();
-        }
+    check(result == 0 || result == -5);
+    check(map.cameraX == 0);
+    check(map.caption.size() <= bytes.size() && map.objectListText.size() <= bytes.size());
+    static const int32_t zeros[MAP_COLUMNS] = {};
+    for (int r = 0; r < MAP_ROWS; ++r) {
+        int used = r < LEVEL_ROWS ? LEVEL_COLUMNS : 0;
+        for (int c = 0; c < used; ++c)
+            check(map.cells[r][c] == 0 || (map.cells[r][c] >= 200 && map.cells[r][c] <= 226));
+        check(std::memcmp(&map.cells[r][used], zeros, sizeof(int32_t) * size_t(MAP_COLUMNS - used)) == 0);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    std::string bytes(reinterpret_cast<const char*>(data), size);
+    loadAndCheck(bytes);
+    loadAndCheck(std::string(LEVEL_ROWS * LEVEL_COLUMNS, '1') + bytes);
     return 0;
 }
