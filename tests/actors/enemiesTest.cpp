@@ -1,0 +1,333 @@
+#include "actorFixture.h"
+
+namespace {
+
+class EnemyTest : public ActorTest {
+protected:
+    static void steps(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            updateEnemies(&enemyList);
+    }
+    // The small player's box overlapping the enemy's top, falling onto it.
+    static void dropPlayerOnto(const Enemy* e)
+    {
+        player.worldX = e->x;
+        player.y = e->y - 34 + 5;
+        player.vy = 5;
+        player.airborne = true;
+    }
+    static void standPlayerAt(int worldX)
+    {
+        player.worldX = worldX;
+        player.y = 382;
+        player.vy = 0;
+        player.airborne = false;
+    }
+};
+
+TEST_F(EnemyTest, EnemiesOutsideTheViewAreFrozen)
+{
+    Enemy* ahead = placeEnemy('0', 577, 100); // one pixel beyond the view
+    steps(3);
+    EXPECT_EQ(ahead->x, 577);
+    EXPECT_EQ(ahead->y, 100);
+    levelMap.cameraX = 1;
+    steps(1);
+    EXPECT_NE(ahead->y, 100);
+
+    Enemy* behind = placeEnemy('0', 100, 100);
+    levelMap.cameraX = 137; // behind's screen x is -37: one pixel out
+    steps(3);
+    EXPECT_EQ(behind->x, 100);
+    EXPECT_EQ(behind->y, 100);
+}
+
+TEST_F(EnemyTest, WalkerClosesTheGapToAWallAndTurnsRound)
+{
+    ground();
+    setCell(12, 2, 202); // wall x 64 .. 95
+    Enemy* walker = placeEnemy('0', 98, 384);
+    steps(1);
+    EXPECT_EQ(walker->x, 96); // vx shortened to -2
+    steps(1);
+    EXPECT_EQ(walker->dir, 1);
+    EXPECT_EQ(walker->vx, 3);
+    EXPECT_EQ(walker->x, 99);
+    EXPECT_EQ(walker->y, 384);
+}
+
+TEST_F(EnemyTest, WalkerPacingBetweenWallsKeepsItsFramesInTheTable)
+{
+    ground();
+    setCell(12, 2, 202);
+    setCell(12, 9, 202); // walls at x 64 .. 95 and 288 .. 319
+    Enemy* walker = placeEnemy('0', 200, 384);
+    int turns = 0;
+    int lastDir = walker->dir;
+    bool facedRight = false;
+    for (int i = 0; i < 400; ++i) {
+        steps(1);
+        ASSERT_GE(walker->frame, 0);
+        ASSERT_LE(walker->frame, 11);
+        ASSERT_GE(walker->x, 96);
+        ASSERT_LE(walker->x, 288 - 36);
+        facedRight = facedRight || walker->frame < 6;
+        turns += walker->dir != lastDir;
+        lastDir = walker->dir;
+    }
+    EXPECT_GE(turns, 4);
+    EXPECT_TRUE(facedRight);
+    EXPECT_TRUE(walker->alive);
+}
+
+TEST_F(EnemyTest, WalkerAtTheLevelsLeftEndTurnsRight)
+{
+    ground();
+    Enemy* walker = placeEnemy('0', 2, 384);
+    steps(1);
+    EXPECT_EQ(walker->x, 0);
+    EXPECT_EQ(walker->dir, 1);
+    EXPECT_EQ(walker->vx, 3);
+}
+
+TEST_F(EnemyTest, StompSquashesTheWalkerWhichSinksOutOfTheLevel)
+{
+    ground();
+    Enemy* walker = placeEnemy('0', 200, 384);
+    dropPlayerOnto(walker);
+    playerVsEnemies(&player, &enemyList);
+    EXPECT_FALSE(walker->alive);
+    EXPECT_EQ(walker->frame, ENEMY_FRAME_FLAT);
+    EXPECT_EQ(walker->y, 384 + 22); // 36 x 10 with its feet in place
+    EXPECT_EQ(walker->vx, 0);
+    EXPECT_EQ(player.vy, -6);
+    EXPECT_TRUE(player.alive);
+    EXPECT_EQ(countSound(105), 1);
+    int frames = 0;
+    while (walker->active && frames < 100) {
+        steps(1);
+        ++frames;
+    }
+    EXPECT_FALSE(walker->active);
+    EXPECT_GT(walker->y, 480);
+}
+
+TEST_F(EnemyTest, TouchingAnEnemyOtherwiseHurtsThePlayer)
+{
+    ground();
+    placeEnemy('0', 200, 384);
+    standPlayerAt(180);
+    playerVsEnemies(&player, &enemyList);
+    EXPECT_FALSE(player.alive);
+    EXPECT_EQ(player.lives, 4);
+}
+
+TEST_F(EnemyTest, OnlyTheFirstEnemyTouchedIsDealtWith)
+{
+    Enemy* first = placeEnemy('0', 200, 384);
+    Enemy* second = placeEnemy('0', 200, 384);
+    dropPlayerOnto(first);
+    playerVsEnemies(&player, &enemyList);
+    EXPECT_FALSE(first->alive);
+    EXPECT_TRUE(second->alive);
+    EXPECT_TRUE(player.alive);
+}
+
+TEST_F(EnemyTest, ShellIsKickedAwayFromThePlayerAndHurtsOnlyOnItsReturn)
+{
+    ground();
+    Enemy* shelled = placeEnemy('1', 200, 366);
+    dropPlayerOnto(shelled);
+    playerVsEnemies(&player, &enemyList);
+    ASSERT_TRUE(isShell(shelled));
+    EXPECT_TRUE(shelled->shellResting);
+    EXPECT_EQ(shelled->y, 366 + 22); // 32 x 28 on the ground
+    EXPECT_EQ(shelled->frameWidth[shelled->frame], 32);
+
+    // A resting shell lies still.
+    steps(3);
+    EXPECT_EQ(shelled->x, 200);
+    EXPECT_EQ(shelled->y, 388);
+
+    standPlayerAt(225); // touching from the right
+    playerVsEnemies(&player, &enemyList);
+    EXPECT_FALSE(shelled->shellResting);
+    EXPECT_EQ(shelled->vx, -7);
+    EXPECT_EQ(shelled->dir, -1);
+    EXPECT_TRUE(shelled->touchingPlayer);
+    playerVsEnemies(&player, &enemyList); // still in contact: no harm
+    EXPECT_TRUE(player.alive);
+
+    standPlayerAt(400); // apart
+    playerVsEnemies(&player, &enemyList);
+    EXPECT_FALSE(shelled->touchingPlayer);
+    standPlayerAt(225); // the shell comes back
+    playerVsEnemies(&player, &enemyList);
+    EXPECT_FALSE(player.alive);
+}
+
+TEST_F(EnemyTest, KickedFromTheLeftTheShellGoesRight)
+{
+    Enemy* shelled = placeEnemy('1', 200, 366);
+    shelled->frame = ENEMY_FRAME_FLAT;
+    shelled->alive = false;
+    shelled->shellResting = true;
+    standPlayerAt(180);
+    playerVsEnemies(&player, &enemyList);
+    EXPECT_EQ(shelled->vx, 7);
+    EXPECT_EQ(enemySpeed(shelled), 7);
+}
+
+Enemy* movingShell(Enemy* e, int vx)
+{
+    e->frame = ENEMY_FRAME_FLAT;
+    e->alive = false;
+    e->shellResting = false;
+    e->vx = vx;
+    e->dir = vx > 0 ? 1 : -1;
+    return e;
+}
+
+TEST_F(EnemyTest, MovingShellKnocksOverWhatItTouches)
+{
+    Enemy* shell = movingShell(placeEnemy('1', 200, 388), 7);
+    Enemy* walker = placeEnemy('0', 220, 384);
+    Enemy* hopper = placeEnemy('3', 210, 366);
+    Enemy* platform = placeEnemy('4', 200, 380);
+    enemiesVsEnemies(&enemyList);
+    EXPECT_EQ(walker->frame, ENEMY_FRAME_KNOCKED);
+    EXPECT_TRUE(walker->shellResting);
+    EXPECT_FALSE(hopper->alive);
+    EXPECT_TRUE(platform->alive);
+    EXPECT_TRUE(isMovingShell(shell));
+    EXPECT_EQ(countSound(105), 2);
+}
+
+TEST_F(EnemyTest, TwoMovingShellsKnockEachOtherOver)
+{
+    Enemy* a = movingShell(placeEnemy('1', 200, 388), 7);
+    Enemy* b = movingShell(placeEnemy('1', 220, 388), -7);
+    enemiesVsEnemies(&enemyList);
+    EXPECT_EQ(a->frame, ENEMY_FRAME_KNOCKED);
+    EXPECT_EQ(b->frame, ENEMY_FRAME_KNOCKED);
+}
+
+TEST_F(EnemyTest, MovingShellLeavingTheViewIsGoneButARestingOneStays)
+{
+    ground();
+    Enemy* moving = movingShell(placeEnemy('1', 570, 388), 7);
+    Enemy* resting = placeEnemy('1', 100, 388);
+    resting->frame = ENEMY_FRAME_FLAT;
+    resting->alive = false;
+    resting->shellResting = true;
+    resting->vx = 0;
+    steps(1);
+    EXPECT_FALSE(moving->active);
+    levelMap.cameraX = 400; // the resting shell is out of view now
+    steps(5);
+    EXPECT_TRUE(resting->active);
+}
+
+TEST_F(EnemyTest, SameWayCatchingUpTurnsTheFirstRoundButOpposingOnesPass)
+{
+    Enemy* a = placeEnemy('0', 200, 384);
+    Enemy* b = placeEnemy('0', 220, 384);
+    enemiesVsEnemies(&enemyList);
+    EXPECT_EQ(a->dir, 1);
+    EXPECT_EQ(a->vx, 3);
+    EXPECT_EQ(b->dir, -1);
+
+    enemiesVsEnemies(&enemyList); // now facing each other: nothing
+    EXPECT_EQ(a->dir, 1);
+    EXPECT_EQ(b->dir, -1);
+}
+
+TEST_F(EnemyTest, HopperJumpsAfterEveryLanding)
+{
+    ground();
+    Enemy* hopper = placeEnemy('3', 200, 366);
+    hopper->vx = 0; // watch the jumps only
+    hopper->shellResting = true; // keeps it from turning round into motion
+    int highest = 366;
+    int landings = 0;
+    bool wasUp = false;
+    for (int i = 0; i < 80; ++i) {
+        steps(1);
+        highest = std::min(highest, hopper->y);
+        if (wasUp && hopper->y == 366)
+            ++landings;
+        wasUp = hopper->y < 366;
+    }
+    EXPECT_EQ(highest, 366 - 120);
+    EXPECT_GE(landings, 2);
+}
+
+TEST_F(EnemyTest, BobberMovesBetween95AboveAndBelowItsHome)
+{
+    Enemy* bobber = placeEnemy('2', 300, 200);
+    int lowest = 200, highest = 200;
+    for (int i = 0; i < 200; ++i) {
+        steps(1);
+        highest = std::min(highest, bobber->y);
+        lowest = std::max(lowest, bobber->y);
+        ASSERT_LE(bobber->frame, 5);
+    }
+    EXPECT_EQ(highest, 105);
+    EXPECT_EQ(lowest, 295);
+    EXPECT_EQ(bobber->x, 300);
+}
+
+TEST_F(EnemyTest, PlatformTurnsAt300PixelsFromHomeAndCarriesNobodySideways)
+{
+    levelMap.cameraX = 720; // keeps 705 .. 1295 in view
+    Enemy* platform = placeEnemy('4', 1000, 250);
+    int least = 1000, most = 1000;
+    for (int i = 0; i < 300; ++i) {
+        steps(1);
+        least = std::min(least, platform->x);
+        most = std::max(most, platform->x);
+    }
+    EXPECT_EQ(least, 705);
+    EXPECT_EQ(most, 1295);
+
+    player.worldX = platform->x + 20;
+    player.y = 250 - 34 + 3;
+    player.vy = 4;
+    player.airborne = true;
+    playerVsEnemies(&player, &enemyList);
+    EXPECT_EQ(player.y, 250 - 34);
+    EXPECT_EQ(player.vy, 0);
+    EXPECT_FALSE(player.airborne);
+    EXPECT_TRUE(player.alive);
+}
+
+TEST_F(EnemyTest, BumpedBlockThrowsOffTheEnemyStandingOnIt)
+{
+    setCell(9, 3, 200);
+    Enemy* walker = placeEnemy('0', 96, 9 * 32 - 32);
+    Enemy* away = placeEnemy('0', 300, 9 * 32 - 32);
+    startBump(&bumpTable, &levelMap, 9, 3, 32, 32);
+    bumpsVsEnemies(&bumpTable, &enemyList);
+    EXPECT_EQ(walker->frame, ENEMY_FRAME_KNOCKED);
+    EXPECT_EQ(walker->vy, -7);
+    EXPECT_TRUE(away->alive);
+    EXPECT_EQ(countSound(105), 1);
+}
+
+TEST_F(EnemyTest, DrawsOnlyActiveEnemiesInView)
+{
+    placeEnemy('0', 700, 384); // out of view
+    Enemy* walker = placeEnemy('0', 300, 384);
+    walker->frame = 4;
+    levelMap.cameraX = 100;
+    EXPECT_EQ(drawEnemies(&enemyList), 0);
+    ASSERT_EQ(drawCalls.size(), 1u);
+    EXPECT_EQ(drawCalls[0].x, 200);
+    EXPECT_EQ(drawCalls[0].slot, 46);
+    EXPECT_TRUE(drawCalls[0].keyed);
+    failDrawing = true;
+    EXPECT_EQ(drawEnemies(&enemyList), -1);
+}
+
+} // namespace
