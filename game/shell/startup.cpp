@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "bumpedBlocks.h"
 #include "catalogue.h"
 #include "display.h"
 #include "effects.h"
@@ -83,13 +84,15 @@ int initGame(GameWindow* window, int displayMode, int clientOffsetX, int clientO
     for (auto step : bitmapSteps)
         if (step() != 0)
             return reportStartupFailure("cannot load " + CatalogueFailedPath());
-    // The fixed values of the screens and actors, now that their bitmaps are in.
+    // The fixed values of the level, screens and actors, now that their bitmaps are in.
+    initLevelMap(&levelMap);
     placeScreens(&screens, PICTURE_WIDTH, PICTURE_HEIGHT);
     initPlayer(&player);
     initGoal(&goal);
     initItems(&itemTable);
     initShots(&shotTable);
     initEffects(&effectTable);
+    resetBumps(&bumpTable);
 
     // The first frame loads the level: play starts without the begin screen.
     initStateMachine(&stateMachine);
