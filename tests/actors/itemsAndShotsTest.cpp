@@ -1,0 +1,286 @@
+#include "actorFixture.h"
+
+namespace {
+
+class ItemTest : public ActorTest {
+protected:
+    static Item* release(int kind, int x, int y)
+    {
+        for (Item& item : itemTable.items) {
+            if (item.active)
+                continue;
+            item.active = true;
+            item.kind = kind;
+            item.slot = kind == ITEM_GROW ? 63 : 64;
+            item.x = x;
+            item.y = y;
+            item.vx = 4;
+            item.vy = 0;
+            item.dir = 1;
+            return &item;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(ItemTest, GrowItemSlidesAlongTheFloorAndTurnsAtAWall)
+{
+    ground();
+    setCell(12, 8, 202); // wall x 256 .. 287
+    Item* item = release(ITEM_GROW, 200, 385);
+    int turnedAt = -1;
+    for (int i = 0; i < 30 && turnedAt < 0; ++i) {
+        updateItems(&itemTable);
+        ASSERT_LE(item->x + item->width, 256);
+        EXPECT_EQ(item->y, 385);
+        if (item->dir < 0)
+            turnedAt = i;
+    }
+    ASSERT_GE(turnedAt, 0);
+    EXPECT_EQ(item->x + item->width, 256 - 4); // touched, then turned on the next step
+    EXPECT_EQ(item->vx, -4);
+}
+
+TEST_F(ItemTest, ShotItemBouncesEveryTimeItLands)
+{
+    ground();
+    Item* item = release(ITEM_SHOT, 200, 385);
+    item->airborne = false;
+    int highest = 385;
+    for (int i = 0; i < 30; ++i) {
+        updateItems(&itemTable);
+        highest = std::min(highest, item->y);
+    }
+    EXPECT_EQ(highest, 385 - 78);
+}
+
+TEST_F(ItemTest, LevelsRightEndTurnsTheItem)
+{
+    levelMap.cameraX = 5215;
+    ground();
+    Item* item = release(ITEM_GROW, 5757, 385);
+    updateItems(&itemTable);
+    EXPECT_EQ(item->x, 5759);
+    EXPECT_EQ(item->vx, -4);
+    EXPECT_EQ(item->dir, -1);
+}
+
+TEST_F(ItemTest, ItemsLeavingTheViewOrFallingOutAreGone)
+{
+    Item* behind = release(ITEM_GROW, 100, 200);
+    Item* falling = release(ITEM_GROW, 300, 470); // over a pit: no ground at all
+    falling->vy = 10;
+    Item* inView = release(ITEM_GROW, 400, 200);
+    levelMap.cameraX = 140; // behind ends up at screen x -36, one pixel out
+    updateItems(&itemTable);
+    EXPECT_FALSE(behind->active);
+    EXPECT_FALSE(falling->active);
+    EXPECT_TRUE(inView->active);
+}
+
+TEST_F(ItemTest, SmallPlayerGrowsWithItsFeetInPlace)
+{
+    ground();
+    player.frame = 8; // facing left
+    release(ITEM_GROW, 100, 385);
+    playerVsItems(&player, &itemTable);
+    EXPECT_EQ(player.form, FORM_BIG);
+    EXPECT_EQ(player.frame, 18);
+    EXPECT_EQ(player.y, 382 - 30);
+    EXPECT_EQ(activeItems(), 0);
+    EXPECT_EQ(soundsPlayed, std::vector<int>{103});
+}
+
+TEST_F(ItemTest, GrowingUnderALowCeilingPushesTheHeadBelowIt)
+{
+    ground();
+    setCell(11, 3, 202); // y 352 .. 383: inside the big player's new box
+    player.worldX = 100;
+    player.y = 382;
+    release(ITEM_GROW, 100, 385);
+    playerVsItems(&player, &itemTable);
+    EXPECT_EQ(player.form, FORM_BIG);
+    EXPECT_EQ(player.y, 384);
+}
+
+TEST_F(ItemTest, BigPlayerOnlyRemovesAGrowItemAndShotsStopAtFive)
+{
+    player.form = FORM_BIG;
+    player.frame = 12;
+    player.y = 352;
+    player.shotAllowance = 4;
+    release(ITEM_GROW, 100, 385);
+    release(ITEM_SHOT, 95, 385);
+    release(ITEM_SHOT, 90, 385);
+    playerVsItems(&player, &itemTable);
+    EXPECT_EQ(player.form, FORM_BIG);
+    EXPECT_EQ(player.y, 352);
+    EXPECT_EQ(player.shotAllowance, 5);
+    EXPECT_EQ(activeItems(), 0);
+    EXPECT_EQ(countSound(103), 3);
+}
+
+TEST_F(ItemTest, ADeadPlayerCollectsNothing)
+{
+    player.alive = false;
+    release(ITEM_GROW, 100, 385);
+    playerVsItems(&player, &itemTable);
+    EXPECT_EQ(activeItems(), 1);
+}
+
+TEST_F(ItemTest, ReleaseWithAFullTableDoesNothing)
+{
+    for (int i = 0; i < ITEM_COUNT; ++i)
+        release(ITEM_SHOT, 1000, 0);
+    setCell(9, 3, 205);
+    player.worldX = 97;
+    player.y = 330;
+    releaseItems(&itemTable, 9, &player);
+    EXPECT_TRUE(soundsPlayed.empty());
+    resetItems(&itemTable);
+    EXPECT_EQ(activeItems(), 0);
+}
+
+TEST_F(ItemTest, DrawsActiveItemsAtTheirScreenPlace)
+{
+    release(ITEM_SHOT, 300, 200);
+    levelMap.cameraX = 50;
+    EXPECT_EQ(drawItems(&itemTable), 0);
+    ASSERT_EQ(drawCalls.size(), 1u);
+    EXPECT_EQ(drawCalls[0].x, 250);
+    EXPECT_EQ(drawCalls[0].slot, 64);
+}
+
+class ShotTest : public ActorTest {
+protected:
+    void SetUp() override
+    {
+        ActorTest::SetUp();
+        ground();
+        player.worldX = 100;
+        player.screenX = 100;
+    }
+};
+
+TEST_F(ShotTest, ThrownFromThePlayersSideItFaces)
+{
+    player.shotAllowance = 2;
+    fireShot(&shotTable, &player);
+    const Shot& right = shotTable.shots[0];
+    EXPECT_TRUE(right.active);
+    EXPECT_EQ(right.x, 114);
+    EXPECT_EQ(right.y, 399);
+    EXPECT_EQ(right.vx, 12);
+    EXPECT_TRUE(player.firePose);
+    player.frame = 6;
+    fireShot(&shotTable, &player);
+    const Shot& left = shotTable.shots[1];
+    EXPECT_EQ(left.x, 100);
+    EXPECT_EQ(left.vx, 1 - 12);
+    EXPECT_EQ(countSound(104), 2);
+}
+
+TEST_F(ShotTest, AllowanceLimitsTheShotsInFlight)
+{
+    fireShot(&shotTable, &player); // allowance 0
+    EXPECT_FALSE(shotTable.shots[0].active);
+    EXPECT_FALSE(player.firePose);
+    player.shotAllowance = 1;
+    fireShot(&shotTable, &player);
+    fireShot(&shotTable, &player);
+    EXPECT_TRUE(shotTable.shots[0].active);
+    EXPECT_FALSE(shotTable.shots[1].active);
+    EXPECT_EQ(countSound(104), 1);
+}
+
+TEST_F(ShotTest, BouncesAlongTheFloorUntilItLeavesTheView)
+{
+    player.shotAllowance = 1;
+    fireShot(&shotTable, &player);
+    const Shot& shot = shotTable.shots[0];
+    int bounces = 0;
+    int steps = 0;
+    int lastVy = 0;
+    while (shot.active && steps < 100) {
+        updateShots(&shotTable, 1);
+        ASSERT_LE(shot.y + shot.height, 416);
+        bounces += shot.vy == -5 && lastVy != -5;
+        lastVy = shot.vy;
+        ++steps;
+    }
+    EXPECT_GE(bounces, 3);
+    EXPECT_GT(shot.x - levelMap.cameraX, 576);
+}
+
+TEST_F(ShotTest, ShotAgainstAWallItTouchesIsRemovedAtOnce)
+{
+    setCell(12, 4, 202); // x 128 .. 159: the shot's right edge touches it
+    player.shotAllowance = 1;
+    fireShot(&shotTable, &player);
+    shotTable.shots[0].x = 112;
+    updateShots(&shotTable, 1);
+    EXPECT_FALSE(shotTable.shots[0].active);
+}
+
+TEST_F(ShotTest, KnocksOverWalkersAndRestingShellsButAMovingShellAbsorbsIt)
+{
+    Enemy* walking = placeEnemy('1', 200, 366);
+    Enemy* resting = placeEnemy('1', 300, 388);
+    resting->frame = ENEMY_FRAME_FLAT;
+    resting->alive = false;
+    resting->shellResting = true;
+    Enemy* moving = placeEnemy('1', 400, 388);
+    moving->frame = ENEMY_FRAME_FLAT;
+    moving->alive = false;
+    moving->vx = 7;
+    Shot* shots = shotTable.shots;
+    for (int i = 0; i < 3; ++i) {
+        shots[i].active = true;
+        shots[i].x = 210 + 100 * i;
+        shots[i].y = 395;
+    }
+    shotsVsEnemies(&shotTable, &enemyList);
+    EXPECT_EQ(walking->frame, ENEMY_FRAME_KNOCKED);
+    EXPECT_TRUE(walking->shellResting);
+    EXPECT_EQ(resting->frame, ENEMY_FRAME_KNOCKED);
+    EXPECT_TRUE(isMovingShell(moving));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(shots[i].active) << i;
+    EXPECT_EQ(countSound(105), 2);
+}
+
+TEST_F(ShotTest, OneShotKnocksOverEveryEnemyItTouches)
+{
+    Enemy* a = placeEnemy('0', 200, 384);
+    Enemy* b = placeEnemy('3', 205, 366);
+    Enemy* platform = placeEnemy('4', 190, 390);
+    shotTable.shots[4].active = true; // above the allowance: still tested
+    shotTable.shots[4].x = 210;
+    shotTable.shots[4].y = 395;
+    shotsVsEnemies(&shotTable, &enemyList);
+    EXPECT_FALSE(a->alive);
+    EXPECT_FALSE(b->alive);
+    EXPECT_TRUE(platform->alive);
+}
+
+TEST_F(ShotTest, StepsAndDrawsOnlyRecordsBelowTheAllowance)
+{
+    shotTable.shots[0].active = true;
+    shotTable.shots[0].x = 200;
+    shotTable.shots[0].y = 100;
+    shotTable.shots[0].vx = 12;
+    shotTable.shots[3].active = true;
+    shotTable.shots[3].x = 300;
+    shotTable.shots[3].y = 100;
+    shotTable.shots[3].vx = 9;
+    updateShots(&shotTable, 1);
+    EXPECT_EQ(shotTable.shots[0].x, 212);
+    EXPECT_EQ(shotTable.shots[3].x, 300);
+    EXPECT_EQ(drawShots(&shotTable, 1), 0);
+    ASSERT_EQ(drawCalls.size(), 1u);
+    EXPECT_EQ(drawCalls[0].slot, 65);
+    updateShots(&shotTable, 99); // an allowance beyond the table is limited to it
+    EXPECT_EQ(shotTable.shots[3].x, 309);
+}
+
+} // namespace
