@@ -89,7 +89,7 @@ Image beginScreen(const ArtKit* kit, const ArtSet* set)
         place(&img, set, i == 1 ? "bmps/texture1.bmp" : "bmps/texture2.bmp", 48 + 32 * i, 300, 0xFFFFFFFF);
     place(&img, set, "bmps/show2.bmp", 104, 258, 0xFE8050);
     place(&img, set, "bmps/pebo1.bmp", 120, 384, 0x4070E0, 2);
-    place(&img, set, "bmps/pipe1.bmp", 560, 384, 0xFFFFFFFF);
+    place(&img, set, "bmps/pipe1.bmp", 560, 384, SKY);
     place(&img, set, "bmps/spritA1.bmp", 470, 416, 0x5080FF);
     place(&img, set, "bmps/spritC1.bmp", 520, 200, 0x5080FF);
     place(&img, set, "bmps/popA.bmp", 180, 220, 0x5080FE);
@@ -195,15 +195,17 @@ Image programIcon(const ArtKit* kit, const ArtSet* set)
 
 Image launcherPicture(const ArtKit* kit, const ArtSet* set)
 {
+    // A small scene under the title: the hero beside a row of blocks and a
+    // foe walking up.
     Image img = makeImage(180, 150, SKY);
-    place(&img, set, "bmps/bgItem5.bmp", 40, -10, SKY);
+    place(&img, set, "bmps/bgItem1.bmp", 118, -24, SKY);
     groundStrip(&img, set, 118);
-    place(&img, set, "bmps/texture1.bmp", 100, 40, 0xFFFFFFFF);
-    place(&img, set, "bmps/texture2.bmp", 132, 40, 0xFFFFFFFF);
-    place(&img, set, "bmps/pebo2.bmp", 20, 50, 0x4070E0, 2);
-    place(&img, set, "bmps/spritA1.bmp", 120, 86, 0x5080FF);
-    place(&img, set, "bmps/show2.bmp", 108, 4, 0xFE8050);
-    title(kit, &img, 90, 8, 2);
+    place(&img, set, "bmps/texture2.bmp", 84, 48, 0xFFFFFFFF);
+    place(&img, set, "bmps/texture1.bmp", 116, 48, 0xFFFFFFFF);
+    place(&img, set, "bmps/texture2.bmp", 148, 48, 0xFFFFFFFF);
+    place(&img, set, "bmps/pebo2.bmp", 8, 50, 0x4070E0, 2);
+    place(&img, set, "bmps/spritA1.bmp", 132, 86, 0x5080FF);
+    title(kit, &img, 90, 8, 3);
     return img;
 }
 
