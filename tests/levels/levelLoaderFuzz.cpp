@@ -1,8 +1,11 @@
 // Level files come from users: whatever the bytes, loading stays inside the
-// text and the grid, and the map it leaves is consistent. Each input is
+// text and the grid, the map it leaves is consistent, and the enemy list is
+// made from its object list as the first frame of play does. Each input is
 // loaded as it stands, and once more after a complete grid so that the
 // caption, count and object-list paths are reached from the first runs.
+#include "enemies.h"
 #include "levelLoader.h"
+#include "objectList.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -20,9 +23,14 @@ void check(bool ok)
 void loadAndCheck(const std::string& bytes)
 {
     static LevelMap map;
+    static EnemyList enemies;
     initLevelMap(&map);
     int result = loadLevelText(&map, bytes);
     check(result == 0 || result == -5);
+    if (result == 0) {
+        parseObjectList(&enemies, map.objectListText, map.entryCount);
+        check(enemies.count >= 0 && enemies.count <= ENEMY_LIST_SIZE);
+    }
     check(map.cameraX == 0);
     check(map.caption.size() <= bytes.size() && map.objectListText.size() <= bytes.size());
     static const int32_t zeros[MAP_COLUMNS] = {};
