@@ -3,7 +3,8 @@
 // as the launcher builds it, read into LaunchOptions once at start-up.
 #include <cstdint>
 #include <string>
-#include <vector>
+
+#include "textFields.h" // splitFields and readDecimal, shared with the level object list
 
 enum DisplayMode {
     MODE_FULL32 = 0,   // full screen, 32 bits per pixel
@@ -19,14 +20,5 @@ struct LaunchOptions {
     int32_t levelsBeforeFullReset = 0; // field 4: read by the state machine after a passed level
 };
 
-// Cuts `text` into exactly `count` fields at `delimiter`. A step that finds
-// no delimiter takes the whole rest as its field and keeps it as the rest;
-// the rest after the first field loses its last character.
-std::vector<std::string> splitFields(const std::string& text, const std::string& delimiter, int count);
-
 // Reads a command-line text (the program's arguments joined by single spaces).
 LaunchOptions parseLaunchOptions(const std::string& commandLine);
-
-// Leading blanks, an optional sign, then digits up to the first other
-// character; 0 when there are none. Values beyond 32 bits saturate.
-int32_t readDecimal(const std::string& text);
