@@ -2,6 +2,7 @@
 // Reading a level file (.peboMap) into the LevelMap.
 #include "levelMap.h"
 
+#include <cstddef>
 #include <string>
 
 constexpr int LEVEL_LOADED = 0;

@@ -49,7 +49,8 @@ int drawTile(int32_t code, int x, int y)
 int drawTiles(const LevelMap* map)
 {
     // C++ division truncates toward zero, so a camera briefly below 0 draws
-    // column 0 at x = -cameraX.
+    // column 0 at x = -cameraX. Columns outside the grid (a camera far past
+    // either end) draw nothing.
     int offset = map->cameraX % map->tileWidth;
     int firstColumn = map->cameraX / map->tileWidth;
     int columns = offset == 0 ? 18 : 19;
@@ -57,7 +58,7 @@ int drawTiles(const LevelMap* map)
         int y = r * map->tileHeight;
         int x = -offset;
         for (int c = firstColumn; c < firstColumn + columns; ++c) {
-            if (drawTile(map->cells[r][c], x, y) != 0)
+            if (c >= 0 && c < MAP_COLUMNS && drawTile(map->cells[r][c], x, y) != 0)
                 return -1;
             x += map->tileWidth;
         }

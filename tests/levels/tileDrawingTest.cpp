@@ -95,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(Cameras, TileCameraTest,
                          ::testing::Values(CameraCase{0, 0, 17, 0},        // 18 columns from x 0
                                            CameraCase{33, 1, 19, -1},      // 19 columns, the first at -1
                                            CameraCase{5215, 162, 180, -31}, // the level's end
-                                           CameraCase{-3, 0, 18, 3}));     // overshoot at the start
+                                           CameraCase{-3, 0, 18, 3},       // overshoot at the start
+                                           CameraCase{-40, 0, 17, 40}));   // column -1 is not read
 
 TEST_F(DrawingTest, LookAlikeCodesShareAPictureAndOthersDrawNothing)
 {
