@@ -1,7 +1,6 @@
 #include "levelLoader.h"
 
-#include <cerrno>
-#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -49,8 +48,8 @@ int32_t readCount(const std::string& text)
     return static_cast<int32_t>(value);
 }
 
-// Reads at most LEVEL_FILE_LIMIT + 1 bytes, so an oversized file is seen
-// without holding it. Returns 0, or -1 on any failure to open, read or close.
+// Stops reading one chunk past LEVEL_FILE_LIMIT, so an oversized file is
+// seen without holding it. Returns 0, or -1 on any failure to open, read or close.
 int readFileBytes(const std::string& path, std::string* bytes)
 {
     FILE* file = std::fopen(path.c_str(), "rb");
