@@ -1,5 +1,9 @@
 #include "catalogue.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
 #include "artSet.h"
 
 // Sprites drawn with a colour key have the key as background; tiles, pipes
@@ -70,3 +74,12 @@ const CatalogueEntry CATALOGUE[] = {
 };
 
 const int CATALOGUE_SIZE = static_cast<int>(sizeof CATALOGUE / sizeof CATALOGUE[0]);
+
+uint32_t catalogueBackground(const char* file)
+{
+    for (int i = 0; i < CATALOGUE_SIZE; ++i)
+        if (std::strcmp(CATALOGUE[i].file, file) == 0)
+            return CATALOGUE[i].background;
+    std::fprintf(stderr, "artgen: %s is not in the catalogue\n", file);
+    std::exit(1);
+}

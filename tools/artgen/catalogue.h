@@ -12,3 +12,7 @@ struct CatalogueEntry {
 
 extern const CatalogueEntry CATALOGUE[];
 extern const int CATALOGUE_SIZE;
+
+// The background colour of a catalogue file ("bmps/pebo1.bmp"); aborts the
+// run for a file that is not in the catalogue.
+uint32_t catalogueBackground(const char* file);

@@ -96,9 +96,9 @@ int writeBmp(const std::string& path, const Image* image)
     return writeBytes(path, out);
 }
 
-int writePng(const std::string& path, const Image* image)
+int writePng(const std::string& path, const Image* image, bool useClear, uint32_t clear)
 {
-    std::string raw;  // filter byte 0, then RGB, per row
+    std::string raw;  // filter byte 0, then RGB or RGBA, per row
     for (int row = 0; row < image->height; ++row) {
         raw.push_back('\0');
         for (int col = 0; col < image->width; ++col) {
@@ -106,6 +106,8 @@ int writePng(const std::string& path, const Image* image)
             raw.push_back(static_cast<char>((c >> 16) & 0xFF));
             raw.push_back(static_cast<char>((c >> 8) & 0xFF));
             raw.push_back(static_cast<char>(c & 0xFF));
+            if (useClear)
+                raw.push_back(c == clear ? '\0' : '\xFF');
         }
     }
     std::string zlib = "\x78\x01";
@@ -129,7 +131,9 @@ int writePng(const std::string& path, const Image* image)
     std::string header;
     putBe32(&header, static_cast<uint32_t>(image->width));
     putBe32(&header, static_cast<uint32_t>(image->height));
-    header += std::string("\x08\x02\x00\x00\x00", 5);  // 8 bits, RGB, deflate, no interlace
+    header.push_back('\x08');                    // 8 bits per channel
+    header.push_back(useClear ? '\x06' : '\x02');  // RGBA or RGB
+    header += std::string("\x00\x00\x00", 3);    // deflate, no filter variants, no interlace
     std::string out = "\x89PNG\r\n\x1a\n";
     putChunk(&out, "IHDR", header);
     putChunk(&out, "IDAT", zlib);

@@ -6,7 +6,9 @@
 
 // Uncompressed 24-bit bottom-up Windows BMP: 14 + 40 byte headers, rows padded to 4 bytes.
 int writeBmp(const std::string& path, const Image* image);
-// 8-bit RGB PNG with stored (uncompressed) deflate blocks and no time stamp.
-int writePng(const std::string& path, const Image* image);
+// 8-bit PNG with stored (uncompressed) deflate blocks and no time stamp:
+// RGB, or RGBA with the pixels of colour `clear` fully transparent when
+// useClear is set.
+int writePng(const std::string& path, const Image* image, bool useClear = false, uint32_t clear = 0);
 // Reads a plain (P1) or raw (P4) PBM; set pixels become 1, clear ones 0.
 int readPbm(const std::string& path, Image* image);

@@ -61,7 +61,7 @@ static int writeAll(const ArtSet* set, const std::string& distDir, const std::st
             return -1;
         }
     }
-    if (writePng(distDir + "/brinko.png", madeImage(set, "brinko.png")) != 0 ||
+    if (writePng(distDir + "/brinko.png", madeImage(set, "brinko.png"), true, 0x000000) != 0 ||
         writeBmp(workDir + "/launcherPicture.bmp", madeImage(set, "launcherPicture.bmp")) != 0) {
         std::fprintf(stderr, "artgen: cannot write the program icon or the launcher picture\n");
         return -1;

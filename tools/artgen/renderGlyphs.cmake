@@ -1,4 +1,4 @@
-# cmake -DCONVERT=... -DCHARS=cjkChars.txt -DOUT=sheet.pbm -P renderGlyphs.cmake
+# cmake -DCONVERT=... -DFONT=wqy-zenhei.ttc -DCHARS=cjkChars.txt -DOUT=sheet.pbm -P renderGlyphs.cmake
 # Renders each character of CHARS (one per line) into its own 16 x 16 cell of
 # a one-row, one-bit sheet. Anti-aliased rendering cut at 55 % keeps the thin
 # strokes that plain one-bit rendering drops at this size.
@@ -13,7 +13,7 @@ foreach(line IN LISTS lines)
   math(EXPR x "${x} + 16")
 endforeach()
 execute_process(
-  COMMAND "${CONVERT}" -size ${x}x16 xc:white -font WenQuanYi-Zen-Hei -pointsize 16 -fill black
+  COMMAND "${CONVERT}" -size ${x}x16 xc:white -font "${FONT}" -pointsize 16 -fill black
           ${args} -threshold 55% "${OUT}"
   RESULT_VARIABLE result)
 if(NOT result EQUAL 0)

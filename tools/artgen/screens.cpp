@@ -5,6 +5,7 @@
 #include <string>
 
 #include "artSet.h"
+#include "catalogue.h"
 
 namespace {
 
@@ -28,9 +29,10 @@ constexpr int VALUE_X = 622 - 576;
 constexpr int VALUE_ROWS[3] = {177, 219, 259};
 constexpr int CAPTION_Y = 321;
 
-void place(Image* dst, const ArtSet* set, const char* file, int x, int y, uint32_t key, int scale = 1)
+// Draws a picture made before, leaving out its background colour.
+void place(Image* dst, const ArtSet* set, const char* file, int x, int y, int scale = 1)
 {
-    drawScaled(dst, madeImage(set, file), x, y, scale, true, key);
+    drawScaled(dst, madeImage(set, file), x, y, scale, true, catalogueBackground(file));
 }
 
 // A raised button filling the box, its label centred in dark ink.
@@ -73,26 +75,26 @@ void centredText(const ArtKit* kit, Image* img, const std::string& text, int cen
 void groundStrip(Image* img, const ArtSet* set, int top)
 {
     for (int x = 0; x < img->width; x += 32)
-        place(img, set, "bmps/texture4.bmp", x, top, 0xFFFFFFFF);
+        place(img, set, "bmps/texture4.bmp", x, top);
 }
 
 Image beginScreen(const ArtKit* kit, const ArtSet* set)
 {
     Image img = makeImage(640, 480, SKY);
-    place(&img, set, "bmps/bgItem5.bmp", 20, 20, SKY);
-    place(&img, set, "bmps/bgItem3.bmp", 500, 40, SKY);
-    place(&img, set, "bmps/bgItem2.bmp", 430, 47, SKY);
-    place(&img, set, "bmps/bgItem4.bmp", 40, 97, SKY);
+    place(&img, set, "bmps/bgItem5.bmp", 20, 20);
+    place(&img, set, "bmps/bgItem3.bmp", 500, 40);
+    place(&img, set, "bmps/bgItem2.bmp", 430, 47);
+    place(&img, set, "bmps/bgItem4.bmp", 40, 97);
     groundStrip(&img, set, 448);
     // A little stage on the left: blocks, the hero and a coin; a foe on the right.
     for (int i = 0; i < 3; ++i)
-        place(&img, set, i == 1 ? "bmps/texture1.bmp" : "bmps/texture2.bmp", 48 + 32 * i, 300, 0xFFFFFFFF);
-    place(&img, set, "bmps/show2.bmp", 104, 258, 0xFE8050);
-    place(&img, set, "bmps/pebo1.bmp", 120, 384, 0x4070E0, 2);
-    place(&img, set, "bmps/pipe1.bmp", 560, 384, SKY);
-    place(&img, set, "bmps/spritA1.bmp", 470, 416, 0x5080FF);
-    place(&img, set, "bmps/spritC1.bmp", 520, 200, 0x5080FF);
-    place(&img, set, "bmps/popA.bmp", 180, 220, 0x5080FE);
+        place(&img, set, i == 1 ? "bmps/texture1.bmp" : "bmps/texture2.bmp", 48 + 32 * i, 300);
+    place(&img, set, "bmps/show2.bmp", 104, 258);
+    place(&img, set, "bmps/pebo1.bmp", 120, 384, 2);
+    place(&img, set, "bmps/pipe1.bmp", 560, 384);
+    place(&img, set, "bmps/spritA1.bmp", 470, 416);
+    place(&img, set, "bmps/spritC1.bmp", 520, 200);
+    place(&img, set, "bmps/popA.bmp", 180, 220);
     title(kit, &img, 320, 26, 6);
     button(kit, &img, START_BUTTON, "开始游戏");
     button(kit, &img, SCENE_LIST_BUTTON, "下载新关卡");
@@ -106,9 +108,9 @@ Image waitingScreen(const ArtKit* kit, const ArtSet* set)
 {
     Image img = makeImage(640, 480, ink(kit, 'N'));
     title(kit, &img, 320, 120, 8);
-    place(&img, set, "bmps/pebo2.bmp", 275, 230, 0x4070E0, 3);
+    place(&img, set, "bmps/pebo2.bmp", 275, 230, 3);
     for (int i = 0; i < 3; ++i)
-        place(&img, set, "bmps/show2.bmp", 380 + 30 * i, 290, 0xFE8050);
+        place(&img, set, "bmps/show2.bmp", 380 + 30 * i, 290);
     centredText(kit, &img, "正在载入", 320, 360, 2, 'w');
     for (int i = 0; i < 3; ++i)
         fillRect(&img, 388 + 10 * i, 384, 4, 4, ink(kit, 'w'));
@@ -123,9 +125,9 @@ Image controlPanel(const ArtKit* kit, const ArtSet* set)
     // Emblem: the title in small letters and the hero's tangerine.
     drawLatin(&img, &kit->book, "Brinko", 12, 15, 1, ink(kit, 'k'));
     drawLatin(&img, &kit->book, "Brinko", 11, 14, 1, ink(kit, 'y'));
-    place(&img, set, "bmps/popA.bmp", 16, 40, 0x5080FE);
+    place(&img, set, "bmps/popA.bmp", 16, 40);
     for (int i = 0; i < 3; ++i)
-        place(&img, set, "bmps/show2.bmp", 8 + 16 * i, 82, 0xFE8050);
+        place(&img, set, "bmps/show2.bmp", 8 + 16 * i, 82);
     button(kit, &img, UPPER_EXIT, "退出");
     // Labels with dark wells for the white numbers.
     const char* labels[3] = {"生命", "子弹", "关卡"};
@@ -142,8 +144,8 @@ Image controlPanel(const ArtKit* kit, const ArtSet* set)
     // Foot: a bit of ground with a sprout.
     for (int y = 448; y < 480; y += 32)
         for (int x = 1; x < 63; x += 32)
-            place(&img, set, "bmps/texture4.bmp", x, y, 0xFFFFFFFF);
-    place(&img, set, "bmps/texture1.bmp", 16, 400, 0xFFFFFFFF);
+            place(&img, set, "bmps/texture4.bmp", x, y);
+    place(&img, set, "bmps/texture1.bmp", 16, 400);
     return img;
 }
 
@@ -153,15 +155,15 @@ Image slidingScreen(const ArtKit* kit, const ArtSet* set, bool passed)
     panel(kit, &img, 0, 0, 264, 157);
     if (passed) {
         centredText(kit, &img, "恭喜过关", 132, 24, 2, 'y');
-        place(&img, set, "bmps/pebo2.bmp", 40, 78, 0x4070E0, 2);
-        place(&img, set, "bmps/gloab.bmp", 200, 70, 0x5080FF);
+        place(&img, set, "bmps/pebo2.bmp", 40, 78, 2);
+        place(&img, set, "bmps/gloab.bmp", 200, 70);
         for (int i = 0; i < 4; ++i)
-            place(&img, set, "bmps/show2.bmp", 108 + 20 * i, 96, 0xFE8050);
+            place(&img, set, "bmps/show2.bmp", 108 + 20 * i, 96);
     } else {
         centredText(kit, &img, "游戏结束", 132, 24, 2, 'r');
-        place(&img, set, "bmps/pebo13.bmp", 117, 80, 0x5080FF, 2);
-        place(&img, set, "bmps/spritA1.bmp", 30, 112, 0x5080FF);
-        place(&img, set, "bmps/spritD1.bmp", 200, 94, 0x5080FF);
+        place(&img, set, "bmps/pebo13.bmp", 117, 80, 2);
+        place(&img, set, "bmps/spritA1.bmp", 30, 112);
+        place(&img, set, "bmps/spritD1.bmp", 200, 94);
     }
     // Repaint the rim over anything that reached it.
     frameRect(&img, 0, 0, 264, 157, 1, ink(kit, 'k'));
@@ -181,15 +183,21 @@ Image prompt(const ArtKit* kit, const std::string& line1, const std::string& lin
 
 Image programIcon(const ArtKit* kit, const ArtSet* set)
 {
-    // The hero's head, six times over, on a rounded navy square.
-    Image img = makeImage(128, 128, ink(kit, 'N'));
-    fillRect(&img, 4, 4, 120, 120, ink(kit, 'n'));
-    for (int corner = 0; corner < 4; ++corner) {
-        const int cx = corner % 2 ? 127 : 0, cy = corner / 2 ? 127 : 0;
-        fillRect(&img, cx - (corner % 2 ? 2 : 0), cy - (corner / 2 ? 2 : 0), 3, 3, 0x000000);
+    // The hero's head, six times over, on a rounded navy square; the black
+    // around the square is written as transparent.
+    Image img = makeImage(128, 128, 0x000000);
+    const uint32_t rim = ink(kit, 'T'), face = ink(kit, 'n');
+    for (int inset = 0; inset < 2; ++inset) {
+        const uint32_t c = inset ? face : rim;
+        const int lo = 16 + inset * 2, hi = 111 - inset * 2, r = 16 - inset * 2;
+        fillRect(&img, lo - r + 0, lo, 128 - 2 * (lo - r), hi - lo + 1, c);
+        fillRect(&img, lo, lo - r, hi - lo + 1, 128 - 2 * (lo - r), c);
+        for (int cy : {lo, hi})
+            for (int cx : {lo, hi})
+                fillCircle(&img, cx, cy, r, c);
     }
     const Image head = cropped(madeImage(set, "bmps/pebo1.bmp"), 6, 2, 18, 17);
-    drawScaled(&img, &head, 10, 12, 6, true, 0x4070E0);
+    drawScaled(&img, &head, 10, 12, 6, true, catalogueBackground("bmps/pebo1.bmp"));
     return img;
 }
 
@@ -198,13 +206,13 @@ Image launcherPicture(const ArtKit* kit, const ArtSet* set)
     // A small scene under the title: the hero beside a row of blocks and a
     // foe walking up.
     Image img = makeImage(180, 150, SKY);
-    place(&img, set, "bmps/bgItem1.bmp", 118, -24, SKY);
+    place(&img, set, "bmps/bgItem1.bmp", 118, -24);
     groundStrip(&img, set, 118);
-    place(&img, set, "bmps/texture2.bmp", 84, 48, 0xFFFFFFFF);
-    place(&img, set, "bmps/texture1.bmp", 116, 48, 0xFFFFFFFF);
-    place(&img, set, "bmps/texture2.bmp", 148, 48, 0xFFFFFFFF);
-    place(&img, set, "bmps/pebo2.bmp", 8, 50, 0x4070E0, 2);
-    place(&img, set, "bmps/spritA1.bmp", 132, 86, 0x5080FF);
+    place(&img, set, "bmps/texture2.bmp", 84, 48);
+    place(&img, set, "bmps/texture1.bmp", 116, 48);
+    place(&img, set, "bmps/texture2.bmp", 148, 48);
+    place(&img, set, "bmps/pebo2.bmp", 8, 50, 2);
+    place(&img, set, "bmps/spritA1.bmp", 132, 86);
     title(kit, &img, 90, 8, 3);
     return img;
 }
@@ -221,7 +229,7 @@ void makeScreens(const ArtKit* kit, ArtSet* set)
     set->images["bmps/getMap.bmp"] = prompt(kit, "关卡文件无法读取", "请下载新的关卡", GET_MAP_BUTTON, "下载关卡");
     set->images["bmps/getNewVersion.bmp"] = prompt(kit, "需要新版本的游戏", "请下载新版本", NEW_VERSION_BUTTON, "下载");
     set->images["bmps/brinkoIcon.bmp"] = cropped(madeImage(set, "bmps/popA.bmp"), 0, 0, 32, 32);
-    recolour(&set->images["bmps/brinkoIcon.bmp"], 0x5080FE, 0x000000);
+    recolour(&set->images["bmps/brinkoIcon.bmp"], catalogueBackground("bmps/popA.bmp"), 0x000000);
     set->images["brinko.png"] = programIcon(kit, set);
     set->images["launcherPicture.bmp"] = launcherPicture(kit, set);
 }
