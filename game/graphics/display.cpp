@@ -50,8 +50,6 @@ int OpenBackBuffer(int width, int height, int bitsPerPixel, int slotCount)
     if (!display.slots)
         return -1;
     display.slotCount = slotCount;
-    // Text without a font only fails its own lines; the game goes on.
-    OpenGameFont(&display.font);
     display.open = true;
     return 0;
 }
@@ -122,6 +120,8 @@ int OpenDisplay(GameWindow* window, DisplaySetup setup, int slotCount)
         return -1;
     if (OpenBackBuffer(setup.width, setup.height, bitsPerPixel, slotCount) != 0)
         return -1;
+    // Text without a font only fails its own lines; the game goes on.
+    OpenGameFont(&display.font);
 
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     if (createRenderer() != 0)

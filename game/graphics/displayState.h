@@ -46,9 +46,10 @@ struct Display {
 
 extern Display display;
 
-// Creates the back buffer, slot table and font without any window: the
-// display's depth is `bitsPerPixel` (32, 24, 16 or 15). OpenDisplay uses it;
-// tests and benchmarks use it alone. Returns 0, or -1.
+// Creates the back buffer and the slot table without any window or font:
+// the display's depth is `bitsPerPixel` (32, 24, 16 or 15). OpenDisplay uses
+// it; tests and benchmarks use it alone (with OpenGameFont for text).
+// Returns 0, or -1.
 int OpenBackBuffer(int width, int height, int bitsPerPixel, int slotCount);
 
 // A surface of `width` x `height` in the display's format; `colourKey` is a

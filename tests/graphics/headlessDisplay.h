@@ -12,6 +12,7 @@ protected:
     void openAt(int bitsPerPixel)
     {
         ASSERT_EQ(OpenBackBuffer(640, 480, bitsPerPixel, 71), 0);
+        ASSERT_EQ(OpenGameFont(&display.font), 0);
     }
     void TearDown() override { CloseDisplay(); }
 };
