@@ -95,6 +95,8 @@ Image beginScreen(const ArtKit* kit, const ArtSet* set)
     place(&img, set, "bmps/spritA1.bmp", 470, 416);
     place(&img, set, "bmps/spritC1.bmp", 520, 200);
     place(&img, set, "bmps/popA.bmp", 180, 220);
+    for (int i = 0; i < 5; ++i)  // a row of coins in the gap between the button groups
+        place(&img, set, "bmps/show2.bmp", 277 + 20 * i, 290);
     title(kit, &img, 320, 26, 6);
     button(kit, &img, START_BUTTON, "开始游戏");
     button(kit, &img, SCENE_LIST_BUTTON, "下载新关卡");
