@@ -10,11 +10,10 @@ int main(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
 
-    TmainForm form;
-    mainForm = &form;
+    TmainForm mainForm;
     QStringList arguments = QCoreApplication::arguments();
-    form.FormCreate(QCoreApplication::applicationDirPath() + QStringLiteral("/"),
+    mainForm.FormCreate(QCoreApplication::applicationDirPath() + QStringLiteral("/"),
         arguments.size() > 1 ? arguments.at(1) : QString());
-    form.show();
+    mainForm.show();
     return application.exec();
 }

@@ -21,8 +21,6 @@
 #include <QVBoxLayout>
 #include <QWebEngineView>
 
-TmainForm* mainForm = nullptr;
-
 namespace {
 
 const int FORM_WIDTH = 700;

@@ -96,5 +96,3 @@ private:
     std::array<QString, 3> firstTitle;
     std::array<bool, 3> replaced{};
 };
-
-extern TmainForm* mainForm;
