@@ -46,6 +46,23 @@ static int loadKit(const std::string& artDir, const std::string& glyphSheet, Art
     return result;
 }
 
+// A palette colour that equals a colour key, also once a 16-bit display has
+// cut it to 5-6-5 bits, would turn transparent in some sprite.
+static int checkPaletteAgainstKeys(const Palette* palette)
+{
+    auto to565 = [](uint32_t c) { return (c >> 19 & 0x1F) << 11 | (c >> 10 & 0x3F) << 5 | (c >> 3 & 0x1F); };
+    for (int ch = 0; ch < 128; ++ch) {
+        if (!palette->defined[ch])
+            continue;
+        for (int i = 0; i < CATALOGUE_SIZE; ++i)
+            if (to565(palette->colour[ch]) == to565(CATALOGUE[i].background)) {
+                std::fprintf(stderr, "artgen: palette colour '%c' looks like the key of %s\n", ch, CATALOGUE[i].file);
+                return -1;
+            }
+    }
+    return 0;
+}
+
 static int writeAll(const ArtSet* set, const std::string& distDir, const std::string& workDir)
 {
     for (int i = 0; i < CATALOGUE_SIZE; ++i) {
@@ -77,7 +94,7 @@ int main(int argc, char** argv)
     }
     const std::string artDir = argv[1], glyphSheet = argv[2], distDir = argv[3], workDir = argv[4];
     static ArtKit kit;
-    if (loadKit(artDir, glyphSheet, &kit) != 0)
+    if (loadKit(artDir, glyphSheet, &kit) != 0 || checkPaletteAgainstKeys(&kit.palette) != 0)
         return 1;
     std::error_code ignored;
     std::filesystem::create_directories(distDir + "/bmps", ignored);
