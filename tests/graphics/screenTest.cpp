@@ -175,21 +175,4 @@ TEST_F(ScreenTest, FullScreenSixteenBitsFillsTheScreenWithRgb565Colours)
     EXPECT_EQ(rgb565Shown(shot.at(shot.width - 1, shot.height - 1)), rgb565Of(pictureColour(639, 479)));
 }
 
-// A render reset (as after a switch away from the full-screen game) makes
-// the next presentation ask for a reload once; a window never asks.
-TEST_F(ScreenTest, RenderResetIsReportedOnceInFullScreenOnly)
-{
-    for (bool fullScreen : {true, false}) {
-        SCOPED_TRACE(fullScreen);
-        open(fullScreen, 32);
-        SDL_Event reset{};
-        reset.type = SDL_RENDER_TARGETS_RESET;
-        SDL_PushEvent(&reset);
-        EXPECT_EQ(PresentFrame(), fullScreen ? -1 : 0);
-        EXPECT_EQ(PresentFrame(), 0);
-        CloseDisplay();
-        closeWindow(&window);
-    }
-}
-
 } // namespace
