@@ -228,9 +228,10 @@ def run_web_case(dist, work, site, expected, ready):
             fail("no launcher window")
             return
         wait_for(ready, 20)
-        # The first tab is replaced as soon as its page loads; the others
-        # are given the same time to do what they should not.
-        wait_for(lambda: expected[0] != PAGE_COLOURS["long"] or tab_colours(form)[0] == expected[0], 15)
+        # The first tab, shown at start, is replaced as soon as its page
+        # loads; the others are given the same time to do what they should not.
+        x, y, _, _ = geometry(form)
+        wait_for(lambda: pixel(x + PAGE_POINT[0], y + PAGE_POINT[1]) == expected[0], 15)
         time.sleep(2)
         colours = tab_colours(form)
         if colours != expected:
