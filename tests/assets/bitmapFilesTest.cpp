@@ -186,6 +186,16 @@ TEST(ControlPanel, KeepsDarkWellsWhereTheWhiteNumbersAndCaptionGo)
             }
 }
 
+TEST(Pointer, TipIsItsTopmostPaintedPixelAtTheHotSpot)
+{
+    Loaded pointer;
+    ASSERT_TRUE(load("cursor2", &pointer));
+    EXPECT_NE(pointer.at(7, 0), 0x000000u);  // black is transparent
+    for (int x = 0; x < pointer.width; ++x)
+        if (x < 5 || x > 9)
+            EXPECT_EQ(pointer.at(x, 0), 0x000000u) << "x " << x;
+}
+
 std::vector<uint8_t> readAll(const std::string& path)
 {
     std::ifstream file(path, std::ios::binary);
