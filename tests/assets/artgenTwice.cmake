@@ -1,5 +1,6 @@
-# Runs artgen twice into fresh folders and fails unless both runs wrote the
-# same bytes in every file. Arguments: -DARTGEN=... -DART=... -DGLYPHS=... -DWORK=...
+# Runs artgen and the launcher picture's JPEG conversion twice into fresh
+# folders and fails unless both runs wrote the same bytes in every file.
+# Arguments: -DARTGEN=... -DCONVERT=... -DART=... -DGLYPHS=... -DWORK=...
 foreach(run a b)
   file(REMOVE_RECURSE "${WORK}/${run}")
   file(MAKE_DIRECTORY "${WORK}/${run}")
@@ -9,10 +10,16 @@ foreach(run a b)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "artgen failed: ${result}")
   endif()
+  execute_process(COMMAND "${CONVERT}" "${WORK}/${run}/work/launcherPicture.bmp" -strip -quality 92
+                          "${WORK}/${run}/dist/launcherPicture.jpg"
+                  RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "the JPEG conversion failed: ${result}")
+  endif()
 endforeach()
 file(GLOB_RECURSE written RELATIVE "${WORK}/a" "${WORK}/a/*")
 list(LENGTH written count)
-if(count LESS 65)
+if(count LESS 66)
   message(FATAL_ERROR "artgen wrote only ${count} files")
 endif()
 foreach(name ${written})
