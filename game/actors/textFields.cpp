@@ -1,26 +1,26 @@
 #include "textFields.h"
 
 #include <climits>
+#include <string_view>
 
 std::vector<std::string> splitFields(const std::string& text, const std::string& delimiter, int count)
 {
     std::vector<std::string> fields;
-    std::string rest = text;
+    if (count > 0)
+        fields.reserve(count);
+    std::string_view rest = text;
     for (int step = 0; step < count; ++step) {
-        size_t at = delimiter.empty() ? std::string::npos : rest.find(delimiter);
-        std::string field;
-        std::string next;
-        if (at != std::string::npos) {
+        size_t at = delimiter.empty() ? std::string_view::npos : rest.find(delimiter);
+        std::string_view field = rest;
+        std::string_view next = rest;
+        if (at != std::string_view::npos) {
             field = rest.substr(0, at);
             next = rest.substr(at + delimiter.size());
-        } else {
-            field = rest;
-            next = rest;
         }
         // The launcher ends its line with "*": the first cut drops it.
         if (step == 0 && !next.empty())
-            next.pop_back();
-        fields.push_back(field);
+            next.remove_suffix(1);
+        fields.emplace_back(field);
         rest = next;
     }
     return fields;
