@@ -19,11 +19,11 @@ struct Tile {
     int x, y;
 };
 
-// Sprites and tiles are enlarged; screens, panels and the tall decorations
-// and goal are shown at full size.
+// Sprites, tiles and pipes are enlarged; screens, panels, the tall
+// decorations and the goal are shown at full size.
 bool isLarge(const CatalogueEntry& e)
 {
-    return e.height > 64;
+    return e.height > 128;
 }
 
 // A made-up play frame, drawn in the game's order and way (decorations and
