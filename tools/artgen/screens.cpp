@@ -60,8 +60,11 @@ void panel(const ArtKit* kit, Image* img, int x, int y, int w, int h)
 
 void title(const ArtKit* kit, Image* img, int centreX, int y, int scale)
 {
+    // Yellow letters over an orange drop, ringed in dark ink one letter-pixel wide.
     const int x = centreX - latinWidth(&kit->book, "Brinko") * scale / 2;
-    drawLatin(img, &kit->book, "Brinko", x + scale, y + scale, scale, ink(kit, 'k'));
+    for (int dy = -1; dy <= 2; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            drawLatin(img, &kit->book, "Brinko", x + dx * scale, y + dy * scale, scale, ink(kit, 'k'));
     drawLatin(img, &kit->book, "Brinko", x, y + scale, scale, ink(kit, 'O'));
     drawLatin(img, &kit->book, "Brinko", x, y, scale, ink(kit, 'y'));
 }
