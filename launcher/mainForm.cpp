@@ -213,12 +213,10 @@ void TmainForm::FormCreate(const QString& programFolder, const QString& firstArg
     Image1->setPixmap(QPixmap(exeDir + QString::fromLatin1(PICTURE_FILE)));
     setWindowIcon(QIcon(exeDir + QString::fromLatin1(ICON_FILE)));
 
-    onlineViews[0]->resize(0, 0);
+    // The online views were made 0 x 0 and the link labels 80 and 90 wide
+    // with the controls.
     for (int tab = 0; tab < 3; ++tab)
         localViews[tab]->load(QUrl::fromLocalFile(exeDir + QString::fromLatin1(LOCAL_PAGES[tab])));
-
-    Label3->resize(80, Label3->height());
-    Label4->resize(90, Label4->height());
 
     if (!firstArgument.isEmpty()) {
         currentLevel = firstArgument;
