@@ -80,8 +80,8 @@ Image stoneBlock(const ArtKit* kit)
 {
     Image tile = bevelBlock(kit, ink(kit, 'g'), ink(kit, 'w'), ink(kit, 'G'));
     const uint32_t crack = ink(kit, 'G');
-    const int c1[][2] = {{8, 7}, {9, 8}, {9, 9}, {10, 10}, {11, 10}, {22, 18}, {22, 19}, {23, 20}, {24, 20}, {24, 21}};
-    for (const auto& p : c1)
+    const int cracks[][2] = {{8, 7}, {9, 8}, {9, 9}, {10, 10}, {11, 10}, {22, 18}, {22, 19}, {23, 20}, {24, 20}, {24, 21}};
+    for (const auto& p : cracks)
         putPixel(&tile, p[0], p[1], crack);
     return tile;
 }
