@@ -203,11 +203,6 @@ int DisplayIsFullScreen()
     return display.open && display.fullScreen ? 1 : 0;
 }
 
-int DisplayBitsPerPixel()
-{
-    return display.open ? display.bitsPerPixel : 0;
-}
-
 int ReadBackBufferPixel(int x, int y, uint32_t* pixel)
 {
     SDL_Surface* back = display.backBuffer;

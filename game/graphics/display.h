@@ -38,9 +38,6 @@ int FillSurface(int target, uint32_t colour);
 // 1 while an open display runs in full screen.
 int DisplayIsFullScreen();
 
-// The display's depth after OpenDisplay: 32, 24, 16 or 15 (0 when closed).
-int DisplayBitsPerPixel();
-
 // Reads the back-buffer pixel at (x, y) as 0x00RRGGBB (16-bit pixels are
 // widened by repeating their high bits). Returns 0, or -1 outside the picture
 // or when the display is closed. For tests.
