@@ -91,9 +91,7 @@ void popCoin(EffectTable* effects, int row, int column, Player* p)
 
 void hitCell(EffectTable* effects, int row, int column, Player* p)
 {
-    if (row < 0 || row >= MAP_ROWS || column < 0 || column >= MAP_COLUMNS)
-        return;
-    int code = levelMap.cells[row][column];
+    int code = cellAt(row, column); // 0 outside the grid: nothing happens there
     if (p->form == FORM_BIG && isBrickLook(code))
         breakBrick(effects, row, column);
     else if (code == TILE_QUESTION)
@@ -125,7 +123,7 @@ void knockAboveBlock(int x, int y, EnemyList* list)
     placeOutline(&box, x, y - 1);
     for (int i = 0; i < list->count; ++i) {
         Enemy* e = &list->records[i];
-        if (e->kind == ENEMY_PLATFORM || !e->active || !(e->alive || isShell(e)))
+        if (!knockable(e))
             continue;
         Outline* theirs = &e->frameOutline[e->frame];
         placeOutline(theirs, e->x, e->y);

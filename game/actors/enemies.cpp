@@ -27,12 +27,8 @@ Outline* placed(Enemy* e)
 
 void animate(Enemy* e)
 {
-    if (e->kind == ENEMY_BOBBER) {
-        e->frame = e->frame + 1 >= 6 ? 0 : e->frame + 1;
-        return;
-    }
-    if (e->vx > 0) {
-        // Right-facing frames are 0 to 5; coming from a left-facing frame
+    if (e->kind == ENEMY_BOBBER || e->vx > 0) {
+        // Frames 0 to 5; a walker turning right from a left-facing frame
         // starts the cycle again at 0.
         e->frame = e->frame + 1 >= 6 ? 0 : e->frame + 1;
     } else if (e->vx < 0) {
@@ -179,6 +175,11 @@ bool isMovingShell(const Enemy* e)
     return isShell(e) && !e->shellResting;
 }
 
+bool knockable(const Enemy* e)
+{
+    return e->kind != ENEMY_PLATFORM && touchable(e);
+}
+
 bool enemyVisible(const Enemy* e)
 {
     int s = e->x - levelMap.cameraX;
@@ -274,9 +275,7 @@ void bumpsVsEnemies(const BumpTable* bumps, EnemyList* list)
         placeOutline(&box, bump.x, bump.y);
         for (int i = 0; i < list->count; ++i) {
             Enemy* e = &list->records[i];
-            if (e->kind == ENEMY_PLATFORM || !touchable(e))
-                continue;
-            if (outlinesOverlap(&box, placed(e))) {
+            if (knockable(e) && outlinesOverlap(&box, placed(e))) {
                 knockOut(e);
                 PlaySoundById(SOUND_ENEMY_DEFEATED, 1);
             }
@@ -295,7 +294,7 @@ void enemiesVsEnemies(EnemyList* list)
             Outline* shell = placed(ea);
             for (int b = 0; b < list->count; ++b) {
                 Enemy* eb = &list->records[b];
-                if (b == a || eb->kind == ENEMY_PLATFORM || !touchable(eb))
+                if (b == a || !knockable(eb))
                     continue;
                 if (!outlinesOverlap(shell, placed(eb)))
                     continue;

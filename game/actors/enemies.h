@@ -52,6 +52,10 @@ struct BumpTable;
 bool isShell(const Enemy* enemy);
 bool isMovingShell(const Enemy* enemy);
 
+// Active, not a platform, and alive or a shell: what bumps, shells, shots
+// and broken bricks can knock over.
+bool knockable(const Enemy* enemy);
+
 // -frameWidth <= x - cameraX <= 576.
 bool enemyVisible(const Enemy* enemy);
 int enemySpeed(const Enemy* enemy);

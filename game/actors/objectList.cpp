@@ -62,7 +62,6 @@ void copyTemplate(Enemy* e, const KindTemplate& t)
         e->frameWidth[j] = t.width[j];
         e->frameHeight[j] = t.height[j];
     }
-    e->frame = 0;
     e->alive = true;
     e->active = true;
 }

@@ -116,7 +116,7 @@ void shotsVsEnemies(ShotTable* shots, EnemyList* list)
         // every enemy it touches in this frame.
         for (int i = 0; i < list->count; ++i) {
             Enemy* e = &list->records[i];
-            if (e->kind == ENEMY_PLATFORM || !e->active || !enemyVisible(e) || !(e->alive || isShell(e)))
+            if (!knockable(e) || !enemyVisible(e))
                 continue;
             Outline* theirs = &e->frameOutline[e->frame];
             placeOutline(theirs, e->x, e->y);
