@@ -34,25 +34,27 @@ RECORDER
 chmod +x "$work/bin/xdg-open"
 export PATH="$work/bin:$PATH"
 export BRINKO_WEB_SITE="$site"
+export ALSOFT_DRIVERS=null
 
 # start_game LEVEL: starts a windowed game on LEVEL and waits for its first frames.
 start_game() {
   count=$((count + 1))
   class="BRINKOSCREENS$count"
   rm -f "$work/frames" "$work/opened"
-  (cd "$dist" && BRINKO_FRAME_COUNTER="$work/frames" exec ./pebo "$dist/*$1*$class*2*") &
+  (cd "$dist" && BRINKO_FRAME_COUNTER="$work/frames" exec ./pebo "$dist/*$1*$class*2*" 2>>"$work/stderr") &
   pebo_pid=$!
-  window=""
-  for _ in $(seq 100); do
-    window="$(xdotool search --classname "^$class\$" 2>/dev/null | head -n 1)"
-    [[ -n "$window" ]] && break
-    sleep 0.1
-  done
+  # SDL may replace the first window when the display opens, so the window
+  # is looked up once frames run.
+  wait_frames 3 || return 1
+  window="$(xdotool search --onlyvisible --classname "^$class\$" 2>/dev/null | head -n 1)"
   [[ -n "$window" ]] || { fail "no window for $1"; return 1; }
-  wait_frames 3
 }
 
-frames() { cat "$work/frames" 2>/dev/null || echo 0; }
+frames() {
+  local count
+  count="$(cat "$work/frames" 2>/dev/null)"
+  echo "${count:-0}"
+}
 
 # wait_frames N: until N more frames have run (at most 5 s).
 wait_frames() {
@@ -62,6 +64,7 @@ wait_frames() {
     sleep 0.05
   done
   fail "frames stopped at $(frames)"
+  return 1
 }
 
 # click X Y: a left click on the picture at (X, Y), held across frames.
