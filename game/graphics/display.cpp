@@ -123,7 +123,6 @@ int OpenDisplay(GameWindow* window, DisplaySetup setup, int slotCount)
     // Text without a font only fails its own lines; the game goes on.
     OpenGameFont(&display.font);
 
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     if (createRenderer() != 0)
         return display.fullScreen ? refuseDisplayMode() : -1;
     refreshX11Window(window);
@@ -138,18 +137,20 @@ int OpenDisplay(GameWindow* window, DisplaySetup setup, int slotCount)
 
 int PresentFrame()
 {
-    if (!display.open || !display.renderer)
+    if (!display.open)
         return -1;
     int result = 0;
     if (display.texturesLost) {
         display.texturesLost = false;
-        // A device reset takes the renderer with it; a targets reset only
-        // the texture contents, which the upload below replaces.
-        if (createTexture() != 0 && createRenderer() != 0)
-            return -1;
         // Only full screen asks for the slots to be loaded again.
         result = display.fullScreen ? -1 : 0;
+        // A targets reset leaves a texture to upload into; a device reset
+        // takes the renderer with it.
+        if (createTexture() != 0)
+            createRenderer();
     }
+    if (!display.texture)
+        return result; // no renderer to show with (none yet, or none after a reset)
     SDL_UpdateTexture(display.texture, nullptr, display.backBuffer->pixels, display.backBuffer->pitch);
     SDL_SetRenderDrawColor(display.renderer, 0, 0, 0, 255);
     SDL_RenderClear(display.renderer);
