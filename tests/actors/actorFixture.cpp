@@ -5,7 +5,10 @@
 #include "soundBank.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 
 std::vector<int> soundsPlayed;
@@ -27,6 +30,33 @@ int DrawSlot(int x, int y, const Rect*, int slot, bool keyed)
         return -1;
     drawCalls.push_back(DrawCall{x, y, slot, keyed});
     return 0;
+}
+
+static std::atomic<long> allocations{0};
+
+long allocationCount()
+{
+    return allocations.load();
+}
+
+// Counting replacements of the global allocation functions, so that a test
+// can show that a play frame allocates nothing.
+void* operator new(std::size_t size)
+{
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
 }
 
 void ActorTest::SetUp()

@@ -24,6 +24,9 @@ extern std::vector<int> soundsPlayed;
 extern std::vector<DrawCall> drawCalls;
 extern bool failDrawing; // DrawSlot returns -1 while set
 
+// Calls of the global operator new so far, counted for the whole test program.
+long allocationCount();
+
 class ActorTest : public ::testing::Test {
 protected:
     void SetUp() override;

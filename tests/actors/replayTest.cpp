@@ -63,6 +63,11 @@ TEST_F(ReplayTest, ScriptedRunReachesTheGoal)
     // into the shot item, holds fire while the walker comes into range, and
     // jumps the pit from x 1880.
     const std::vector<Controls> script = expandScript("R28 J1 R75 J1 R100 F152 J1 R900");
+    // Room for every recorded sound and drawing, so that the records kept by
+    // the test doubles allocate nothing while the level plays.
+    soundsPlayed.reserve(4096);
+    drawCalls.reserve(256);
+    const long allocationsBefore = allocationCount();
     int frame = 0;
     bool coinPopped = false, tookShotItem = false, walkerKnocked = false;
     for (const Controls& c : script) {
@@ -85,6 +90,7 @@ TEST_F(ReplayTest, ScriptedRunReachesTheGoal)
         if (goal.reached)
             break;
     }
+    EXPECT_EQ(allocationCount(), allocationsBefore) << "a play frame allocated memory";
     EXPECT_TRUE(coinPopped);
     EXPECT_TRUE(tookShotItem);
     EXPECT_TRUE(walkerKnocked);
