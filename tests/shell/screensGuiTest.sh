@@ -67,6 +67,16 @@ wait_frames() {
   return 1
 }
 
+# wait_until_frame N: until frame N has run (at most 20 s).
+wait_until_frame() {
+  for _ in $(seq 400); do
+    (($(frames) >= $1)) && return 0
+    sleep 0.05
+  done
+  fail "frames stopped at $(frames), before $1"
+  return 1
+}
+
 # click X Y: a left click on the picture at (X, Y), held across frames.
 click() {
   xdotool mousemove --window "$window" "$1" "$2"
@@ -197,7 +207,22 @@ if start_game "$work/unknown.peboMap"; then
   expect_opened "new-version button" "$download"
 fi
 
-# 6. Escape ends the game on every screen it can reach here.
+# 6. A level without ground: the player falls out five times and the game is
+#    over in frame 226; the end screen is held until frame 321, then the begin
+#    screen follows, whose quit button works.
+printf '%s' "$(head -c $((15 * 181)) /dev/zero | tr '\0' '0')No ground#0*" >"$work/noGround.peboMap"
+if start_game "$work/noGround.peboMap"; then
+  wait_until_frame 340
+  click 300 410
+  expect_exit "quit after the game over"
+fi
+
+# 7. Escape ends the game on every screen.
+if start_game "$work/noGround.peboMap"; then
+  wait_until_frame 260
+  press_escape
+  expect_exit "Escape on the end screen"
+fi
 if start_game "$good"; then
   press_escape
   expect_exit "Escape while playing"

@@ -186,6 +186,29 @@ TEST_F(StateMachineTest, TheControlsMoveThePlayerAndFireThrowsAShot)
     EXPECT_TRUE(shotTable.shots[0].active);
 }
 
+// A level without ground: the player falls out of it again and again. The
+// fifth death ends the game in frame 226 (the screens GUI test relies on
+// that count), the end screen runs and the begin screen follows.
+TEST_F(StateMachineTest, LosingTheLastLifeShowsTheEndScreenThenTheBeginScreen)
+{
+    std::ofstream(goodLevel) << std::string(15 * 181, '0') << "No ground#0*";
+    int frames = 0;
+    while (stateMachine.gameState == STATE_PLAYING && frames < 2000) {
+        stateStep();
+        ++frames;
+    }
+    ASSERT_EQ(stateMachine.gameState, STATE_GAME_OVER);
+    EXPECT_EQ(frames, 226);
+    EXPECT_EQ(player.lives, 5); // reset for the next game
+    int screenFrames = 0;
+    while (stateMachine.gameState == STATE_GAME_OVER && screenFrames < 200) {
+        stateStep();
+        ++screenFrames;
+    }
+    EXPECT_EQ(screenFrames, 95);
+    EXPECT_EQ(stateMachine.gameState, STATE_BEGIN);
+}
+
 TEST_F(StateMachineTest, PlayGoesOnWhileLivesRemainAndTheGoalIsNotReached)
 {
     ASSERT_EQ(stateStep(), STEP_GO_ON);
