@@ -36,12 +36,14 @@ export PATH="$work/bin:$PATH"
 export BRINKO_WEB_SITE="$site"
 export ALSOFT_DRIVERS=null
 
-# start_game LEVEL: starts a windowed game on LEVEL and waits for its first frames.
+# start_game LEVEL [MODE]: starts a game (windowed unless MODE says
+# otherwise) on LEVEL and waits for its first frames.
 start_game() {
+  local mode="${2:-2}"
   count=$((count + 1))
   class="BRINKOSCREENS$count"
   rm -f "$work/frames" "$work/opened"
-  (cd "$dist" && BRINKO_FRAME_COUNTER="$work/frames" exec ./pebo "$dist/*$1*$class*2*" 2>>"$work/stderr") &
+  (cd "$dist" && BRINKO_FRAME_COUNTER="$work/frames" exec ./pebo "$dist/*$1*$class*$mode*" 2>>"$work/stderr") &
   pebo_pid=$!
   # SDL may replace the first window when the display opens, so the window
   # is looked up once frames run.
@@ -207,7 +209,22 @@ if start_game "$work/unknown.peboMap"; then
   expect_opened "new-version button" "$download"
 fi
 
-# 6. A level without ground: the player falls out five times and the game is
+# 6. Full screen on the 1024 x 768 screen: the picture is scaled by 1.6, and
+#    the pointer's place in it follows. The get-levels button's picture point
+#    (300, 280) lies at (480, 448) on the screen.
+if start_game "$missing" 0; then
+  click 470 420   # picture (293, 262): above the button
+  wait_frames 2
+  expect_opened "full screen, above the get-levels button"
+  click 480 448
+  wait_frames 2
+  expect_opened "full screen get-levels button" "$scene_list"
+  expect_running "full screen get-levels button"
+  press_escape
+  expect_exit "Escape in full screen"
+fi
+
+# 7. A level without ground: the player falls out five times and the game is
 #    over in frame 226; the end screen is held until frame 321, then the begin
 #    screen follows, whose quit button works.
 printf '%s' "$(head -c $((15 * 181)) /dev/zero | tr '\0' '0')No ground#0*" >"$work/noGround.peboMap"
@@ -217,7 +234,7 @@ if start_game "$work/noGround.peboMap"; then
   expect_exit "quit after the game over"
 fi
 
-# 7. Escape ends the game on every screen.
+# 8. Escape ends the game on every screen.
 if start_game "$work/noGround.peboMap"; then
   wait_until_frame 260
   press_escape
