@@ -1,6 +1,8 @@
 // The hot spots of each screen: what a click does, which page it opens.
 #include "stateFixture.h"
 
+#include "hud.h"
+
 namespace {
 
 struct HotSpotCase {
@@ -29,6 +31,10 @@ TEST_P(HotSpots, ClickDoesWhatTheScreenSays)
         EXPECT_EQ(mouseState.y, 10);
         EXPECT_EQ(mainLoop.windowPointerX, 10);
         EXPECT_EQ(mainLoop.windowPointerY, 10);
+        int drawnX = 0, drawnY = 0;
+        GetPointerPosition(&drawnX, &drawnY);
+        EXPECT_EQ(drawnX, 10);
+        EXPECT_EQ(drawnY, 10);
     } else {
         EXPECT_EQ(openedAddresses(false), "");
     }
