@@ -56,5 +56,6 @@ int stateStep();
 int checkLevelResult(const Player* player, Goal* goal);
 
 // The controls of the frame applied to the player, only while it is alive:
-// left wins over right, a jump starts only on the ground.
+// left wins over right, a jump starts only on the ground, fire asks for a
+// shot on every frame it is held.
 void applyControls(Player* player, const InputState* controls);

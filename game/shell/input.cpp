@@ -48,16 +48,11 @@ static const int keyTable[KEY_TABLE_SIZE] = {
     KEY_L,        // 21
 };
 
-int keyDownIn(const uint8_t* snapshot, int index)
+int keyDown(const uint8_t* snapshot, int index)
 {
     if (index < 0 || index >= KEY_TABLE_SIZE)
         return 0;
     return snapshot[keyTable[index]] ? 1 : 0;
-}
-
-int keyDown(int index)
-{
-    return keyDownIn(devices.keys, index);
 }
 
 static int clamp(int value, int low, int high)
@@ -102,13 +97,13 @@ void applyJoystickRead(JoystickState* joystick, const JoystickRead* read)
 void mapControls(InputState* controls, const uint8_t* snapshot, const JoystickState* joystick)
 {
     // Key table indexes: 0 Up, 2 Left, 3 Right, 5 D, 8 Space, 16 F, 19 J, 20 K.
-    if (keyDownIn(snapshot, 2) || keyDownIn(snapshot, 19) || joystick->x == -1)
+    if (keyDown(snapshot, 2) || keyDown(snapshot, 19) || joystick->x == -1)
         controls->left = 1;
-    if (keyDownIn(snapshot, 3) || keyDownIn(snapshot, 20) || joystick->x == 1)
+    if (keyDown(snapshot, 3) || keyDown(snapshot, 20) || joystick->x == 1)
         controls->right = 1;
-    if (keyDownIn(snapshot, 0) || keyDownIn(snapshot, 16) || joystick->y == -1)
+    if (keyDown(snapshot, 0) || keyDown(snapshot, 16) || joystick->y == -1)
         controls->jump = 1;
-    if (keyDownIn(snapshot, 8) || keyDownIn(snapshot, 5))
+    if (keyDown(snapshot, 8) || keyDown(snapshot, 5))
         controls->fire = 1;
     // Even buttons jump, odd buttons fire.
     for (int i = 0; i < JOYSTICK_BUTTONS; ++i) {

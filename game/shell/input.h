@@ -67,10 +67,6 @@ int readMouse(MouseState* mouse);
 // Reads the controller into `joystick`. Returns -1 without a controller, else 0.
 int readJoystick(JoystickState* joystick);
 
-// 1 when key `index` of the key table (0 to 21) is down in the last
-// snapshot, else 0; any other index gives 0.
-int keyDown(int index);
-
 // True when the pointer (x, y) and the press point both lie strictly inside
 // the rectangle. Callers test `clicked` first.
 bool clickedInside(int left, int top, int right, int bottom);
@@ -78,8 +74,10 @@ bool clickedInside(int left, int top, int right, int bottom);
 // The parts of the step that need no device, kept apart so that they can be
 // driven directly:
 
-// Key table entry `index` looked up in a snapshot of KEY_SNAPSHOT_SIZE bytes.
-int keyDownIn(const uint8_t* snapshot, int index);
+// 1 when key `index` of the key table (0 to 21) is down in `snapshot`
+// (KEY_SNAPSHOT_SIZE bytes, as readKeyboard takes it), else 0; any other
+// index gives 0.
+int keyDown(const uint8_t* snapshot, int index);
 
 // Applies one read of the mouse: movement clamped to width x height, then
 // the press point and the one-frame click.

@@ -84,9 +84,9 @@ TEST(KeyTable, IndexesOutsideTheTableAreUp)
 {
     uint8_t snapshot[KEY_SNAPSHOT_SIZE];
     std::memset(snapshot, 1, sizeof snapshot);
-    EXPECT_EQ(keyDownIn(snapshot, -1), 0);
-    EXPECT_EQ(keyDownIn(snapshot, 22), 0);
-    EXPECT_EQ(keyDownIn(snapshot, 21), 1);
+    EXPECT_EQ(keyDown(snapshot, -1), 0);
+    EXPECT_EQ(keyDown(snapshot, 22), 0);
+    EXPECT_EQ(keyDown(snapshot, 21), 1);
 }
 
 TEST(KeyTable, EachIndexNamesItsKey)
@@ -98,7 +98,7 @@ TEST(KeyTable, EachIndexNamesItsKey)
         uint8_t snapshot[KEY_SNAPSHOT_SIZE] = {};
         snapshot[expected[index]] = 1;
         for (int other = 0; other < KEY_TABLE_SIZE; ++other)
-            EXPECT_EQ(keyDownIn(snapshot, other), other == index ? 1 : 0) << "key " << index << ", index " << other;
+            EXPECT_EQ(keyDown(snapshot, other), other == index ? 1 : 0) << "key " << index << ", index " << other;
     }
 }
 
