@@ -16,9 +16,10 @@ struct TileMover {
     int* vx;
     int* vy;
     bool* airborne;
-    bool wallStops;      // shots: a side contact sets vx to 0
-    bool deeperFloor;    // items and shots look one more cell above a floor when moving right or standing
-    Player* headHitter;  // the player: ceilings set off block reactions
+    bool movingLeft = false;      // vx < 0 when the test began (set by sweep)
+    bool wallStops = false;       // shots: a side contact sets vx to 0
+    bool deeperFloor = false;     // items and shots look one more cell above a floor when moving right or standing
+    Player* headHitter = nullptr; // the player: ceilings set off block reactions
 };
 
 bool solid(int row, int column)
@@ -26,12 +27,15 @@ bool solid(int row, int column)
     return cellAt(row, column) != 0;
 }
 
+// The side the wall stops the actor at follows the direction it set out in:
+// a second wall cell in a later row must not read the 0 that the first one
+// left as "moving right" and throw the actor through the wall.
 void sideContact(TileMover& m, int column)
 {
     const int tw = levelMap.tileWidth;
     if (m.wallStops)
         *m.vx = 0;
-    else if (*m.vx < 0)
+    else if (m.movingLeft)
         *m.vx = column * tw + tw - m.x;
     else
         *m.vx = column * tw - m.x - m.w;
@@ -88,6 +92,7 @@ void sweep(TileMover m)
     const int th = levelMap.tileHeight;
     const int vx = *m.vx;
     const int vy = *m.vy;
+    m.movingLeft = vx < 0;
 
     // The swept cells, fixed before any decision shortens the speeds.
     int firstColumn = (m.x + vx) / tw;
@@ -131,24 +136,24 @@ int cellAt(int row, int column)
 
 void playerVsTiles(Player* p)
 {
-    sweep(TileMover{p->worldX, p->y, p->frameWidth[p->frame], p->frameHeight[p->frame], &p->vx, &p->vy,
-                    &p->airborne, false, false, p});
+    sweep(TileMover{.x = p->worldX, .y = p->y, .w = p->frameWidth[p->frame], .h = p->frameHeight[p->frame],
+                    .vx = &p->vx, .vy = &p->vy, .airborne = &p->airborne, .headHitter = p});
 }
 
 void enemyVsTiles(Enemy* e)
 {
-    sweep(TileMover{e->x, e->y, e->frameWidth[e->frame], e->frameHeight[e->frame], &e->vx, &e->vy, &e->airborne,
-                    false, false, nullptr});
+    sweep(TileMover{.x = e->x, .y = e->y, .w = e->frameWidth[e->frame], .h = e->frameHeight[e->frame],
+                    .vx = &e->vx, .vy = &e->vy, .airborne = &e->airborne});
 }
 
 void itemVsTiles(Item* item)
 {
-    sweep(TileMover{item->x, item->y, item->width, item->height, &item->vx, &item->vy, &item->airborne, false, true,
-                    nullptr});
+    sweep(TileMover{.x = item->x, .y = item->y, .w = item->width, .h = item->height, .vx = &item->vx,
+                    .vy = &item->vy, .airborne = &item->airborne, .deeperFloor = true});
 }
 
 void shotVsTiles(Shot* shot)
 {
-    sweep(TileMover{shot->x, shot->y, shot->width, shot->height, &shot->vx, &shot->vy, &shot->airborne, true, true,
-                    nullptr});
+    sweep(TileMover{.x = shot->x, .y = shot->y, .w = shot->width, .h = shot->height, .vx = &shot->vx,
+                    .vy = &shot->vy, .airborne = &shot->airborne, .wallStops = true, .deeperFloor = true});
 }

@@ -57,29 +57,41 @@ TEST_F(EnemyTest, WalkerClosesTheGapToAWallAndTurnsRound)
     EXPECT_EQ(walker->y, 384);
 }
 
-TEST_F(EnemyTest, WalkerPacingBetweenWallsKeepsItsFramesInTheTable)
+struct Pacer {
+    char kind;
+    int y; // standing on the ground
+};
+
+class PacingTest : public EnemyTest, public ::testing::WithParamInterface<Pacer> {};
+
+TEST_P(PacingTest, PacesBetweenTallWallsWithItsFramesInTheTable)
 {
     ground();
-    setCell(12, 2, 202);
-    setCell(12, 9, 202); // walls at x 64 .. 95 and 288 .. 319
-    Enemy* walker = placeEnemy('0', 200, 384);
+    for (int row : {11, 12}) {
+        setCell(row, 2, 202);
+        setCell(row, 9, 202); // walls at x 64 .. 95 and 288 .. 319
+    }
+    Enemy* e = placeEnemy(GetParam().kind, 200, GetParam().y);
     int turns = 0;
-    int lastDir = walker->dir;
+    int lastDir = e->dir;
     bool facedRight = false;
     for (int i = 0; i < 400; ++i) {
         steps(1);
-        ASSERT_GE(walker->frame, 0);
-        ASSERT_LE(walker->frame, 11);
-        ASSERT_GE(walker->x, 96);
-        ASSERT_LE(walker->x, 288 - 36);
-        facedRight = facedRight || walker->frame < 6;
-        turns += walker->dir != lastDir;
-        lastDir = walker->dir;
+        ASSERT_GE(e->frame, 0);
+        ASSERT_LE(e->frame, 11);
+        ASSERT_GE(e->x, 96);
+        ASSERT_LE(e->x, 288 - 36);
+        ASSERT_EQ(e->y, GetParam().y);
+        facedRight = facedRight || e->frame < 6;
+        turns += e->dir != lastDir;
+        lastDir = e->dir;
     }
     EXPECT_GE(turns, 4);
     EXPECT_TRUE(facedRight);
-    EXPECT_TRUE(walker->alive);
+    EXPECT_TRUE(e->alive);
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PacingTest, ::testing::Values(Pacer{'0', 384}, Pacer{'1', 366}));
 
 TEST_F(EnemyTest, WalkerAtTheLevelsLeftEndTurnsRight)
 {

@@ -124,6 +124,19 @@ TEST_F(PlayerTest, WallStopsTheRunAtItsEdge)
     EXPECT_EQ(player.y, 382);
 }
 
+TEST_F(PlayerTest, TallWallStopsTheRunLeftAndKeepsThePlayerOutOfIt)
+{
+    ground();
+    setCell(11, 2, 202);
+    setCell(12, 2, 202); // two cells high, x 64 .. 95
+    placeAt(101, 382);
+    for (int i = 0; i < 3; ++i)
+        frame(true, false, false);
+    EXPECT_EQ(player.worldX, 96); // touching the wall, never inside it
+    EXPECT_EQ(player.vx, 0);
+    EXPECT_EQ(player.y, 382);
+}
+
 TEST_F(PlayerTest, LeftEdgeOfTheLevelStopsThePlayer)
 {
     ground();
