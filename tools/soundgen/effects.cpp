@@ -28,7 +28,7 @@ std::vector<Effect> buildTable()
 
     // 100: a coin pops out of a block. A bright two-step bell: a short A6
     // strike, then E7 ringing out with a soft octave shimmer.
-    table.push_back({"s1.wav", 100, stereo44k16, {
+    table.push_back({"s1.wav", stereo44k16, {
         {.wave = Wave::sine, .fromHz = 1760, .toHz = 1760, .gateSec = 0.045, .volume = 0.5, .releaseSec = 0.01},
         {.wave = Wave::triangle, .fromHz = 1760, .toHz = 1760, .gateSec = 0.045, .volume = 0.2, .releaseSec = 0.01},
         {.wave = Wave::sine, .fromHz = 2637, .toHz = 2637, .startSec = 0.045, .gateSec = 0.05, .volume = 0.55,
@@ -41,7 +41,7 @@ std::vector<Effect> buildTable()
 
     // 101: a brick breaks. A dull knock under three crumbling noise bursts,
     // each darker than the last.
-    table.push_back({"s2.wav", 101, stereo6500x8, {
+    table.push_back({"s2.wav", stereo6500x8, {
         {.wave = Wave::triangle, .fromHz = 170, .toHz = 60, .gateSec = 0.12, .volume = 0.7, .releaseSec = 0.04},
         {.wave = Wave::noise, .fromHz = 3000, .toHz = 500, .gateSec = 0.12, .volume = 1.6, .decayPerSec = 6.0,
          .releaseSec = 0.06, .seed = 11},
@@ -53,7 +53,7 @@ std::vector<Effect> buildTable()
 
     // 102: an item rises out of a block. A warbling upward glide with a
     // quieter voice a fifth below.
-    table.push_back({"s3.wav", 102, stereo6500x8, {
+    table.push_back({"s3.wav", stereo6500x8, {
         {.wave = Wave::pulse, .duty = 0.5, .fromHz = 220, .toHz = 880, .gateSec = 0.42, .volume = 0.4,
          .attackSec = 0.01, .releaseSec = 0.06, .vibratoHz = 14, .vibratoDepth = 0.03},
         {.wave = Wave::triangle, .fromHz = 147, .toHz = 587, .gateSec = 0.42, .volume = 0.35,
@@ -61,7 +61,7 @@ std::vector<Effect> buildTable()
     }});
 
     // 103: the player takes an item. A quick major arpeggio up two octaves.
-    table.push_back({"s4.wav", 103, stereo6500x8, {
+    table.push_back({"s4.wav", stereo6500x8, {
         note("G4", 0.000, 0.04, 0.4), note("C5", 0.045, 0.04, 0.4), note("E5", 0.090, 0.04, 0.4),
         note("G5", 0.135, 0.04, 0.4), note("C6", 0.180, 0.04, 0.4),
         {.wave = Wave::pulse, .duty = 0.25, .fromHz = 1318.5, .toHz = 1318.5, .startSec = 0.225, .gateSec = 0.14,
@@ -70,7 +70,7 @@ std::vector<Effect> buildTable()
     }});
 
     // 104: the player throws a shot. A fast downward zap with a puff of air.
-    table.push_back({"s5.wav", 104, stereo6500x8, {
+    table.push_back({"s5.wav", stereo6500x8, {
         {.wave = Wave::pulse, .duty = 0.5, .fromHz = 1500, .toHz = 260, .gateSec = 0.11, .volume = 0.45,
          .releaseSec = 0.03},
         {.wave = Wave::hiss, .fromHz = 1800, .toHz = 1800, .gateSec = 0.03, .volume = 0.3, .releaseSec = 0.02,
@@ -78,7 +78,7 @@ std::vector<Effect> buildTable()
     }});
 
     // 105: an enemy is defeated. A click and a falling boing.
-    table.push_back({"s6.wav", 105, stereo6500x8, {
+    table.push_back({"s6.wav", stereo6500x8, {
         {.wave = Wave::noise, .fromHz = 2800, .toHz = 2800, .gateSec = 0.015, .volume = 1.0, .releaseSec = 0.01,
          .seed = 3},
         {.wave = Wave::triangle, .fromHz = 720, .toHz = 120, .gateSec = 0.18, .volume = 0.7,
@@ -88,7 +88,7 @@ std::vector<Effect> buildTable()
     }});
 
     // 106: a brick is bumped from below. A short low thud.
-    table.push_back({"s7.wav", 106, stereo6500x8, {
+    table.push_back({"s7.wav", stereo6500x8, {
         {.wave = Wave::triangle, .fromHz = 210, .toHz = 80, .gateSec = 0.07, .volume = 0.85, .releaseSec = 0.04},
         {.wave = Wave::noise, .fromHz = 1200, .toHz = 300, .gateSec = 0.035, .volume = 1.0, .releaseSec = 0.02,
          .seed = 7},
@@ -103,11 +103,11 @@ std::vector<Effect> buildTable()
                           .startSec = 0.12 * i, .gateSec = 0.1, .volume = 0.4, .attackSec = 0.004,
                           .releaseSec = 0.03, .vibratoHz = 11, .vibratoDepth = 0.04});
     }
-    table.push_back({"s8.wav", 107, stereo6500x8, shrink});
+    table.push_back({"s8.wav", stereo6500x8, shrink});
 
     // 108: the player reaches the goal. A short rising fanfare over a
     // triangle bass, ending on a held C major chord.
-    table.push_back({"s9.wav", 108, stereo6500x8, {
+    table.push_back({"s9.wav", stereo6500x8, {
         note("C5", 0.00, 0.09, 0.35), note("E5", 0.11, 0.09, 0.35), note("G5", 0.22, 0.09, 0.35),
         note("C6", 0.33, 0.20, 0.35), note("G5", 0.56, 0.09, 0.35),
         {.wave = Wave::pulse, .duty = 0.25, .fromHz = 1046.5, .toHz = 1046.5, .startSec = 0.68, .gateSec = 0.55,
@@ -123,7 +123,7 @@ std::vector<Effect> buildTable()
 
     // 109: the player dies. A surprised blip upwards, then a slow sad
     // slide down the scale with a trembling last note.
-    table.push_back({"s10.wav", 109, stereo11k8, {
+    table.push_back({"s10.wav", stereo11k8, {
         {.wave = Wave::pulse, .duty = 0.5, .fromHz = 500, .toHz = 1000, .gateSec = 0.1, .volume = 0.35,
          .releaseSec = 0.03},
         note("F5", 0.22, 0.16, 0.35, 0.5), note("E5", 0.40, 0.16, 0.35, 0.5), note("Eb5", 0.58, 0.16, 0.35, 0.5),

@@ -7,8 +7,7 @@
 
 struct Effect {
     const char* file;      // name under sounds/
-    int soundId;           // the id the game plays it by
-    WaveFormat format;     // the format the game's sound table gives for that id
+    WaveFormat format;     // the format of the game's sound table row for this file
     std::vector<Tone> tones;
 };
 
