@@ -17,6 +17,7 @@ count=0
 
 cleanup() {
   [[ -n "$pebo_pid" ]] && kill "$pebo_pid" 2>/dev/null
+  [[ -n "${other_pid:-}" ]] && kill "$other_pid" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -234,7 +235,34 @@ if start_game "$work/noGround.peboMap"; then
   expect_exit "quit after the game over"
 fi
 
-# 8. Escape ends the game on every screen.
+# 8. Keys typed into another application still move the player: on a level
+#    with nothing else that moves, the playing field changes only then.
+field() { xwd -root -silent | convert xwd:- -crop 576x480+192+144 rgb:- | md5sum; }
+{
+  for row in $(seq 13); do printf '%0180d\n' 0; done
+  for row in 14 15; do printf '%s\n' "$(printf '%0180d' 0 | tr 0 3)"; done
+  printf 'Still#0*'
+} >"$work/still.peboMap"
+if start_game "$work/still.peboMap"; then
+  xmessage -name otherApp -geometry +0+0 "another application" 2>/dev/null &
+  other_pid=$!
+  sleep 0.5
+  other="$(xdotool search --classname '^otherApp$' | head -n 1)"
+  [[ -n "$other" ]] && xdotool windowfocus "$other"
+  wait_frames 30
+  before="$(field)"
+  wait_frames 10
+  [[ "$(field)" == "$before" ]] || fail "the still level's field changed by itself"
+  xdotool keydown Right
+  wait_frames 20
+  xdotool keyup Right
+  [[ "$(field)" != "$before" ]] || fail "Right typed into another window did not move the player"
+  kill "$other_pid" 2>/dev/null
+  press_escape
+  expect_exit "Escape after keys typed elsewhere"
+fi
+
+# 9. Escape ends the game on every screen.
 if start_game "$work/noGround.peboMap"; then
   wait_until_frame 260
   press_escape
