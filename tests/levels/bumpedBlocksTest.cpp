@@ -3,6 +3,7 @@
 #include "tileDrawing.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <vector>
@@ -159,7 +160,7 @@ protected:
     void SetUp() override
     {
         BumpTest::SetUp();
-        folder = std::filesystem::path(::testing::TempDir()) / "bumpDrawing";
+        folder = std::filesystem::path(::testing::TempDir()) / ("bumpDrawing-" + std::to_string(getpid()));
         std::filesystem::create_directories(folder);
         ASSERT_EQ(openFixtureDisplay(folder.string()), 0);
     }

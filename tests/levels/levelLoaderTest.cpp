@@ -2,6 +2,7 @@
 #include "levelText.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -205,7 +206,7 @@ protected:
     {
         LevelLoaderTest::SetUp();
         dir = std::filesystem::path(::testing::TempDir()) /
-              ("levels-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("levels-" + std::to_string(getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(dir);
     }
     void TearDown() override { std::filesystem::remove_all(dir); }

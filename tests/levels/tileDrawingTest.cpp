@@ -5,6 +5,7 @@
 #include "catalogue.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -38,7 +39,7 @@ class DrawingTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder = std::filesystem::path(::testing::TempDir()) / "levelDrawing";
+        folder = std::filesystem::path(::testing::TempDir()) / ("levelDrawing-" + std::to_string(getpid()));
         std::filesystem::create_directories(folder);
         initLevelMap(&map);
     }
