@@ -22,21 +22,23 @@ fail() {
   failures=$((failures + 1))
 }
 
+frames() { cat "$work/frames" 2>/dev/null || echo 0; }
+
 # start_game CLASS MODE: starts pebo in the program folder, waits for its window.
 start_game() {
   local class="$1" mode="$2"
   (cd "$dist" && BRINKO_FRAME_COUNTER="$work/frames" exec ./pebo "$dist/*maps/peboMap1.peboMap*$class*$mode*") &
   pebo_pid=$!
+  rm -f "$work/frames"
+  # Ready once the window exists and the first frame has run (loading done).
   for _ in $(seq 100); do
     window="$(xdotool search --classname "^$class\$" 2>/dev/null | head -n 1)"
-    [[ -n "$window" ]] && return 0
+    [[ -n "$window" && "$(frames)" -gt 0 ]] && return 0
     sleep 0.1
   done
-  fail "no window of class $class"
+  fail "no running game window of class $class"
   return 1
 }
-
-frames() { cat "$work/frames" 2>/dev/null || echo 0; }
 
 # expect_exit STATUS WHAT: the game ends within 5 s with STATUS.
 expect_exit() {
