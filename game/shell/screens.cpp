@@ -11,10 +11,6 @@
 #include <cstdlib>
 #include <string>
 
-#ifndef BRINKO_WEB_SITE
-#define BRINKO_WEB_SITE ""
-#endif
-
 Screens screens;
 
 constexpr int SLIDING_WIDTH = 264;
@@ -26,7 +22,7 @@ constexpr int PANEL_HEIGHT = 160;
 constexpr int POINTER_RESET_X = 10;
 constexpr int POINTER_RESET_Y = 10;
 
-void placeBeginScreen(Screens* s)
+static void placeBeginScreen(Screens* s)
 {
     s->startButton = {249, 116, 401, 151};
     s->quitButton = {250, 397, 400, 431};
@@ -35,13 +31,13 @@ void placeBeginScreen(Screens* s)
     s->sceneListButton2 = {250, 337, 400, 370};
 }
 
-void placeControlPanel(Screens* s)
+static void placeControlPanel(Screens* s)
 {
     s->upperExitButton = {582, 131, 631, 154};
     s->lowerExitButton = {579, 354, 628, 379};
 }
 
-void resetSlidingScreen(SlidingScreen* screen)
+static void resetSlidingScreen(SlidingScreen* screen)
 {
     screen->y = screen->startY;
     screen->arrived = 0;
@@ -49,7 +45,7 @@ void resetSlidingScreen(SlidingScreen* screen)
     screen->holdFrames = 0;
 }
 
-void placeSlidingScreen(SlidingScreen* screen, int slot, int displayWidth, int displayHeight)
+static void placeSlidingScreen(SlidingScreen* screen, int slot, int displayWidth, int displayHeight)
 {
     screen->slot = slot;
     screen->width = SLIDING_WIDTH;
@@ -69,13 +65,13 @@ static void placePanel(InfoPanel* panel, int slot, int displayWidth, int display
     panel->visible = 0;
 }
 
-void placeGetLevelsPanel(InfoPanel* panel, int displayWidth, int displayHeight)
+static void placeGetLevelsPanel(InfoPanel* panel, int displayWidth, int displayHeight)
 {
     placePanel(panel, SLOT_GET_MAP, displayWidth, displayHeight);
     panel->button = {panel->x + 95, panel->y + 108, panel->x + 171, panel->y + 144};
 }
 
-void placeNewVersionPanel(InfoPanel* panel, int displayWidth, int displayHeight)
+static void placeNewVersionPanel(InfoPanel* panel, int displayWidth, int displayHeight)
 {
     placePanel(panel, SLOT_NEW_VERSION, displayWidth, displayHeight);
     panel->button = {panel->x + 100, panel->y + 113, panel->x + 168, panel->y + 140};
@@ -171,6 +167,11 @@ void resetPointer()
     SetPointerPosition(POINTER_RESET_X, POINTER_RESET_Y);
 }
 
+static int drawSlidingScreen(const SlidingScreen* screen)
+{
+    return DrawSlot(screen->x, screen->y, nullptr, screen->slot, false);
+}
+
 int slideScreen(SlidingScreen* screen)
 {
     if (!screen->arrived) {
@@ -194,11 +195,6 @@ int slideScreen(SlidingScreen* screen)
 int drawBeginScreen()
 {
     return DrawSlot(0, 0, nullptr, SLOT_BEGIN_SCREEN, false);
-}
-
-int drawSlidingScreen(const SlidingScreen* screen)
-{
-    return DrawSlot(screen->x, screen->y, nullptr, screen->slot, false);
 }
 
 int drawPanelIfVisible(const InfoPanel* panel)

@@ -55,13 +55,6 @@ constexpr const char* LINK_MAKE_SCENE = "/club/makeScene.asp?type=1";
 // Start-up, once the screens' bitmaps are loaded: every place and hot spot below.
 void placeScreens(Screens* s, int displayWidth, int displayHeight);
 
-// The placement of each screen.
-void placeBeginScreen(Screens* s);
-void placeControlPanel(Screens* s);
-void placeSlidingScreen(SlidingScreen* screen, int slot, int displayWidth, int displayHeight);
-void placeGetLevelsPanel(InfoPanel* panel, int displayWidth, int displayHeight);
-void placeNewVersionPanel(InfoPanel* panel, int displayWidth, int displayHeight);
-
 // Results of runHotSpotSections.
 constexpr int HOT_SPOTS_GO_ON = 0;    // the input step goes on
 constexpr int HOT_SPOTS_END_STEP = 1; // the input step ends at once with 0
@@ -88,10 +81,6 @@ void resetPointer();
 // 1 in the frame in which it ends (it is then reset for its next showing), else 0.
 int slideScreen(SlidingScreen* screen);
 
-// Puts a sliding screen back below the picture, not arrived, not done.
-void resetSlidingScreen(SlidingScreen* screen);
-
 // Draw operations of the state steps: one opaque copy each. Return 0, or -1.
 int drawBeginScreen();
-int drawSlidingScreen(const SlidingScreen* screen);
 int drawPanelIfVisible(const InfoPanel* panel);
