@@ -1,5 +1,6 @@
 #include "gameState.h"
 
+#include "actorFrame.h"
 #include "bumpedBlocks.h"
 #include "decorations.h"
 #include "effects.h"
@@ -41,21 +42,7 @@ int checkLevelResult(const Player* player, Goal* goal)
 
 void applyControls(Player* player, const InputState* controls)
 {
-    if (!player->alive)
-        return;
-    if (controls->left)
-        player->vx = -PLAYER_RUN_SPEED;
-    else if (controls->right)
-        player->vx = PLAYER_RUN_SPEED;
-    else
-        player->vx = 0;
-    if (controls->jump && !player->airborne) {
-        player->airborne = true;
-        player->vy = PLAYER_JUMP_SPEED;
-    }
-    // Asked for on every frame in which fire is held.
-    if (controls->fire)
-        fireShot(&shotTable, player);
+    steerPlayer(player, controls->left, controls->right, controls->jump, controls->fire);
 }
 
 // First playing step of each start of play: the level file is read anew.
@@ -80,22 +67,6 @@ static int startLevel(StateMachine* machine)
     return STEP_GO_ON;
 }
 
-static void updateScene()
-{
-    resetPlayer(&player, PLAYER_RESPAWN_CHECK);
-    updatePlayer(&player);
-    advanceBumps(&bumpTable, &levelMap);
-    updateEnemies(&enemyList);
-    updateItems(&itemTable);
-    updateShots(&shotTable, player.shotAllowance);
-    updateEffects(&effectTable);
-    playerVsEnemies(&player, &enemyList);
-    bumpsVsEnemies(&bumpTable, &enemyList);
-    enemiesVsEnemies(&enemyList);
-    playerVsItems(&player, &itemTable);
-    shotsVsEnemies(&shotTable, &enemyList);
-}
-
 // Back to front, over the background that the frame drew first. A failed
 // drawing call does not stop the others.
 static void drawScene(const StateMachine* machine)
@@ -118,7 +89,7 @@ static int playingStep(StateMachine* machine)
         return STEP_END_FRAME;
 
     applyControls(&player, &inputState);
-    updateScene();
+    updateActors();
     drawScene(machine);
 
     machine->lastLevelResult = checkLevelResult(&player, &goal);

@@ -114,31 +114,3 @@ int ActorTest::activeItems()
     return n;
 }
 
-void pressControls(Player* p, bool left, bool right, bool jump, bool fire)
-{
-    if (!p->alive)
-        return;
-    p->vx = left ? -PLAYER_RUN_SPEED : (right ? PLAYER_RUN_SPEED : 0);
-    if (jump && !p->airborne) {
-        p->airborne = true;
-        p->vy = PLAYER_JUMP_SPEED;
-    }
-    if (fire)
-        fireShot(&shotTable, p);
-}
-
-void runUpdates()
-{
-    resetPlayer(&player, PLAYER_RESPAWN_CHECK);
-    updatePlayer(&player);
-    advanceBumps(&bumpTable, &levelMap);
-    updateEnemies(&enemyList);
-    updateItems(&itemTable);
-    updateShots(&shotTable, player.shotAllowance);
-    updateEffects(&effectTable);
-    playerVsEnemies(&player, &enemyList);
-    bumpsVsEnemies(&bumpTable, &enemyList);
-    enemiesVsEnemies(&enemyList);
-    playerVsItems(&player, &itemTable);
-    shotsVsEnemies(&shotTable, &enemyList);
-}

@@ -2,6 +2,7 @@
 // A small world for the actor tests: the level map with a ground floor,
 // the player at its start, and every actor table empty. Sounds and drawings
 // are recorded instead of played or drawn.
+#include "actorFrame.h"
 #include "bumpedBlocks.h"
 #include "effects.h"
 #include "enemies.h"
@@ -43,8 +44,3 @@ protected:
     static int activeItems();
 };
 
-// The controls of a play frame, as the play step maps them.
-void pressControls(Player* p, bool left, bool right, bool jump, bool fire);
-
-// One play step's updates and contact tests, in the game's order.
-void runUpdates();

@@ -2,6 +2,7 @@
 // for the level's cells, the next part is an object list, the rest is one
 // control byte per frame. Nothing may read or write outside a table, and
 // every frame index must stay inside its table.
+#include "actorFrame.h"
 #include "bumpedBlocks.h"
 #include "effects.h"
 #include "enemies.h"
@@ -68,27 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     player.shotAllowance = 5;
     for (int frame = 0; frame < 300; ++frame) {
         uint8_t controls = at < size ? data[at++] : 0x02; // then hold right
-        if (player.alive) {
-            player.vx = (controls & 1) ? -5 : ((controls & 2) ? 5 : 0);
-            if ((controls & 4) && !player.airborne) {
-                player.airborne = true;
-                player.vy = -17;
-            }
-            if (controls & 8)
-                fireShot(&shotTable, &player);
-        }
-        resetPlayer(&player, PLAYER_RESPAWN_CHECK);
-        updatePlayer(&player);
-        advanceBumps(&bumpTable, &levelMap);
-        updateEnemies(&enemyList);
-        updateItems(&itemTable);
-        updateShots(&shotTable, player.shotAllowance);
-        updateEffects(&effectTable);
-        playerVsEnemies(&player, &enemyList);
-        bumpsVsEnemies(&bumpTable, &enemyList);
-        enemiesVsEnemies(&enemyList);
-        playerVsItems(&player, &itemTable);
-        shotsVsEnemies(&shotTable, &enemyList);
+        steerPlayer(&player, controls & 1, controls & 2, controls & 4, controls & 8);
+        updateActors();
         drawPlayer(&player);
         drawEnemies(&enemyList);
         drawItems(&itemTable);

@@ -7,7 +7,7 @@ protected:
     // One play frame of the player alone: controls, respawn check, step.
     static void frame(bool left, bool right, bool jump)
     {
-        pressControls(&player, left, right, jump, false);
+        steerPlayer(&player, left, right, jump, false);
         resetPlayer(&player, PLAYER_RESPAWN_CHECK);
         updatePlayer(&player);
     }
@@ -314,7 +314,7 @@ TEST_F(PlayerTest, StandingAfterAThrowShowsTheThrowingFrameOnce)
 {
     ground();
     player.shotAllowance = 1;
-    pressControls(&player, false, false, false, true);
+    steerPlayer(&player, false, false, false, true);
     EXPECT_TRUE(player.firePose);
     frame(false, false, false);
     EXPECT_EQ(player.frame, 2);

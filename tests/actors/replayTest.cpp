@@ -71,8 +71,8 @@ TEST_F(ReplayTest, ScriptedRunReachesTheGoal)
     int frame = 0;
     bool coinPopped = false, tookShotItem = false, walkerKnocked = false;
     for (const Controls& c : script) {
-        pressControls(&player, c.left, c.right, c.jump, c.fire);
-        runUpdates();
+        steerPlayer(&player, c.left, c.right, c.jump, c.fire);
+        updateActors();
         drawCalls.clear();
         drawGoal(&goal);
         drawPlayer(&player);
