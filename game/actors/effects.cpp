@@ -1,6 +1,5 @@
 #include "effects.h"
 
-#include "actorSounds.h"
 #include "catalogue.h"
 #include "draw.h"
 #include "enemies.h"

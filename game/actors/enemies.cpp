@@ -1,6 +1,5 @@
 #include "enemies.h"
 
-#include "actorSounds.h"
 #include "bumpedBlocks.h"
 #include "draw.h"
 #include "levelMap.h"

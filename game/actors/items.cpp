@@ -1,6 +1,5 @@
 #include "items.h"
 
-#include "actorSounds.h"
 #include "catalogue.h"
 #include "draw.h"
 #include "levelMap.h"

@@ -1,6 +1,5 @@
 #include "player.h"
 
-#include "actorSounds.h"
 #include "catalogue.h"
 #include "draw.h"
 #include "levelMap.h"

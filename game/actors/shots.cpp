@@ -1,6 +1,5 @@
 #include "shots.h"
 
-#include "actorSounds.h"
 #include "catalogue.h"
 #include "draw.h"
 #include "enemies.h"

@@ -10,7 +10,6 @@ namespace {
 
 constexpr int SLOT_USED_LOOK = SLOT_TEXTURE_FIRST + 4;  // bmps/texture5.bmp
 constexpr int SLOT_BRICK_LOOK = SLOT_TEXTURE_FIRST + 1; // bmps/texture2.bmp
-constexpr int SOUND_BRICK_BUMP = 106;
 constexpr int BUMP_START_SPEED = -7;
 constexpr int BUMP_GRAVITY = 1;
 constexpr int BUMP_END_SPEED = 5; // the bump ends in the step where dy reaches it

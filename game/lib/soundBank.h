@@ -16,21 +16,36 @@ struct SoundSpec {
     int bitsPerSample;    // 8 (unsigned) or 16 (signed)
 };
 
+// The ids game code plays the sounds by.
+enum SoundId {
+    SOUND_COIN = 100,           // a coin comes out of a block
+    SOUND_BRICK_BREAK = 101,    // a brick breaks into pieces
+    SOUND_ITEM_OUT = 102,       // an item comes out of a block
+    SOUND_ITEM_TAKEN = 103,     // the player takes an item
+    SOUND_SHOT = 104,           // the player fires a shot
+    SOUND_ENEMY_DEFEATED = 105, // an enemy is defeated
+    SOUND_BRICK_BUMP = 106,     // a brick-look block is bumped from below
+    SOUND_SHRINK = 107,         // the big player is hurt and becomes small
+    SOUND_GOAL = 108,           // the player reaches the goal
+    SOUND_DEATH = 109,          // the player dies
+    SOUND_MUSIC = 110,          // background music, looped during play
+};
+
 constexpr int SOUND_COUNT = 11;
 
-// The game's sounds: ids 100 to 109 the effects, 110 the background music.
+// Each row's file and the format it is played in.
 inline constexpr SoundSpec SOUND_TABLE[SOUND_COUNT] = {
-    {"sounds/s1.wav", 100, 2, 44100, 16}, // a coin comes out of a block
-    {"sounds/s2.wav", 101, 2, 6500, 8},   // a brick breaks into pieces
-    {"sounds/s3.wav", 102, 2, 6500, 8},   // an item comes out of a block
-    {"sounds/s4.wav", 103, 2, 6500, 8},   // the player takes an item
-    {"sounds/s5.wav", 104, 2, 6500, 8},   // the player fires a shot
-    {"sounds/s6.wav", 105, 2, 6500, 8},   // an enemy is defeated
-    {"sounds/s7.wav", 106, 2, 6500, 8},   // a brick-look block is bumped from below
-    {"sounds/s8.wav", 107, 2, 6500, 8},   // the big player is hurt and becomes small
-    {"sounds/s9.wav", 108, 2, 6500, 8},   // the player reaches the goal
-    {"sounds/s10.wav", 109, 2, 11025, 8}, // the player dies
-    {"sounds/bg.wav", 110, 1, 11025, 8},  // background music, looped during play
+    {"sounds/s1.wav", SOUND_COIN, 2, 44100, 16},
+    {"sounds/s2.wav", SOUND_BRICK_BREAK, 2, 6500, 8},
+    {"sounds/s3.wav", SOUND_ITEM_OUT, 2, 6500, 8},
+    {"sounds/s4.wav", SOUND_ITEM_TAKEN, 2, 6500, 8},
+    {"sounds/s5.wav", SOUND_SHOT, 2, 6500, 8},
+    {"sounds/s6.wav", SOUND_ENEMY_DEFEATED, 2, 6500, 8},
+    {"sounds/s7.wav", SOUND_BRICK_BUMP, 2, 6500, 8},
+    {"sounds/s8.wav", SOUND_SHRINK, 2, 6500, 8},
+    {"sounds/s9.wav", SOUND_GOAL, 2, 6500, 8},
+    {"sounds/s10.wav", SOUND_DEATH, 2, 11025, 8},
+    {"sounds/bg.wav", SOUND_MUSIC, 1, 11025, 8},
 };
 
 // Opens the default audio device and loads every row's wave into ten

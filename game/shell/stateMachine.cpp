@@ -19,7 +19,6 @@
 
 StateMachine stateMachine;
 
-constexpr int SOUND_MUSIC = 110; // the background music, looped during play
 
 void initStateMachine(StateMachine* machine)
 {
