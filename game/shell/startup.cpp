@@ -84,7 +84,13 @@ int initGame(GameWindow* window, int displayMode, int clientOffsetX, int clientO
     for (auto step : bitmapSteps)
         if (step() != 0)
             return reportStartupFailure("cannot load " + CatalogueFailedPath());
-    // The fixed values of the level, screens and actors, now that their bitmaps are in.
+    initGameRecords();
+    openFrameCounter();
+    return 0;
+}
+
+void initGameRecords()
+{
     initLevelMap(&levelMap);
     placeScreens(&screens, PICTURE_WIDTH, PICTURE_HEIGHT);
     initPlayer(&player);
@@ -93,11 +99,8 @@ int initGame(GameWindow* window, int displayMode, int clientOffsetX, int clientO
     initShots(&shotTable);
     initEffects(&effectTable);
     resetBumps(&bumpTable);
-
     // The first frame loads the level: play starts without the begin screen.
     initStateMachine(&stateMachine);
-    openFrameCounter();
-    return 0;
 }
 
 void shutdownGame()

@@ -24,6 +24,11 @@ int createGameWindow(int displayMode, int* clientOffsetX, int* clientOffsetY);
 // failed step on stderr.
 int initGame(GameWindow* window, int displayMode, int clientOffsetX, int clientOffsetY);
 
+// Sets the fixed values of the level map, the screens and the actors, and
+// puts the state machine into its first state (playing, level pending).
+// Start-up runs it once the bitmaps are loaded.
+void initGameRecords();
+
 // Releases the display, then input, then the sound bank.
 void shutdownGame();
 

@@ -54,15 +54,7 @@ protected:
         unknownFormat = work / "unknown.peboMap";
         std::ofstream(unknownFormat) << "Xthis is not a level";
 
-        initLevelMap(&levelMap);
-        placeScreens(&screens, 640, 480);
-        initStateMachine(&stateMachine);
-        initPlayer(&player);
-        initGoal(&goal);
-        initItems(&itemTable);
-        initShots(&shotTable);
-        initEffects(&effectTable);
-        resetBumps(&bumpTable);
+        initGameRecords();
         mouseState = MouseState{};
         inputState = InputState{};
         launchOptions = LaunchOptions{};
