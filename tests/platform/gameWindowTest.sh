@@ -24,9 +24,16 @@ fail() {
 
 frames() { cat "$work/frames" 2>/dev/null || echo 0; }
 
+xdpyinfo >/dev/null 2>&1 || { echo "FAIL: no X display at DISPLAY=${DISPLAY:-}"; exit 1; }
+
 # start_game CLASS MODE: starts pebo in the program folder, waits for its window.
 start_game() {
   local class="$1" mode="$2"
+  if [[ -n "$pebo_pid" ]]; then
+    kill "$pebo_pid" 2>/dev/null
+    wait "$pebo_pid" 2>/dev/null
+    pebo_pid=""
+  fi
   (cd "$dist" && BRINKO_FRAME_COUNTER="$work/frames" exec ./pebo "$dist/*maps/peboMap1.peboMap*$class*$mode*") &
   pebo_pid=$!
   rm -f "$work/frames"

@@ -27,6 +27,8 @@ fail() {
   failures=$((failures + 1))
 }
 
+xdpyinfo >/dev/null 2>&1 || { echo "FAIL: no X display at DISPLAY=${DISPLAY:-}"; exit 1; }
+
 mkdir "$work/bin"
 cat >"$work/bin/xdg-open" <<RECORDER
 #!/bin/sh
@@ -41,6 +43,12 @@ export ALSOFT_DRIVERS=null
 # otherwise) on LEVEL and waits for its first frames.
 start_game() {
   local mode="${2:-2}"
+  # A game left running by a failed check is ended first.
+  if [[ -n "$pebo_pid" ]]; then
+    kill "$pebo_pid" 2>/dev/null
+    wait "$pebo_pid" 2>/dev/null
+    pebo_pid=""
+  fi
   count=$((count + 1))
   class="BRINKOSCREENS$count"
   rm -f "$work/frames" "$work/opened"
