@@ -45,7 +45,7 @@ bool isPlaying(ALuint voice)
 
 } // namespace
 
-int OpenSoundBank(GameWindow* window, const SoundSpec* specs, int count)
+int OpenSoundBank(GameWindow* window, const SoundSpec* rows, int count)
 {
     (void)window; // OpenAL plays for the process, not for a window
     CloseSoundBank();
@@ -66,11 +66,11 @@ int OpenSoundBank(GameWindow* window, const SoundSpec* specs, int count)
     soundBank.enabled = true;
 
     for (int i = 0; i < count; ++i) {
-        const SoundSpec& spec = specs[i];
+        const SoundSpec& row = rows[i];
         SoundEntry& entry = soundBank.entries[std::size_t(i)];
-        if (LoadWaveVoices(spec.path, &entry.voices, spec.channels, spec.samplesPerSecond, spec.bitsPerSample) != 0)
+        if (LoadWaveVoices(row.path, &entry.voices, row.channels, row.samplesPerSecond, row.bitsPerSample) != 0)
             return -1; // this row and the later ones stay silent
-        entry.id = spec.id;
+        entry.id = row.id;
         entry.loaded = true;
     }
     return 0;

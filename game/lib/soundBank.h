@@ -51,7 +51,7 @@ inline constexpr SoundSpec SOUND_TABLE[SOUND_COUNT] = {
 // Opens the default audio device and loads every row's wave into ten
 // voices. Returns 0, or -1: no device (the bank stays disabled), or a file
 // failed to load (earlier rows stay playable, that one and later ones do not).
-int OpenSoundBank(GameWindow* window, const SoundSpec* specs, int count);
+int OpenSoundBank(GameWindow* window, const SoundSpec* rows, int count);
 
 // oneShot != 0: plays the sound once on its first idle voice (dropped when
 // all ten are busy). oneShot == 0: loops it on voice 0; a loop already

@@ -25,26 +25,26 @@ static void setIcon(SDL_Window* window, const char* iconPath)
     SDL_FreeSurface(icon);
 }
 
-int openWindow(GameWindow* window, const WindowSpec& spec, int* borderLeft, int* borderTop)
+int openWindow(GameWindow* window, const WindowRequest& request, int* borderLeft, int* borderTop)
 {
     *borderLeft = 0;
     *borderTop = 0;
-    if (!spec.className || spec.className[0] == '\0')
+    if (!request.className || request.className[0] == '\0')
         return -1;
 
     Uint32 flags = SDL_WINDOW_SHOWN;
-    int x = spec.x;
-    int y = spec.y;
-    if (spec.fullScreen) {
+    int x = request.x;
+    int y = request.y;
+    if (request.fullScreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
         x = 0;
         y = 0;
     }
-    SDL_Window* sdl = SDL_CreateWindow(spec.title, x, y, spec.width, spec.height, flags);
+    SDL_Window* sdl = SDL_CreateWindow(request.title, x, y, request.width, request.height, flags);
     if (!sdl)
         return -1;
     window->sdl = sdl;
-    setIcon(sdl, spec.iconPath);
+    setIcon(sdl, request.iconPath);
 
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
@@ -52,7 +52,7 @@ int openWindow(GameWindow* window, const WindowSpec& spec, int* borderLeft, int*
         window->x11Display = info.info.x11.display;
         window->x11Window = info.info.x11.window;
     }
-    if (!spec.fullScreen) {
+    if (!request.fullScreen) {
         int top = 0, left = 0, bottom = 0, right = 0;
         if (SDL_GetWindowBordersSize(sdl, &top, &left, &bottom, &right) == 0) {
             *borderLeft = left;

@@ -10,7 +10,7 @@ struct GameWindow {
     unsigned long x11Window = 0; // the X11 window id, 0 when not on X11
 };
 
-struct WindowSpec {
+struct WindowRequest {
     const char* className; // X11 WM_CLASS (res_name and res_class); must not be empty
     const char* title;
     int x, y;              // client area's top-left corner on the desktop (windowed)
@@ -26,7 +26,7 @@ int initPlatform(const char* windowClassName);
 // Creates and shows the window. Returns 0, or -1 (an empty class name fails
 // like a refused class registration). On success `borderLeft` and `borderTop`
 // are the window frame's left and top thickness (0 without a window manager).
-int openWindow(GameWindow* window, const WindowSpec& spec, int* borderLeft, int* borderTop);
+int openWindow(GameWindow* window, const WindowRequest& request, int* borderLeft, int* borderTop);
 
 // Hides the window; the window itself lives until closeWindow at process end.
 void hideWindow(GameWindow* window);

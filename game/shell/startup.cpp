@@ -34,22 +34,22 @@ int createGameWindow(int displayMode, int* clientOffsetX, int* clientOffsetY)
 {
     *clientOffsetX = 0;
     *clientOffsetY = 0;
-    WindowSpec spec{};
-    spec.className = launchOptions.windowClassName.c_str();
-    spec.title = "Brinko";
-    spec.width = PICTURE_WIDTH;
-    spec.height = PICTURE_HEIGHT;
-    spec.iconPath = "bmps/brinkoIcon.bmp";
-    spec.fullScreen = displayMode == MODE_FULL32 || displayMode == MODE_FULL16;
+    WindowRequest request{};
+    request.className = launchOptions.windowClassName.c_str();
+    request.title = "Brinko";
+    request.width = PICTURE_WIDTH;
+    request.height = PICTURE_HEIGHT;
+    request.iconPath = "bmps/brinkoIcon.bmp";
+    request.fullScreen = displayMode == MODE_FULL32 || displayMode == MODE_FULL16;
     // Windowed: the 640 x 480 client area centred on the desktop.
-    spec.x = desktop.width / 2 - PICTURE_WIDTH / 2;
-    spec.y = desktop.height / 2 - PICTURE_HEIGHT / 2;
+    request.x = desktop.width / 2 - PICTURE_WIDTH / 2;
+    request.y = desktop.height / 2 - PICTURE_HEIGHT / 2;
 
     int borderLeft = 0;
     int borderTop = 0;
-    if (openWindow(&gameWindow, spec, &borderLeft, &borderTop) != 0)
+    if (openWindow(&gameWindow, request, &borderLeft, &borderTop) != 0)
         return -1;
-    if (!spec.fullScreen) {
+    if (!request.fullScreen) {
         *clientOffsetX = borderLeft;
         *clientOffsetY = borderTop;
     }

@@ -15,9 +15,9 @@
 #include <vector>
 
 // Names a table row in test output.
-void PrintTo(const SoundSpec& spec, std::ostream* out)
+void PrintTo(const SoundSpec& row, std::ostream* out)
 {
-    *out << spec.path;
+    *out << row.path;
 }
 
 namespace {
@@ -59,12 +59,12 @@ std::vector<Chunk> waveChunks(const std::vector<unsigned char>& bytes)
 }
 
 // One channel's samples, scaled to -1 … +1.
-std::vector<double> firstChannel(const std::vector<unsigned char>& bytes, const Chunk& data, const SoundSpec& spec)
+std::vector<double> firstChannel(const std::vector<unsigned char>& bytes, const Chunk& data, const SoundSpec& row)
 {
     std::vector<double> samples;
-    const size_t frameBytes = static_cast<size_t>(spec.channels * spec.bitsPerSample / 8);
+    const size_t frameBytes = static_cast<size_t>(row.channels * row.bitsPerSample / 8);
     for (size_t at = data.offset; at + frameBytes <= data.offset + data.size; at += frameBytes) {
-        if (spec.bitsPerSample == 8) {
+        if (row.bitsPerSample == 8) {
             samples.push_back((bytes[at] - 128) / 128.0);
         } else {
             samples.push_back(static_cast<int16_t>(readU16(bytes, at)) / 32768.0);
@@ -77,22 +77,22 @@ class SoundFileTest : public ::testing::TestWithParam<SoundSpec> {};
 
 TEST_P(SoundFileTest, HasTheFormatOfItsTableRowAndPlaysCleanly)
 {
-    const SoundSpec spec = GetParam();
+    const SoundSpec row = GetParam();
     std::vector<unsigned char> bytes;
-    ASSERT_EQ(readWholeFile((std::string(BRINKO_DIST_DIR) + "/" + spec.path).c_str(), &bytes), 0) << spec.path;
+    ASSERT_EQ(readWholeFile((std::string(BRINKO_DIST_DIR) + "/" + row.path).c_str(), &bytes), 0) << row.path;
 
     std::vector<Chunk> chunks = waveChunks(bytes);
     ASSERT_GE(chunks.size(), 2u) << "not a whole RIFF WAVE file";
     const Chunk& format = chunks[0];
     ASSERT_EQ(format.id, "fmt ");
     ASSERT_GE(format.size, 18u) << "the game reads 18 bytes of the format record";
-    const unsigned blockAlign = static_cast<unsigned>(spec.channels * spec.bitsPerSample / 8);
+    const unsigned blockAlign = static_cast<unsigned>(row.channels * row.bitsPerSample / 8);
     EXPECT_EQ(readU16(bytes, format.offset), 1u) << "PCM";
-    EXPECT_EQ(readU16(bytes, format.offset + 2), static_cast<unsigned>(spec.channels));
-    EXPECT_EQ(readU32(bytes, format.offset + 4), static_cast<uint32_t>(spec.samplesPerSecond));
-    EXPECT_EQ(readU32(bytes, format.offset + 8), spec.samplesPerSecond * blockAlign);
+    EXPECT_EQ(readU16(bytes, format.offset + 2), static_cast<unsigned>(row.channels));
+    EXPECT_EQ(readU32(bytes, format.offset + 4), static_cast<uint32_t>(row.samplesPerSecond));
+    EXPECT_EQ(readU32(bytes, format.offset + 8), row.samplesPerSecond * blockAlign);
     EXPECT_EQ(readU16(bytes, format.offset + 12), blockAlign);
-    EXPECT_EQ(readU16(bytes, format.offset + 14), static_cast<unsigned>(spec.bitsPerSample));
+    EXPECT_EQ(readU16(bytes, format.offset + 14), static_cast<unsigned>(row.bitsPerSample));
 
     const Chunk* data = nullptr;
     for (const Chunk& chunk : chunks) {
@@ -109,9 +109,9 @@ TEST_P(SoundFileTest, HasTheFormatOfItsTableRowAndPlaysCleanly)
     EXPECT_EQ(found.offset, data->offset);
     EXPECT_EQ(found.size, data->size);
 
-    std::vector<double> samples = firstChannel(bytes, *data, spec);
-    const double seconds = static_cast<double>(samples.size()) / spec.samplesPerSecond;
-    if (spec.id == 110) {
+    std::vector<double> samples = firstChannel(bytes, *data, row);
+    const double seconds = static_cast<double>(samples.size()) / row.samplesPerSecond;
+    if (row.id == 110) {
         EXPECT_GE(seconds, 30.0) << "the background music";
     } else {
         EXPECT_GE(seconds, 0.05);
@@ -127,7 +127,7 @@ TEST_P(SoundFileTest, HasTheFormatOfItsTableRowAndPlaysCleanly)
     EXPECT_GT(peak, 0.25) << "too quiet";
     EXPECT_GT(std::sqrt(sumOfSquares / samples.size()), 0.05) << "mostly silence";
     // An effect starts and ends near silence, so it never clicks.
-    if (spec.id != 110) {
+    if (row.id != 110) {
         EXPECT_LT(std::abs(samples.front()), 0.05);
         EXPECT_LT(std::abs(samples.back()), 0.05);
     }

@@ -100,18 +100,18 @@ protected:
     }
     void open(bool fullScreen, int bitsPerPixel)
     {
-        WindowSpec spec{};
-        spec.className = "BrinkoGraphicsScreenTest";
-        spec.title = "Brinko";
-        spec.width = 640;
-        spec.height = 480;
-        spec.fullScreen = fullScreen;
+        WindowRequest request{};
+        request.className = "BrinkoGraphicsScreenTest";
+        request.title = "Brinko";
+        request.width = 640;
+        request.height = 480;
+        request.fullScreen = fullScreen;
         int desktopWidth = 0, desktopHeight = 0;
         desktopSize(&desktopWidth, &desktopHeight);
-        spec.x = desktopWidth / 2 - 320;
-        spec.y = desktopHeight / 2 - 240;
+        request.x = desktopWidth / 2 - 320;
+        request.y = desktopHeight / 2 - 240;
         int borderLeft = 0, borderTop = 0;
-        ASSERT_EQ(openWindow(&window, spec, &borderLeft, &borderTop), 0);
+        ASSERT_EQ(openWindow(&window, request, &borderLeft, &borderTop), 0);
         DisplaySetup setup{static_cast<uint8_t>(fullScreen ? 1 : 0), 640, 480, bitsPerPixel, borderLeft, borderTop};
         ASSERT_EQ(OpenDisplay(&window, setup, 71), 0);
         SDL_Surface* back = display.backBuffer;

@@ -87,8 +87,8 @@ TEST_F(SoundBankTest, PlayedSoundReachesTheOutputAndUnknownIdsDoNothing)
 {
     const int frames = OUTPUT_RATE * 15 / 100;
     const std::string path = fixture("tone.wav", waveFile(1, 44100, 16, pcm16(squareWave(frames, 100, 8000))));
-    const SoundSpec specs[] = {{path.c_str(), 100, 1, 44100, 16}};
-    ASSERT_EQ(OpenSoundBank(nullptr, specs, 1), 0);
+    const SoundSpec rows[] = {{path.c_str(), 100, 1, 44100, 16}};
+    ASSERT_EQ(OpenSoundBank(nullptr, rows, 1), 0);
 
     EXPECT_EQ(PlaySoundById(999, 1), 0);
     EXPECT_EQ(PlaySoundById(999, 0), 0);
@@ -106,8 +106,8 @@ TEST_F(SoundBankTest, PlaysAtTheRateOfItsTableRowNotOfItsFile)
 {
     // 0.1 s at 22050 Hz, listed once at 6500 Hz and once at 22050 Hz.
     const std::string path = fixture("fast.wav", waveFile(1, 22050, 16, pcm16(squareWave(2205, 100, 8000))));
-    const SoundSpec specs[] = {{path.c_str(), 1, 1, 6500, 16}, {path.c_str(), 2, 1, 22050, 16}};
-    ASSERT_EQ(OpenSoundBank(nullptr, specs, 2), 0);
+    const SoundSpec rows[] = {{path.c_str(), 1, 1, 6500, 16}, {path.c_str(), 2, 1, 22050, 16}};
+    ASSERT_EQ(OpenSoundBank(nullptr, rows, 2), 0);
 
     EXPECT_EQ(PlaySoundById(1, 1), 0);
     waitMs(450);
@@ -126,8 +126,8 @@ TEST_F(SoundBankTest, ElevenOncePlaysSoundTenTimesTogether)
 {
     const int frames = OUTPUT_RATE / 5;
     const std::string path = fixture("level.wav", waveFile(1, 44100, 16, pcm16(std::vector<int>(frames, 2000))));
-    const SoundSpec specs[] = {{path.c_str(), 105, 1, 44100, 16}};
-    ASSERT_EQ(OpenSoundBank(nullptr, specs, 1), 0);
+    const SoundSpec rows[] = {{path.c_str(), 105, 1, 44100, 16}};
+    ASSERT_EQ(OpenSoundBank(nullptr, rows, 1), 0);
 
     EXPECT_EQ(PlaySoundById(105, 1), 0);
     waitMs(300);
@@ -151,8 +151,8 @@ TEST_F(SoundBankTest, StoppedLoopContinuesWhereItStoppedAndARepeatedLoopDoesNotR
     for (int i = 0; i < frames; ++i)
         ramp.push_back(1000 + 20000 * i / frames);
     const std::string path = fixture("ramp.wav", waveFile(1, 44100, 16, pcm16(ramp)));
-    const SoundSpec specs[] = {{path.c_str(), 110, 1, 44100, 16}};
-    ASSERT_EQ(OpenSoundBank(nullptr, specs, 1), 0);
+    const SoundSpec rows[] = {{path.c_str(), 110, 1, 44100, 16}};
+    ASSERT_EQ(OpenSoundBank(nullptr, rows, 1), 0);
 
     EXPECT_EQ(PlaySoundById(110, 0), 0);
     waitMs(100);
@@ -181,15 +181,15 @@ TEST_F(SoundBankTest, StoppedLoopContinuesWhereItStoppedAndARepeatedLoopDoesNotR
 TEST_F(SoundBankTest, GameSoundsOfTheProgramFolderLoadAndPlay)
 {
     std::string paths[SOUND_COUNT];
-    SoundSpec specs[SOUND_COUNT];
+    SoundSpec rows[SOUND_COUNT];
     for (int i = 0; i < SOUND_COUNT; ++i) {
         paths[i] = std::string(BRINKO_DIST_DIR) + "/" + SOUND_TABLE[i].path;
-        specs[i] = SOUND_TABLE[i];
-        specs[i].path = paths[i].c_str();
+        rows[i] = SOUND_TABLE[i];
+        rows[i].path = paths[i].c_str();
     }
-    ASSERT_EQ(OpenSoundBank(nullptr, specs, SOUND_COUNT), 0);
-    for (const SoundSpec& spec : SOUND_TABLE)
-        EXPECT_EQ(PlaySoundById(spec.id, spec.id == 110 ? 0 : 1), 0);
+    ASSERT_EQ(OpenSoundBank(nullptr, rows, SOUND_COUNT), 0);
+    for (const SoundSpec& row : SOUND_TABLE)
+        EXPECT_EQ(PlaySoundById(row.id, row.id == 110 ? 0 : 1), 0);
     waitMs(200);
     EXPECT_FALSE(closeAndListen().empty());
 }
@@ -219,12 +219,12 @@ TEST_P(SoundBankLoadFailure, StopsLoadingAtTheBrokenRowAndKeepsEarlierSounds)
         broken = fixture(row.file, waveFile(1, 44100, 16, pcm16(squareWave(4410, 100, 8000))));
     else if (std::string(row.file) != "missing.wav")
         broken = fixture(row.file, Bytes{'n', 'o', 't', ' ', 'a', ' ', 'w', 'a', 'v', 'e'});
-    const SoundSpec specs[] = {
+    const SoundSpec rows[] = {
         {good.c_str(), 1, 1, 44100, 16},
         {broken.c_str(), 2, 1, row.samplesPerSecond, row.bitsPerSample},
         {good.c_str(), 3, 1, 44100, 16},
     };
-    EXPECT_EQ(OpenSoundBank(nullptr, specs, 3), -1);
+    EXPECT_EQ(OpenSoundBank(nullptr, rows, 3), -1);
     if (row.errorCode) {
         ASSERT_EQ(boxCount, 1);
         EXPECT_EQ(boxCaption, "soundlib");
@@ -277,8 +277,8 @@ TEST_P(WavesFromOtherPrograms, LoadAndPlay)
     command.replace(command.find("{}"), 2, path);
     command += " > /dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    const SoundSpec specs[] = {{path.c_str(), 100, wave.channels, wave.samplesPerSecond, wave.bitsPerSample}};
-    ASSERT_EQ(OpenSoundBank(nullptr, specs, 1), 0);
+    const SoundSpec rows[] = {{path.c_str(), 100, wave.channels, wave.samplesPerSecond, wave.bitsPerSample}};
+    ASSERT_EQ(OpenSoundBank(nullptr, rows, 1), 0);
     EXPECT_EQ(PlaySoundById(100, 1), 0);
     waitMs(300);
     EXPECT_FALSE(closeAndListen().empty());
