@@ -1,6 +1,7 @@
 #include "clock.h"
 
 #include <SDL.h>
+#include <time.h>
 
 uint32_t tickCount()
 {
@@ -15,14 +16,18 @@ uint32_t remainingWait(uint32_t startTick, uint32_t now, uint32_t milliseconds)
 
 void waitSinceTick(uint32_t startTick, uint32_t milliseconds)
 {
-    // Sleeping hands the core back; the last 2 ms are spun because a sleep
-    // may overshoot by about a scheduler tick.
-    constexpr uint32_t spinMargin = 2;
+    // Whole milliseconds are slept; the last one, where a sleep could
+    // overshoot by a scheduler tick, is waited out in short naps so that
+    // the frame neither ends early nor holds the core.
+    constexpr uint32_t napMargin = 1;
+    const timespec nap{0, 100000}; // 0.1 ms
     for (;;) {
         uint32_t remaining = remainingWait(startTick, tickCount(), milliseconds);
         if (remaining == 0)
             return;
-        if (remaining > spinMargin)
-            SDL_Delay(remaining - spinMargin);
+        if (remaining > napMargin)
+            SDL_Delay(remaining - napMargin);
+        else
+            nanosleep(&nap, nullptr);
     }
 }

@@ -6,7 +6,7 @@
 uint32_t tickCount();
 
 // Waits until tickCount() - startTick (unsigned) is at least `milliseconds`:
-// sleeps while more than about 2 ms remain, then spins for the rest.
+// sleeps while more than 1 ms remains, then naps 0.1 ms at a time.
 void waitSinceTick(uint32_t startTick, uint32_t milliseconds);
 
 // The remaining wait of waitSinceTick at tick `now`: 0 once enough time has
