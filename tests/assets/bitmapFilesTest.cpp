@@ -84,12 +84,6 @@ bool load(const std::string& name, Loaded* out)
     return true;
 }
 
-uint32_t skyColour()
-{
-    Loaded bg;
-    return load("bg", &bg) ? bg.at(0, 0) : 0xFFFFFFFF;
-}
-
 class CatalogueFile : public testing::TestWithParam<Picture> {};
 
 TEST_P(CatalogueFile, HasItsSizeAndDepthAndKeyedBackground)
@@ -191,9 +185,10 @@ TEST(Pointer, TipIsItsTopmostPaintedPixelAtTheHotSpot)
     Loaded pointer;
     ASSERT_TRUE(load("cursor2", &pointer));
     EXPECT_NE(pointer.at(7, 0), 0x000000u);  // black is transparent
-    for (int x = 0; x < pointer.width; ++x)
+    for (int x = 0; x < pointer.width; ++x) {
         if (x < 5 || x > 9)
             EXPECT_EQ(pointer.at(x, 0), 0x000000u) << "x " << x;
+    }
 }
 
 std::vector<uint8_t> readAll(const std::string& path)

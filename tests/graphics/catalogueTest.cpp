@@ -94,9 +94,10 @@ TEST_F(CatalogueTest, EveryFileLandsInItsSlotAndTheOtherSlotsStayEmpty)
         EXPECT_EQ(slotWidth(file.slot), file.slot + 1) << file.path;
         used[file.slot] = true;
     }
-    for (int slot = 0; slot < SLOT_COUNT; ++slot)
+    for (int slot = 0; slot < SLOT_COUNT; ++slot) {
         if (!used[slot])
             EXPECT_EQ(display.slots[slot].surface, nullptr) << slot;
+    }
     EXPECT_EQ(CatalogueFailedPath(), "");
 }
 
