@@ -186,8 +186,9 @@ TEST(Pointer, TipIsItsTopmostPaintedPixelAtTheHotSpot)
     ASSERT_TRUE(load("cursor2", &pointer));
     EXPECT_NE(pointer.at(7, 0), 0x000000u);  // black is transparent
     for (int x = 0; x < pointer.width; ++x) {
-        if (x < 5 || x > 9)
+        if (x < 5 || x > 9) {
             EXPECT_EQ(pointer.at(x, 0), 0x000000u) << "x " << x;
+        }
     }
 }
 

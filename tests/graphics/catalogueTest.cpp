@@ -95,8 +95,9 @@ TEST_F(CatalogueTest, EveryFileLandsInItsSlotAndTheOtherSlotsStayEmpty)
         used[file.slot] = true;
     }
     for (int slot = 0; slot < SLOT_COUNT; ++slot) {
-        if (!used[slot])
+        if (!used[slot]) {
             EXPECT_EQ(display.slots[slot].surface, nullptr) << slot;
+        }
     }
     EXPECT_EQ(CatalogueFailedPath(), "");
 }
