@@ -1,6 +1,7 @@
 # Runs artgen and the launcher picture's JPEG conversion twice into fresh
 # folders and fails unless both runs wrote the same bytes in every file.
 # Arguments: -DARTGEN=... -DCONVERT=... -DART=... -DGLYPHS=... -DWORK=...
+include("${CMAKE_CURRENT_LIST_DIR}/sameBytes.cmake")
 foreach(run a b)
   file(REMOVE_RECURSE "${WORK}/${run}")
   file(MAKE_DIRECTORY "${WORK}/${run}")
@@ -22,10 +23,4 @@ list(LENGTH written count)
 if(count LESS 66)
   message(FATAL_ERROR "artgen wrote only ${count} files")
 endif()
-foreach(name ${written})
-  file(SHA256 "${WORK}/a/${name}" first)
-  file(SHA256 "${WORK}/b/${name}" second)
-  if(NOT first STREQUAL second)
-    message(FATAL_ERROR "${name} differs between two runs")
-  endif()
-endforeach()
+expect_same_bytes("${WORK}/a" "${WORK}/b" ${written})

@@ -1,5 +1,6 @@
 # Runs soundgen twice into fresh folders and fails unless both runs wrote the
 # same bytes. Arguments: -DSOUNDGEN=... -DMUSIC=... -DWORK=...
+include("${CMAKE_CURRENT_LIST_DIR}/sameBytes.cmake")
 foreach(run a b)
   file(REMOVE_RECURSE "${WORK}/${run}")
   file(MAKE_DIRECTORY "${WORK}/${run}")
@@ -13,10 +14,4 @@ list(LENGTH written count)
 if(NOT count EQUAL 11)
   message(FATAL_ERROR "soundgen wrote ${count} waves, not 11")
 endif()
-foreach(name ${written})
-  file(SHA256 "${WORK}/a/${name}" first)
-  file(SHA256 "${WORK}/b/${name}" second)
-  if(NOT first STREQUAL second)
-    message(FATAL_ERROR "${name} differs between two runs")
-  endif()
-endforeach()
+expect_same_bytes("${WORK}/a" "${WORK}/b" ${written})
