@@ -59,8 +59,7 @@ int gameFrame()
 
     ++mainLoop.framesRun;
     reportFrameCount();
-    if (mainLoop.pacing)
-        waitSinceTick(mainLoop.frameStartTick, FRAME_MILLISECONDS);
+    waitSinceTick(mainLoop.frameStartTick, FRAME_MILLISECONDS);
     return 0;
 }
 

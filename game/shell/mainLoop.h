@@ -11,7 +11,6 @@ struct MainLoopState {
     int windowPointerX = 0;      // pointer position from the last mouse-move message,
     int windowPointerY = 0;      //   copied into the mouse record by the input step
     uint32_t frameStartTick = 0; // tick count at the start of the current frame
-    bool pacing = true;          // wait out each frame; replay runs clear it
     uint64_t framesRun = 0;      // frames run since start-up
 };
 
