@@ -23,6 +23,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <set>
 #include <memory>
 #include <vector>
 
@@ -192,7 +193,7 @@ int main(int argc, char** argv)
                          [](const Child& a, const Child& b) { return a.worldX > b.worldX; });
         std::vector<World> next;
         std::vector<std::shared_ptr<const Node>> nextPaths;
-        std::map<std::vector<int>, bool> seen;
+        std::set<std::vector<int>> seen;
         std::map<int, int> inStretch;
         next.reserve(width);
         for (const Child& c : children) {
@@ -200,7 +201,7 @@ int main(int argc, char** argv)
                 break;
             if (seen.count(c.key) || inStretch[c.worldX / 64] >= perStretch)
                 continue;
-            seen[c.key] = true;
+            seen.insert(c.key);
             inStretch[c.worldX / 64] += 1;
             restore(beam[c.parent]);
             int reachedAt = 0;
