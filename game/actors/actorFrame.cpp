@@ -8,6 +8,17 @@
 #include "player.h"
 #include "shots.h"
 
+void initPlayRecords()
+{
+    initLevelMap(&levelMap);
+    initPlayer(&player);
+    initGoal(&goal);
+    initItems(&itemTable);
+    initShots(&shotTable);
+    initEffects(&effectTable);
+    resetBumps(&bumpTable);
+}
+
 void steerPlayer(Player* player, bool left, bool right, bool jump, bool fire)
 {
     if (!player->alive)

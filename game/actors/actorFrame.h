@@ -4,6 +4,11 @@
 
 struct Player;
 
+// The records of play at their start-up values: the level map's constants,
+// the player's frame tables and the goal, empty item, shot, effect and
+// bumped-block tables.
+void initPlayRecords();
+
 // Applies the four controls to the player, only while it is alive: left wins
 // over right, a jump starts only from the ground, fire asks for a shot on
 // every frame in which it is held.

@@ -1,18 +1,14 @@
 #include "startup.h"
 
-#include "bumpedBlocks.h"
+#include "actorFrame.h"
 #include "catalogue.h"
 #include "display.h"
-#include "effects.h"
 #include "gameState.h"
 #include "gameWindow.h"
 #include "hud.h"
 #include "input.h"
-#include "items.h"
 #include "mainLoop.h"
-#include "player.h"
 #include "screens.h"
-#include "shots.h"
 #include "soundBank.h"
 
 #include <cstdio>
@@ -91,14 +87,8 @@ int initGame(GameWindow* window, int displayMode, int clientOffsetX, int clientO
 
 void initGameRecords()
 {
-    initLevelMap(&levelMap);
+    initPlayRecords();
     placeScreens(&screens, PICTURE_WIDTH, PICTURE_HEIGHT);
-    initPlayer(&player);
-    initGoal(&goal);
-    initItems(&itemTable);
-    initShots(&shotTable);
-    initEffects(&effectTable);
-    resetBumps(&bumpTable);
     // The first frame loads the level: play starts without the begin screen.
     initStateMachine(&stateMachine);
 }

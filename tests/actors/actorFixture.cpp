@@ -61,13 +61,7 @@ void operator delete(void* p, std::size_t) noexcept
 
 void ActorTest::SetUp()
 {
-    initLevelMap(&levelMap);
-    initGoal(&goal);
-    initPlayer(&player);
-    initItems(&itemTable);
-    initShots(&shotTable);
-    initEffects(&effectTable);
-    resetBumps(&bumpTable);
+    initPlayRecords();
     std::memset(&enemyList, 0, sizeof enemyList);
     soundsPlayed.clear();
     drawCalls.clear();

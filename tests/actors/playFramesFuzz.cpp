@@ -40,13 +40,7 @@ void check(bool ok)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    initLevelMap(&levelMap);
-    initGoal(&goal);
-    initPlayer(&player);
-    initItems(&itemTable);
-    initShots(&shotTable);
-    initEffects(&effectTable);
-    resetBumps(&bumpTable);
+    initPlayRecords();
 
     // Cells: each byte fills a short run of one row, so small inputs still
     // shape a level around the player.

@@ -76,13 +76,7 @@ std::string formatReplay(const std::vector<ReplayControls>& frames)
 
 int startReplayLevel(const std::string& path)
 {
-    initLevelMap(&levelMap);
-    initPlayer(&player);
-    initGoal(&goal);
-    initItems(&itemTable);
-    initShots(&shotTable);
-    initEffects(&effectTable);
-    resetBumps(&bumpTable);
+    initPlayRecords();
     std::memset(&enemyList, 0, sizeof enemyList);
     int loaded = loadLevel(&levelMap, path);
     if (loaded != LEVEL_LOADED)
