@@ -1,14 +1,11 @@
 #include "replayScript.h"
 
 #include "actorFrame.h"
-#include "bumpedBlocks.h"
-#include "effects.h"
 #include "enemies.h"
 #include "items.h"
 #include "levelLoader.h"
 #include "objectList.h"
 #include "player.h"
-#include "shots.h"
 
 #include <cstring>
 #include <sstream>
