@@ -16,12 +16,7 @@ struct PointerShape {
 // The game has exactly one pointer shape.
 static const PointerShape pointerShapes[] = {{SLOT_POINTER, 7, 0}};
 
-struct Pointer {
-    int x = 0, y = 0;  // position in the picture, set by the input step
-    int currentShape = 0;
-};
-
-static Pointer pointer;
+static int currentPointerShape = 0;
 
 int DrawHud(int lives, int shotAllowance, int levelNumber, const std::string& caption)
 {
@@ -38,29 +33,15 @@ int InitPointer()
 {
     if (LoadPointerBitmap() != 0)
         return -1;
-    pointer.x = display.width / 2;
-    pointer.y = display.height / 2;
-    pointer.currentShape = 0;
+    currentPointerShape = 0;
     // Full screen draws its own pointer; a window keeps the system arrow.
     if (display.fullScreen)
         SDL_ShowCursor(SDL_DISABLE);
     return 0;
 }
 
-void SetPointerPosition(int x, int y)
+int DrawPointer(int x, int y)
 {
-    pointer.x = x;
-    pointer.y = y;
-}
-
-void GetPointerPosition(int* x, int* y)
-{
-    *x = pointer.x;
-    *y = pointer.y;
-}
-
-int DrawPointer()
-{
-    const PointerShape& shape = pointerShapes[pointer.currentShape];
-    return DrawSlot(pointer.x - shape.hotSpotX, pointer.y - shape.hotSpotY, nullptr, shape.slot, true);
+    const PointerShape& shape = pointerShapes[currentPointerShape];
+    return DrawSlot(x - shape.hotSpotX, y - shape.hotSpotY, nullptr, shape.slot, true);
 }

@@ -9,16 +9,12 @@
 // the panel could not be drawn (no text is drawn then).
 int DrawHud(int lives, int shotAllowance, int levelNumber, const std::string& caption);
 
-// Loads the pointer picture (bmps/cursor2.bmp, slot 16, black transparent),
-// puts the pointer at (320, 240) and hides the system cursor in full screen.
-// Returns 0, or -1 when the picture could not be loaded.
+// Loads the pointer picture (bmps/cursor2.bmp, slot 16, black transparent)
+// and hides the system cursor in full screen. Returns 0, or -1 when the
+// picture could not be loaded.
 int InitPointer();
 
-// The pointer's position in the 640 x 480 picture; the input step sets it
-// every frame.
-void SetPointerPosition(int x, int y);
-void GetPointerPosition(int* x, int* y);
-
-// Draws the pointer picture keyed with its hot spot (7, 0) at the pointer
-// position. Called in full screen only. Returns 0, or -1.
-int DrawPointer();
+// Draws the pointer picture keyed with its hot spot (7, 0) at (x, y), the
+// pointer's position in the 640 x 480 picture (the input step's mouse record
+// holds it). Called in full screen only. Returns 0, or -1.
+int DrawPointer(int x, int y);

@@ -3,7 +3,19 @@
 #include <SDL.h>
 #include <cstring>
 
-static SDL_Joystick* joystick = nullptr; // the controller opened at start-up, or none
+static SDL_GameController* controller = nullptr; // the controller in use, or none
+static bool controllersUp = false;               // SDL's controller support is running
+
+// The game's buttons 0 to 9 in the order a DirectInput driver numbers a
+// common pad's buttons: A, B, X, Y, the shoulders, Back, Start, the sticks.
+// Even numbers jump, odd numbers fire.
+static const SDL_GameControllerButton buttonOrder[JOYSTICK_BUTTONS] = {
+    SDL_CONTROLLER_BUTTON_A,         SDL_CONTROLLER_BUTTON_B,
+    SDL_CONTROLLER_BUTTON_X,         SDL_CONTROLLER_BUTTON_Y,
+    SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
+    SDL_CONTROLLER_BUTTON_BACK,      SDL_CONTROLLER_BUTTON_START,
+    SDL_CONTROLLER_BUTTON_LEFTSTICK, SDL_CONTROLLER_BUTTON_RIGHTSTICK,
+};
 
 int scaleJoystickAxis(int sdlValue)
 {
@@ -15,43 +27,49 @@ int scaleJoystickAxis(int sdlValue)
     return scaled;
 }
 
-int openJoystick()
+int openJoysticks()
 {
-    if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0)
-        return 0;
-    int count = SDL_NumJoysticks();
-    for (int index = 0; index < count && !joystick; ++index)
-        joystick = SDL_JoystickOpen(index);
-    if (!joystick) {
-        SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
-        return 0;
+    // SDL reads its mapping database and SDL_GAMECONTROLLERCONFIG here.
+    controllersUp = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    return controllersUp ? 0 : -1;
+}
+
+// Keeps `controller` on an attached pad: lets go of one that was pulled out
+// and opens the first pad attached now when there is none.
+static void findController()
+{
+    if (controller && !SDL_GameControllerGetAttached(controller)) {
+        SDL_GameControllerClose(controller);
+        controller = nullptr;
     }
-    return 1;
+    int count = SDL_NumJoysticks();
+    for (int index = 0; index < count && !controller; ++index)
+        if (SDL_IsGameController(index))
+            controller = SDL_GameControllerOpen(index);
 }
 
 int readJoystickDevice(JoystickRead* read)
 {
     std::memset(read, 0, sizeof *read);
-    if (!joystick)
+    if (!controllersUp)
         return -1;
-    SDL_JoystickUpdate();
-    if (!SDL_JoystickGetAttached(joystick))
+    SDL_GameControllerUpdate(); // also notices pads plugged in or pulled out
+    findController();
+    if (!controller)
         return -1;
-    if (SDL_JoystickNumAxes(joystick) > 0)
-        read->axisX = scaleJoystickAxis(SDL_JoystickGetAxis(joystick, 0));
-    if (SDL_JoystickNumAxes(joystick) > 1)
-        read->axisY = scaleJoystickAxis(SDL_JoystickGetAxis(joystick, 1));
-    int buttons = SDL_JoystickNumButtons(joystick);
-    for (int i = 0; i < JOYSTICK_BUTTONS && i < buttons; ++i)
-        read->buttons[i] = SDL_JoystickGetButton(joystick, i) ? 1 : 0;
+    read->axisX = scaleJoystickAxis(SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTX));
+    read->axisY = scaleJoystickAxis(SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTY));
+    for (int i = 0; i < JOYSTICK_BUTTONS; ++i)
+        read->buttons[i] = SDL_GameControllerGetButton(controller, buttonOrder[i]) ? 1 : 0;
     return 0;
 }
 
-void closeJoystick()
+void closeJoysticks()
 {
-    if (!joystick)
-        return;
-    SDL_JoystickClose(joystick);
-    joystick = nullptr;
-    SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+    if (controller)
+        SDL_GameControllerClose(controller);
+    controller = nullptr;
+    if (controllersUp)
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    controllersUp = false;
 }

@@ -1,26 +1,30 @@
 #pragma once
-// The game controller: the first SDL joystick found at start-up, read once
-// per frame.
+// The game controller, through SDL's game controller API: SDL's mapping
+// database (and SDL_GAMECONTROLLERCONFIG) gives every known pad the same
+// layout. Controllers may come and go while the game runs: the first one
+// attached is read, and when it goes the next one found takes its place.
 #include <cstdint>
 
 constexpr int JOYSTICK_BUTTONS = 10; // buttons 0 to 9 are read; later ones are ignored
 constexpr int JOYSTICK_AXIS_RANGE = 1000; // axes are scaled to -1000 ... +1000
 
 struct JoystickRead {
-    int axisX; // -1000 (left) ... +1000 (right)
-    int axisY; // -1000 (up) ... +1000 (down)
+    int axisX; // left stick: -1000 (left) ... +1000 (right)
+    int axisY; // left stick: -1000 (up) ... +1000 (down)
     uint8_t buttons[JOYSTICK_BUTTONS]; // 1 while the button is down
 };
 
-// Start-up: opens the first attached joystick. Returns 1 when one was
-// opened, 0 when there is none (the game plays without a controller).
-int openJoystick();
+// Start-up: brings up SDL's controller support. Returns 0, or -1 when it is
+// not available (the game plays without a controller).
+int openJoysticks();
 
-// Fills `read` from the opened joystick. Returns 0, or -1 when there is no
-// joystick or it cannot be read now (detached); `read` is then all zero.
+// Fills `read` from the controller in use, first opening one when none is
+// (one plugged in since the last read counts at once) and letting go of one
+// that was pulled out. Returns 0, or -1 when no controller is attached;
+// `read` is then all zero.
 int readJoystickDevice(JoystickRead* read);
 
-void closeJoystick();
+void closeJoysticks();
 
 // SDL's axis value (-32768 ... 32767) on the game's scale, -1000 ... +1000.
 int scaleJoystickAxis(int sdlValue);

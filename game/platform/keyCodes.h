@@ -1,32 +1,34 @@
 #pragma once
-// Codes of the keys the game asks for, as they index the snapshot that
-// readGlobalKeys fills. They are SDL scancodes (USB usage ids); keyboard.cpp
-// checks them against SDL's own names, so game code needs no SDL header.
+// The keys the game reads, each named once. The first 22, in this order, are
+// the game's key table (keyDown's indexes 0 to 21); Escape, which ends the
+// game, comes after them. A key snapshot holds one byte per key, indexed by
+// these names. keyboard.cpp binds each key to its place on the keyboard.
 
-constexpr int KEY_SNAPSHOT_SIZE = 512; // SDL_NUM_SCANCODES
-
-enum KeyCodeName : int {
-    KEY_A = 4,
-    KEY_C = 6,
-    KEY_D = 7,
-    KEY_F = 9,
-    KEY_G = 10,
-    KEY_H = 11,
-    KEY_J = 13,
-    KEY_K = 14,
-    KEY_L = 15,
-    KEY_S = 22,
-    KEY_V = 25,
-    KEY_W = 26,
-    KEY_X = 27,
-    KEY_Z = 29,
-    KEY_ESCAPE = 41,
-    KEY_TAB = 43,
-    KEY_SPACE = 44,
-    KEY_RIGHT = 79,
-    KEY_LEFT = 80,
-    KEY_DOWN = 81,
-    KEY_UP = 82,
-    KEY_LCONTROL = 224,
-    KEY_LSHIFT = 225,
+enum GameKey : int {
+    KEY_UP,       // 0
+    KEY_DOWN,     // 1
+    KEY_LEFT,     // 2
+    KEY_RIGHT,    // 3
+    KEY_A,        // 4
+    KEY_D,        // 5
+    KEY_W,        // 6
+    KEY_S,        // 7
+    KEY_SPACE,    // 8
+    KEY_LCONTROL, // 9
+    KEY_LSHIFT,   // 10
+    KEY_TAB,      // 11
+    KEY_Z,        // 12
+    KEY_X,        // 13
+    KEY_C,        // 14
+    KEY_V,        // 15
+    KEY_F,        // 16
+    KEY_G,        // 17
+    KEY_H,        // 18
+    KEY_J,        // 19
+    KEY_K,        // 20
+    KEY_L,        // 21
+    KEY_ESCAPE,
+    GAME_KEY_COUNT,
 };
+
+constexpr int KEY_TABLE_SIZE = KEY_L + 1; // the keys keyDown knows

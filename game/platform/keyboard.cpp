@@ -2,58 +2,91 @@
 #include "window.h"
 
 #include <SDL.h>
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
-#include <X11/keysym.h>
 #include <cstring>
 
-// X11 keycodes are evdev codes plus 8; SDL names keys by USB usage. The
-// game only ever asks for a few keys, so the keysym of each is looked up.
-struct KeyName {
+// Where each key of the game sits: SDL's scancode (the USB usage of that
+// place) and the XKB name of the same place. Both name the position on a US
+// keyboard, so F, J, K and D stay where they are on any layout.
+struct KeyPlace {
     SDL_Scancode scancode;
-    KeySym keysym;
+    char xkbName[5];
 };
 
-static const KeyName knownKeys[] = {
-    {SDL_SCANCODE_ESCAPE, XK_Escape}, {SDL_SCANCODE_UP, XK_Up},        {SDL_SCANCODE_DOWN, XK_Down},
-    {SDL_SCANCODE_LEFT, XK_Left},     {SDL_SCANCODE_RIGHT, XK_Right},  {SDL_SCANCODE_SPACE, XK_space},
-    {SDL_SCANCODE_LCTRL, XK_Control_L}, {SDL_SCANCODE_LSHIFT, XK_Shift_L}, {SDL_SCANCODE_TAB, XK_Tab},
-    {SDL_SCANCODE_A, XK_a}, {SDL_SCANCODE_C, XK_c}, {SDL_SCANCODE_D, XK_d}, {SDL_SCANCODE_F, XK_f},
-    {SDL_SCANCODE_G, XK_g}, {SDL_SCANCODE_H, XK_h}, {SDL_SCANCODE_J, XK_j}, {SDL_SCANCODE_K, XK_k},
-    {SDL_SCANCODE_L, XK_l}, {SDL_SCANCODE_S, XK_s}, {SDL_SCANCODE_V, XK_v}, {SDL_SCANCODE_W, XK_w},
-    {SDL_SCANCODE_X, XK_x}, {SDL_SCANCODE_Z, XK_z},
+static const KeyPlace keyPlaces[GAME_KEY_COUNT] = {
+    {SDL_SCANCODE_UP, "UP"},      {SDL_SCANCODE_DOWN, "DOWN"},   {SDL_SCANCODE_LEFT, "LEFT"},
+    {SDL_SCANCODE_RIGHT, "RGHT"}, {SDL_SCANCODE_A, "AC01"},      {SDL_SCANCODE_D, "AC03"},
+    {SDL_SCANCODE_W, "AD02"},     {SDL_SCANCODE_S, "AC02"},      {SDL_SCANCODE_SPACE, "SPCE"},
+    {SDL_SCANCODE_LCTRL, "LCTL"}, {SDL_SCANCODE_LSHIFT, "LFSH"}, {SDL_SCANCODE_TAB, "TAB"},
+    {SDL_SCANCODE_Z, "AB01"},     {SDL_SCANCODE_X, "AB02"},      {SDL_SCANCODE_C, "AB03"},
+    {SDL_SCANCODE_V, "AB04"},     {SDL_SCANCODE_F, "AC04"},      {SDL_SCANCODE_G, "AC05"},
+    {SDL_SCANCODE_H, "AC06"},     {SDL_SCANCODE_J, "AC07"},      {SDL_SCANCODE_K, "AC08"},
+    {SDL_SCANCODE_L, "AC09"},     {SDL_SCANCODE_ESCAPE, "ESC"},
 };
 
-static int readX11Keys(Display* display, uint8_t* down, int count)
+// The X keycodes of the game's keys, looked up once by their XKB names;
+// 0 where the server has no key of that name.
+struct X11Keys {
+    Display* display = nullptr; // the display they were looked up on
+    KeyCode codes[GAME_KEY_COUNT] = {};
+};
+
+static X11Keys x11Keys;
+
+// Returns 0, or -1 when the server tells no key names (no XKB).
+static int lookUpKeycodes(Display* display)
 {
-    char keymap[32];
-    XQueryKeymap(display, keymap);
-    for (const KeyName& key : knownKeys) {
-        KeyCode code = XKeysymToKeycode(display, key.keysym);
-        if (code == 0 || key.scancode >= count)
-            continue;
-        down[key.scancode] = (keymap[code / 8] >> (code % 8)) & 1;
+    XkbDescPtr keyboard = XkbGetKeyboard(display, XkbKeyNamesMask, XkbUseCoreKbd);
+    if (!keyboard || !keyboard->names || !keyboard->names->keys) {
+        if (keyboard)
+            XkbFreeKeyboard(keyboard, 0, True);
+        return -1;
     }
+    x11Keys = X11Keys{};
+    for (int code = keyboard->min_key_code; code <= keyboard->max_key_code; ++code) {
+        const char* name = keyboard->names->keys[code].name;
+        for (int key = 0; key < GAME_KEY_COUNT; ++key)
+            if (std::strncmp(name, keyPlaces[key].xkbName, XkbKeyNameLength) == 0)
+                x11Keys.codes[key] = static_cast<KeyCode>(code);
+    }
+    x11Keys.display = display;
+    XkbFreeKeyboard(keyboard, 0, True);
     return 0;
 }
 
-int readGlobalKeys(GameWindow* window, uint8_t* down, int count)
+static void readX11Keys(Display* display, uint8_t* down)
 {
-    std::memset(down, 0, count);
-    if (window && window->x11Display)
-        return readX11Keys(static_cast<Display*>(window->x11Display), down, count);
+    char keymap[32];
+    XQueryKeymap(display, keymap);
+    for (int key = 0; key < GAME_KEY_COUNT; ++key) {
+        KeyCode code = x11Keys.codes[key];
+        down[key] = code != 0 && ((keymap[code / 8] >> (code % 8)) & 1);
+    }
+}
+
+int readGameKeys(GameWindow* window, uint8_t* down)
+{
+    std::memset(down, 0, GAME_KEY_COUNT);
+    Display* display = window ? static_cast<Display*>(window->x11Display) : nullptr;
+    if (display && (x11Keys.display == display || lookUpKeycodes(display) == 0)) {
+        readX11Keys(display, down);
+        return 0;
+    }
     SDL_PumpEvents();
     int sdlCount = 0;
     const Uint8* state = SDL_GetKeyboardState(&sdlCount);
     if (!state)
         return -1;
-    std::memcpy(down, state, sdlCount < count ? sdlCount : count);
+    for (int key = 0; key < GAME_KEY_COUNT; ++key)
+        down[key] = keyPlaces[key].scancode < sdlCount && state[keyPlaces[key].scancode];
     return 0;
 }
 
 int escapeKeyDown(GameWindow* window)
 {
-    uint8_t keys[SDL_NUM_SCANCODES];
-    if (readGlobalKeys(window, keys, SDL_NUM_SCANCODES) != 0)
+    uint8_t keys[GAME_KEY_COUNT];
+    if (readGameKeys(window, keys) != 0)
         return 0;
-    return keys[SDL_SCANCODE_ESCAPE] ? 1 : 0;
+    return keys[KEY_ESCAPE];
 }

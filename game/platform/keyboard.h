@@ -1,14 +1,17 @@
 #pragma once
-// The keyboard's state at this moment, whichever window has the focus.
+// The keyboard's state at this moment, whichever window has the focus, read
+// by the keys' places on the keyboard (not by the letters a layout puts there).
 #include <cstdint>
+
+#include "keyCodes.h"
 
 struct GameWindow;
 
-// Reads the up/down state of every key into `down`, indexed by SDL scancode
-// (SDL_NUM_SCANCODES entries, 1 = down). On X11 the global key map is read,
-// so keys typed into another application count too; elsewhere SDL's
-// keyboard state is used. Returns 0, or -1 when the keyboard cannot be read.
-int readGlobalKeys(GameWindow* window, uint8_t* down, int count);
+// Fills `down` (GAME_KEY_COUNT bytes, indexed by GameKey; 1 = down). On X11
+// the global key map is read, so keys typed into another application count
+// too; elsewhere SDL's keyboard state is used. Returns 0, or -1 when the
+// keyboard cannot be read.
+int readGameKeys(GameWindow* window, uint8_t* down);
 
 // 1 when Escape is down at this moment, else 0.
 int escapeKeyDown(GameWindow* window);

@@ -60,10 +60,15 @@ static void translate(const SDL_Event& event, WindowMessage* message)
     }
 }
 
+void pumpMessages()
+{
+    SDL_PumpEvents();
+}
+
 int takeMessage(WindowMessage* message)
 {
     SDL_Event event;
-    if (!SDL_PollEvent(&event))
+    if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1)
         return 0;
     translate(event, message);
     return 1;

@@ -23,7 +23,13 @@ struct WindowMessage {
     int x = 0, y = 0;                  // MESSAGE_MOUSE_MOVE: position in the 640 x 480 picture
 };
 
-// Takes at most one message from the queue. Returns 1 when one was taken.
+// Fetches what the window system sent since the last call into the queue.
+// Key and text events are never queued: the keyboard is polled.
+void pumpMessages();
+
+// Takes the next waiting message without fetching new ones, so that a
+// stream of pointer motion cannot keep the caller taking forever.
+// Returns 1 when one was taken, 0 when the queue is empty.
 int takeMessage(WindowMessage* message);
 
 // Blocks until a message is waiting (it stays in the queue).

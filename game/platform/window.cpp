@@ -3,13 +3,20 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <cstdlib>
+#include <initializer_list>
 
 int initPlatform(const char* windowClassName)
 {
     // SDL names the X11 WM_CLASS after this variable as it stands when its
     // video starts; the launcher finds its games by that name.
     setenv("SDL_VIDEO_X11_WMCLASS", windowClassName, 1);
-    return SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0 ? 0 : -1;
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
+        return -1;
+    // The keyboard is polled; queued key repeats would only pile up.
+    for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP, SDL_TEXTEDITING, SDL_TEXTINPUT})
+        SDL_EventState(type, SDL_IGNORE);
+    SDL_StopTextInput();
+    return 0;
 }
 
 static void setIcon(SDL_Window* window, const char* iconPath)

@@ -19,11 +19,12 @@ struct InputState {
     int fire;  // Space or D; controller button 1, 3, 5, 7 or 9
 };
 
-// The mouse and the pointer. Cleared by initInput.
+// The mouse and the pointer. Set up by initInput.
 struct MouseState {
     int dx, dy, dz;     // movement of the last read
-    int x, y;           // pointer: moved and clamped by the read, then replaced by the window's pointer
-    int pressX, pressY; // x and y right after the read in which the left button went down
+    int x, y;           // the pointer in the picture: the one place it is kept; mouse-move
+                        //   messages set it, the hot spots and the drawn pointer read it
+    int pressX, pressY; // x and y at the read in which the left button went down
     int leftDown;       // the left button is down at the last read
     int wasDown;        // it was down at the read before
     int clicked;        // set for the one read in which the button is found up after being down
@@ -31,31 +32,31 @@ struct MouseState {
 
 // The game controller, cleared at every read.
 struct JoystickState {
-    uint8_t present;                  // a controller was found at start-up
+    uint8_t present;                  // a controller is attached in this frame
     int x;                            // -1 pushed left (axis below -100), +1 right (above +100), else 0
     int y;                            // -1 pushed up, +1 down, else 0
     int buttons[JOYSTICK_BUTTONS];    // 1 for each of buttons 0 to 9 that is down
 };
 
-constexpr int KEY_TABLE_SIZE = 22;   // the keys keyDown knows, by index 0 to 21
 constexpr int JOYSTICK_DEAD_BAND = 100; // axis values from -100 to +100 count as centred
 
 extern InputState inputState;
 extern MouseState mouseState;
 extern JoystickState joystickState;
 
-// Start-up: opens the mouse and (when one is attached) the first game
-// controller, keeps the window whose keyboard is read and the display size
-// for the pointer's clamping, and clears mouseState. Returns 0, or -1 when
-// the mouse cannot be had; a missing controller is not a failure.
+// Start-up: opens the mouse and the game controllers, keeps the window whose
+// keyboard is read, clears mouseState and puts the pointer in the middle of
+// the width x height picture. Returns 0, or -1 when the mouse cannot be had;
+// a missing controller is not a failure.
 int initInput(GameWindow* window, int width, int height);
 
-// The input step of every frame: devices, pointer, hot spots of the current
-// screen, controls. Returns 0, or -1 to end the game (a hot spot that ends
-// it, or a keyboard that cannot be read).
+// The input step of every frame: keyboard, mouse and controller turned into
+// the controls and the click. It changes nothing else: the hot spots are the
+// frame's next step (runHotSpots). Returns 0, or -1 when the keyboard cannot
+// be read (the game ends).
 int readInput();
 
-// Shutdown: releases the controller and the mouse.
+// Shutdown: releases the controllers and the mouse.
 void shutdownInput();
 
 // Takes the keyboard snapshot. Returns 0, or -1 when it cannot be read.
@@ -64,7 +65,7 @@ int readKeyboard();
 // Reads the mouse's movement and button into `mouse`. Returns 0, or -1.
 int readMouse(MouseState* mouse);
 
-// Reads the controller into `joystick`. Returns -1 without a controller, else 0.
+// Reads the controller into `joystick`. Returns -1 while none is attached, else 0.
 int readJoystick(JoystickState* joystick);
 
 // True when the pointer (x, y) and the press point both lie strictly inside
@@ -75,13 +76,13 @@ bool clickedInside(int left, int top, int right, int bottom);
 // driven directly:
 
 // 1 when key `index` of the key table (0 to 21) is down in `snapshot`
-// (KEY_SNAPSHOT_SIZE bytes, as readKeyboard takes it), else 0; any other
-// index gives 0.
+// (GAME_KEY_COUNT bytes, as readKeyboard takes it), else 0; any other index
+// gives 0.
 int keyDown(const uint8_t* snapshot, int index);
 
-// Applies one read of the mouse: movement clamped to width x height, then
-// the press point and the one-frame click.
-void applyMouseRead(MouseState* mouse, int dx, int dy, int dz, int leftDown, int width, int height);
+// Applies one read of the mouse: the movement, then the press point (the
+// pointer where the button went down) and the one-frame click.
+void applyMouseRead(MouseState* mouse, int dx, int dy, int dz, int leftDown);
 
 // A controller read on the game's axis scale turned into directions and buttons.
 void applyJoystickRead(JoystickState* joystick, const JoystickRead* read);

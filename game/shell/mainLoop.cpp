@@ -10,6 +10,7 @@
 #include "input.h"
 #include "keyboard.h"
 #include "messages.h"
+#include "screens.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,8 +24,11 @@ static int frameCounterFile = -1;
 void openFrameCounter()
 {
     const char* path = std::getenv("BRINKO_FRAME_COUNTER");
-    if (path && *path)
-        frameCounterFile = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (!path || !*path)
+        return;
+    frameCounterFile = open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (frameCounterFile < 0)
+        std::fprintf(stderr, "pebo: frames are not counted: cannot create %s\n", path);
 }
 
 static void reportFrameCount()
@@ -43,16 +47,17 @@ int gameFrame()
     // The background covers the whole picture left by the previous frame.
     DrawSlot(0, 0, nullptr, SLOT_BACKGROUND, false);
 
-    // -1: a button ended the game, or the keyboard is gone; nothing more is drawn.
-    int input = readInput();
-    if (input != 0)
-        return input;
+    // -1: the keyboard is gone, or a button ended the game; nothing more is drawn.
+    if (readInput() != 0)
+        return -1;
+    if (runHotSpots() != 0)
+        return -1;
     // A level file that cannot be used ends the frame here, unpresented.
     if (stateStep() == STEP_END_FRAME)
         return 0;
 
     if (DisplayIsFullScreen())
-        DrawPointer();
+        DrawPointer(mouseState.x, mouseState.y);
     // -1: the full-screen display lost its surfaces; every slot is loaded again.
     if (PresentFrame() == -1)
         ReloadAllSlots();
@@ -77,8 +82,8 @@ void gameWindowProcedure(const WindowMessage& message)
         mainLoop.appActive = message.sizeType != SIZE_MINIMIZED && message.sizeType != SIZE_MAXHIDE;
         break;
     case MESSAGE_MOUSE_MOVE:
-        mainLoop.windowPointerX = message.x & 0xFFFF;
-        mainLoop.windowPointerY = message.y & 0xFFFF;
+        mouseState.x = message.x & 0xFFFF;
+        mouseState.y = message.y & 0xFFFF;
         break;
     default:
         break;
@@ -95,8 +100,11 @@ int runMainLoop()
             gameWindowProcedure(close);
         }
 
+        // Everything waiting is handled now: pointer moves merge into the
+        // latest position, and a close posts the quit that ends the loop here.
+        pumpMessages();
         WindowMessage message;
-        if (takeMessage(&message)) {
+        while (takeMessage(&message)) {
             if (message.kind == MESSAGE_QUIT)
                 return 0;
             gameWindowProcedure(message);

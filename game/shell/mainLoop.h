@@ -6,17 +6,20 @@ struct WindowMessage;
 
 constexpr uint32_t FRAME_MILLISECONDS = 30; // a frame lasts at least this long
 
+// The pointer position is not kept here: mouse-move messages write it into
+// the mouse record (input.h), the one place everything reads it from.
 struct MainLoopState {
     bool appActive = false;      // frames run only while set; cleared while minimised or hidden
-    int windowPointerX = 0;      // pointer position from the last mouse-move message,
-    int windowPointerY = 0;      //   copied into the mouse record by the input step
     uint32_t frameStartTick = 0; // tick count at the start of the current frame
     uint64_t framesRun = 0;      // frames run since start-up
 };
 
 extern MainLoopState mainLoop;
 
-// Runs turns until the quit message arrives or a frame ends the game. Returns 0.
+// Runs turns until the quit message arrives or a frame ends the game. Each
+// turn handles every waiting message before its frame, so a frame always sees
+// the latest pointer position and a close request is answered at once.
+// Returns 0.
 int runMainLoop();
 
 // One frame. Returns 0 to go on, -1 to end the game.
@@ -27,5 +30,7 @@ void gameWindowProcedure(const WindowMessage& message);
 
 // When the environment names a file in BRINKO_FRAME_COUNTER, the count of
 // frames run is written into it after every frame, so that tests can watch
-// frames run and stop without timing them.
+// frames run and stop without timing them. Only a file the game creates
+// itself is written: an existing file (or link) is left alone, with a word on
+// stderr.
 void openFrameCounter();

@@ -115,7 +115,7 @@ static int beginScreenSection(Screens* s, StateMachine* machine)
     return HOT_SPOTS_GO_ON;
 }
 
-int runHotSpotSections()
+int runHotSpots()
 {
     Screens* s = &screens;
     StateMachine* machine = &stateMachine;
@@ -134,7 +134,7 @@ int runHotSpotSections()
     if (machine->gameState == STATE_NO_LEVEL && hit(s->getLevelsPanel.button)) {
         openWebLink(LINK_SCENE_LIST);
         machine->gameState = STATE_RESTART;
-        return HOT_SPOTS_END_STEP;
+        return HOT_SPOTS_GO_ON;
     }
     if (machine->gameState == STATE_NEW_VERSION && hit(s->newVersionPanel.button)) {
         openWebLink(LINK_DOWNLOAD);
@@ -160,11 +160,8 @@ void openWebLink(const char* path)
 
 void resetPointer()
 {
-    mainLoop.windowPointerX = POINTER_RESET_X;
-    mainLoop.windowPointerY = POINTER_RESET_Y;
     mouseState.x = POINTER_RESET_X;
     mouseState.y = POINTER_RESET_Y;
-    SetPointerPosition(POINTER_RESET_X, POINTER_RESET_Y);
 }
 
 static int drawSlidingScreen(const SlidingScreen* screen)

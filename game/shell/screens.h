@@ -1,8 +1,8 @@
 #pragma once
 // The screens besides the playing field, their hot spots and the web pages
 // some of them open. Start-up places them (placeScreens); the state steps
-// draw them; the input step runs the hot spots of the current state
-// (runHotSpotSections).
+// draw them; the frame runs the hot spots of the current state (runHotSpots)
+// after the input step.
 
 // A clickable rectangle; a click counts only strictly inside it.
 struct HotSpot {
@@ -55,15 +55,16 @@ constexpr const char* LINK_MAKE_SCENE = "/club/makeScene.asp?type=1";
 // Start-up, once the screens' bitmaps are loaded: every place and hot spot below.
 void placeScreens(Screens* s, int displayWidth, int displayHeight);
 
-// Results of runHotSpotSections.
-constexpr int HOT_SPOTS_GO_ON = 0;    // the input step goes on
-constexpr int HOT_SPOTS_END_STEP = 1; // the input step ends at once with 0
+// Results of runHotSpots.
+constexpr int HOT_SPOTS_GO_ON = 0;     // the frame goes on to the state step
 constexpr int HOT_SPOTS_END_GAME = -1; // the game ends
 
-// Runs the hot spots of the begin screen, the control panel, the get-levels
-// panel and the get-new-version panel in this order, each only while its
-// state is current and only in a frame with a click.
-int runHotSpotSections();
+// The hot-spot step of every frame, after the input step and before the
+// state step: runs the hot spots of the begin screen, the control panel, the
+// get-levels panel and the get-new-version panel in this order, each only
+// while its state is current and only in a frame with a click. A hot spot
+// may change the state, open a page or end the game.
+int runHotSpots();
 
 // The web site's scheme and host: BRINKO_WEB_SITE from the environment when
 // set and not empty, else the one the program was built with.
@@ -73,8 +74,7 @@ const char* webSiteBase();
 // ignored), then resetPointer.
 void openWebLink(const char* path);
 
-// Puts the pointer at (10, 10) in the window's pointer, the mouse record and
-// the drawn pointer, until the mouse moves again.
+// Puts the pointer at (10, 10) until the mouse moves again.
 void resetPointer();
 
 // The sliding screen's frame: moves it, draws it, counts its hold. Returns

@@ -226,20 +226,15 @@ TEST_F(HudTest, NoPanelMeansNoText)
     EXPECT_EQ(inkedPixels(0, 0, 639, 479, 0), 0);
 }
 
-TEST_F(HudTest, PointerStartsInTheMiddleAndDrawsFromItsHotSpot)
+TEST_F(HudTest, PointerDrawsFromItsHotSpot)
 {
     // Column x of the pointer picture has red x + 1 (no black, which is its key).
     writeFile(directory + "/bmps/cursor2.bmp",
               makeBitmap(16, 16, [](int x, int) { return uint32_t(x + 1) << 16; }));
     ASSERT_EQ(InitPointer(), 0);
-    int x = 0, y = 0;
-    GetPointerPosition(&x, &y);
-    EXPECT_EQ(x, 320);
-    EXPECT_EQ(y, 240);
 
     FillSurface(TARGET_BACK_BUFFER, 0x00FF00);
-    SetPointerPosition(3, 50);
-    ASSERT_EQ(DrawPointer(), 0);
+    ASSERT_EQ(DrawPointer(3, 50), 0);
     EXPECT_EQ(backPixel(0, 50), uint32_t(4 + 1) << 16); // picture starts at x = -4
     EXPECT_EQ(backPixel(11, 65), uint32_t(15 + 1) << 16);
     EXPECT_EQ(backPixel(12, 50), 0x00FF00u);

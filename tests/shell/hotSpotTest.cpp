@@ -9,7 +9,7 @@ struct HotSpotCase {
     std::string name;
     int state;
     int x, y;
-    int result;        // of runHotSpotSections
+    int result;        // of runHotSpots
     int stateAfter;
     const char* link;  // path opened, or nullptr
 };
@@ -29,12 +29,6 @@ TEST_P(HotSpots, ClickDoesWhatTheScreenSays)
         EXPECT_EQ(openedAddresses(true), std::string(TEST_WEB_SITE) + c.link + "\n");
         EXPECT_EQ(mouseState.x, 10);
         EXPECT_EQ(mouseState.y, 10);
-        EXPECT_EQ(mainLoop.windowPointerX, 10);
-        EXPECT_EQ(mainLoop.windowPointerY, 10);
-        int drawnX = 0, drawnY = 0;
-        GetPointerPosition(&drawnX, &drawnY);
-        EXPECT_EQ(drawnX, 10);
-        EXPECT_EQ(drawnY, 10);
     } else {
         EXPECT_EQ(openedAddresses(false), "");
     }
@@ -52,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, HotSpots, testing::Values(
     HotSpotCase{"upperExit", STATE_PLAYING, 600, 140, HOT_SPOTS_END_GAME, STATE_PLAYING, nullptr},
     HotSpotCase{"lowerExit", STATE_PLAYING, 600, 365, HOT_SPOTS_END_GAME, STATE_PLAYING, nullptr},
     HotSpotCase{"playingField", STATE_PLAYING, 300, 410, HOT_SPOTS_GO_ON, STATE_PLAYING, nullptr},
-    HotSpotCase{"getLevels", STATE_NO_LEVEL, 300, 280, HOT_SPOTS_END_STEP, STATE_RESTART, LINK_SCENE_LIST},
+    HotSpotCase{"getLevels", STATE_NO_LEVEL, 300, 280, HOT_SPOTS_GO_ON, STATE_RESTART, LINK_SCENE_LIST},
     HotSpotCase{"getLevelsOutside", STATE_NO_LEVEL, 283, 280, HOT_SPOTS_GO_ON, STATE_NO_LEVEL, nullptr},
     HotSpotCase{"newVersion", STATE_NEW_VERSION, 300, 280, HOT_SPOTS_END_GAME, STATE_NEW_VERSION, LINK_DOWNLOAD},
     HotSpotCase{"newVersionOutside", STATE_NEW_VERSION, 300, 300, HOT_SPOTS_GO_ON, STATE_NEW_VERSION, nullptr},
@@ -69,7 +63,7 @@ TEST_F(HotSpotsWithoutClick, AHeldOrMovedPointerDoesNothing)
     mouseState.pressY = mouseState.y = 410; // over the quit button
     mouseState.leftDown = 1;
     mouseState.clicked = 0;
-    EXPECT_EQ(runHotSpotSections(), HOT_SPOTS_GO_ON);
+    EXPECT_EQ(runHotSpots(), HOT_SPOTS_GO_ON);
     EXPECT_EQ(stateMachine.gameState, STATE_BEGIN);
 }
 

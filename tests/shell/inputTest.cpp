@@ -1,5 +1,5 @@
 // The input step's parts: the key and controller mapping, the mouse's click
-// and press point, clickedInside, and a controller read through SDL.
+// and press point, clickedInside, and controllers read through SDL.
 #include "input.h"
 
 #include <SDL.h>
@@ -26,7 +26,7 @@ class ControlMapping : public testing::TestWithParam<ControlCase> {};
 TEST_P(ControlMapping, GivesTheControls)
 {
     const ControlCase& c = GetParam();
-    uint8_t snapshot[KEY_SNAPSHOT_SIZE] = {};
+    uint8_t snapshot[GAME_KEY_COUNT] = {};
     for (int key : c.keys)
         snapshot[key] = 1;
     JoystickRead read{};
@@ -82,36 +82,26 @@ INSTANTIATE_TEST_SUITE_P(Controller, ControlMapping, testing::Values(
 
 TEST(KeyTable, IndexesOutsideTheTableAreUp)
 {
-    uint8_t snapshot[KEY_SNAPSHOT_SIZE];
-    std::memset(snapshot, 1, sizeof snapshot);
+    uint8_t snapshot[GAME_KEY_COUNT];
+    std::memset(snapshot, 1, sizeof snapshot); // Escape, after the table, is down too
     EXPECT_EQ(keyDown(snapshot, -1), 0);
     EXPECT_EQ(keyDown(snapshot, 22), 0);
     EXPECT_EQ(keyDown(snapshot, 21), 1);
 }
 
-TEST(KeyTable, EachIndexNamesItsKey)
-{
-    const int expected[KEY_TABLE_SIZE] = {KEY_UP, KEY_DOWN, KEY_LEFT, KEY_RIGHT, KEY_A, KEY_D, KEY_W, KEY_S,
-                                          KEY_SPACE, KEY_LCONTROL, KEY_LSHIFT, KEY_TAB, KEY_Z, KEY_X, KEY_C, KEY_V,
-                                          KEY_F, KEY_G, KEY_H, KEY_J, KEY_K, KEY_L};
-    for (int index = 0; index < KEY_TABLE_SIZE; ++index) {
-        uint8_t snapshot[KEY_SNAPSHOT_SIZE] = {};
-        snapshot[expected[index]] = 1;
-        for (int other = 0; other < KEY_TABLE_SIZE; ++other)
-            EXPECT_EQ(keyDown(snapshot, other), other == index ? 1 : 0) << "key " << index << ", index " << other;
-    }
-}
-
-// One frame's mouse read: movement and button.
+// One frame: where the pointer is (mouse-move messages put it there) and
+// whether the left button is down.
 struct MouseFrame {
-    int dx, dy, leftDown;
+    int x, y, leftDown;
 };
 
 MouseState runMouse(const std::vector<MouseFrame>& frames, std::vector<int>* clicks)
 {
     MouseState mouse{};
     for (const MouseFrame& frame : frames) {
-        applyMouseRead(&mouse, frame.dx, frame.dy, 0, frame.leftDown, 640, 480);
+        mouse.x = frame.x;
+        mouse.y = frame.y;
+        applyMouseRead(&mouse, 0, 0, 0, frame.leftDown);
         clicks->push_back(mouse.clicked);
     }
     return mouse;
@@ -124,25 +114,14 @@ TEST(Mouse, AClickIsReportedOnceInTheFrameOfTheRelease)
     EXPECT_EQ(clicks, (std::vector<int>{0, 0, 0, 0, 0, 1, 0, 0}));
 }
 
-TEST(Mouse, ThePressPointIsTakenWhenTheButtonGoesDown)
+TEST(Mouse, ThePressPointIsWhereTheButtonWentDown)
 {
     std::vector<int> clicks;
-    MouseState mouse = runMouse({{100, 50, 0}, {5, 5, 1}, {200, 100, 1}, {0, 0, 0}}, &clicks);
+    MouseState mouse = runMouse({{100, 50, 0}, {105, 55, 1}, {305, 155, 1}, {310, 160, 0}}, &clicks);
     EXPECT_EQ(mouse.pressX, 105);
     EXPECT_EQ(mouse.pressY, 55);
-    EXPECT_EQ(mouse.x, 305);
-    EXPECT_EQ(mouse.y, 155);
-}
-
-TEST(Mouse, MovementIsClampedToThePicture)
-{
-    std::vector<int> clicks;
-    MouseState mouse = runMouse({{-50, -50, 0}}, &clicks);
-    EXPECT_EQ(mouse.x, 0);
-    EXPECT_EQ(mouse.y, 0);
-    mouse = runMouse({{5000, 5000, 0}}, &clicks);
-    EXPECT_EQ(mouse.x, 639);
-    EXPECT_EQ(mouse.y, 479);
+    EXPECT_EQ(mouse.x, 310);
+    EXPECT_EQ(mouse.y, 160);
 }
 
 struct ClickCase {
@@ -178,34 +157,57 @@ INSTANTIATE_TEST_SUITE_P(StartButton, ClickedInside, testing::Values(
     ClickCase{"pressedOutsideReleasedInside", 300, 200, 300, 130, false}),
     [](const auto& info) { return info.param.name; });
 
-// A controller read through SDL: a virtual joystick stands in for the
-// device, so the scaling, the dead band and the button mapping run as in play.
+// Controllers read through SDL's game controller API: a virtual pad stands
+// in for the device, so the scaling, the dead band, the button order and
+// plugging in and out run as in play.
 class VirtualController : public testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS | SDL_INIT_JOYSTICK), 0) << SDL_GetError();
-        int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 12, 0);
-        ASSERT_GE(index, 0) << SDL_GetError();
-        device = SDL_JoystickOpen(index);
-        ASSERT_NE(device, nullptr);
+        ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
         ASSERT_EQ(initInput(nullptr, 640, 480), 0);
     }
     void TearDown() override
     {
+        unplug();
         shutdownInput();
-        if (device)
-            SDL_JoystickClose(device);
-        SDL_JoystickDetachVirtual(0);
         SDL_Quit();
     }
-    JoystickState read()
+    // Plugs in a pad with every axis and button of a common controller.
+    void plugIn()
     {
-        JoystickState joystick{};
-        EXPECT_EQ(readJoystick(&joystick), 0);
-        return joystick;
+        SDL_VirtualJoystickDesc desc{};
+        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        desc.name = "virtual pad";
+        int index = SDL_JoystickAttachVirtualEx(&desc);
+        ASSERT_GE(index, 0) << SDL_GetError();
+        device = SDL_JoystickOpen(index);
+        ASSERT_NE(device, nullptr);
+        deviceId = SDL_JoystickInstanceID(device);
+    }
+    void unplug()
+    {
+        if (!device)
+            return;
+        SDL_JoystickClose(device);
+        for (int index = 0; index < SDL_NumJoysticks(); ++index)
+            if (SDL_JoystickGetDeviceInstanceID(index) == deviceId)
+                SDL_JoystickDetachVirtual(index);
+        device = nullptr;
+    }
+    void setAxis(SDL_GameControllerAxis axis, int value) { SDL_JoystickSetVirtualAxis(device, axis, Sint16(value)); }
+    void setButton(SDL_GameControllerButton button, int down) { SDL_JoystickSetVirtualButton(device, button, Uint8(down)); }
+    // One frame's input step; the controls it gives.
+    InputState frame()
+    {
+        EXPECT_EQ(readInput(), 0);
+        return inputState;
     }
     SDL_Joystick* device = nullptr;
+    SDL_JoystickID deviceId = -1;
 };
 
 TEST_F(VirtualController, AxesAreScaledAndHaveADeadBand)
@@ -214,35 +216,80 @@ TEST_F(VirtualController, AxesAreScaledAndHaveADeadBand)
     EXPECT_EQ(scaleJoystickAxis(32767), 1000);
     EXPECT_EQ(scaleJoystickAxis(0), 0);
 
+    plugIn();
     // -3310 is -101 on the game's scale, -3277 is -100.
-    SDL_JoystickSetVirtualAxis(device, 1, -3310);
-    JoystickState joystick = read();
+    setAxis(SDL_CONTROLLER_AXIS_LEFTY, -3310);
+    JoystickState joystick{};
+    EXPECT_EQ(readJoystick(&joystick), 0);
     EXPECT_EQ(joystick.present, 1);
     EXPECT_EQ(joystick.y, -1);
-    SDL_JoystickSetVirtualAxis(device, 1, -3277);
-    EXPECT_EQ(read().y, 0);
-    SDL_JoystickSetVirtualAxis(device, 0, 32767);
-    EXPECT_EQ(read().x, 1);
+    setAxis(SDL_CONTROLLER_AXIS_LEFTY, -3277);
+    EXPECT_EQ(readJoystick(&joystick), 0);
+    EXPECT_EQ(joystick.y, 0);
+    setAxis(SDL_CONTROLLER_AXIS_LEFTX, 32767);
+    EXPECT_EQ(readJoystick(&joystick), 0);
+    EXPECT_EQ(joystick.x, 1);
+    setAxis(SDL_CONTROLLER_AXIS_RIGHTX, -32768); // the right stick steers nothing
+    setAxis(SDL_CONTROLLER_AXIS_LEFTX, 0);
+    EXPECT_EQ(readJoystick(&joystick), 0);
+    EXPECT_EQ(joystick.x, 0);
 }
 
-TEST_F(VirtualController, TenButtonsAreRead)
+// The game's buttons 0 to 9 are the pad's A, B, X, Y, shoulders, Back,
+// Start and sticks: even ones jump, odd ones fire; the others do nothing.
+TEST_F(VirtualController, ButtonsJumpOrFireInTheirOrder)
 {
-    SDL_JoystickSetVirtualButton(device, 3, 1);
-    SDL_JoystickSetVirtualButton(device, 10, 1);
-    JoystickState joystick = read();
-    for (int i = 0; i < JOYSTICK_BUTTONS; ++i)
-        EXPECT_EQ(joystick.buttons[i], i == 3 ? 1 : 0) << "button " << i;
-    InputState controls{};
-    uint8_t noKeys[KEY_SNAPSHOT_SIZE] = {};
-    mapControls(&controls, noKeys, &joystick);
-    EXPECT_EQ(controls.fire, 1);
-    EXPECT_EQ(controls.jump, 0);
+    struct Case {
+        SDL_GameControllerButton button;
+        int jump, fire;
+    };
+    const Case cases[] = {
+        {SDL_CONTROLLER_BUTTON_A, 1, 0},          {SDL_CONTROLLER_BUTTON_B, 0, 1},
+        {SDL_CONTROLLER_BUTTON_X, 1, 0},          {SDL_CONTROLLER_BUTTON_Y, 0, 1},
+        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 1, 0}, {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, 0, 1},
+        {SDL_CONTROLLER_BUTTON_BACK, 1, 0},       {SDL_CONTROLLER_BUTTON_START, 0, 1},
+        {SDL_CONTROLLER_BUTTON_LEFTSTICK, 1, 0},  {SDL_CONTROLLER_BUTTON_RIGHTSTICK, 0, 1},
+        {SDL_CONTROLLER_BUTTON_GUIDE, 0, 0},      {SDL_CONTROLLER_BUTTON_DPAD_UP, 0, 0},
+    };
+    plugIn();
+    for (const Case& c : cases) {
+        setButton(c.button, 1);
+        InputState controls = frame();
+        EXPECT_EQ(controls.jump, c.jump) << SDL_GameControllerGetStringForButton(c.button);
+        EXPECT_EQ(controls.fire, c.fire) << SDL_GameControllerGetStringForButton(c.button);
+        setButton(c.button, 0);
+    }
+}
+
+// Play goes on while pads come and go: one plugged in after start-up steers
+// at once; pulled out, its controls stop; plugged in again, it steers again.
+TEST_F(VirtualController, PadsPluggedInDuringPlaySteer)
+{
+    EXPECT_EQ(frame().right, 0);
+    plugIn();
+    setAxis(SDL_CONTROLLER_AXIS_LEFTX, 32767);
+    EXPECT_EQ(frame().right, 1);
+    EXPECT_EQ(joystickState.present, 1);
+
+    unplug();
+    InputState controls = frame();
+    EXPECT_EQ(controls.right, 0);
+    EXPECT_EQ(joystickState.present, 0);
+
+    plugIn();
+    setAxis(SDL_CONTROLLER_AXIS_LEFTX, -32768);
+    setButton(SDL_CONTROLLER_BUTTON_A, 1);
+    controls = frame();
+    EXPECT_EQ(controls.left, 1);
+    EXPECT_EQ(controls.jump, 1);
 }
 
 TEST(NoController, ReadsNothingAndInputStillStarts)
 {
     ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0);
     ASSERT_EQ(initInput(nullptr, 640, 480), 0);
+    EXPECT_EQ(mouseState.x, 320); // the pointer starts in the middle
+    EXPECT_EQ(mouseState.y, 240);
     JoystickState joystick{};
     joystick.x = 1;
     EXPECT_EQ(readJoystick(&joystick), -1);

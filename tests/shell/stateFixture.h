@@ -76,7 +76,7 @@ protected:
         mouseState.x = x;
         mouseState.y = y;
         mouseState.clicked = 1;
-        return runHotSpotSections();
+        return runHotSpots();
     }
 
     // The addresses the recorder wrote, one a line. The recorder runs

@@ -31,7 +31,7 @@ TEST_F(StateMachineTest, AMissingLevelLeadsThroughTheGetLevelsPanelToTheBeginScr
     EXPECT_EQ(screens.getLevelsPanel.visible, 1);
     EXPECT_EQ(stateMachine.gameState, STATE_NO_LEVEL);
 
-    EXPECT_EQ(clickAt(300, 280), HOT_SPOTS_END_STEP);
+    EXPECT_EQ(clickAt(300, 280), HOT_SPOTS_GO_ON);
     EXPECT_EQ(stateMachine.gameState, STATE_RESTART);
     EXPECT_EQ(openedAddresses(true), std::string(TEST_WEB_SITE) + LINK_SCENE_LIST + "\n");
     EXPECT_EQ(stateStep(), STEP_GO_ON);
