@@ -37,7 +37,9 @@ static X11Keys x11Keys;
 // Returns 0, or -1 when the server tells no key names (no XKB).
 static int lookUpKeycodes(Display* display)
 {
-    XkbDescPtr keyboard = XkbGetKeyboard(display, XkbKeyNamesMask, XkbUseCoreKbd);
+    XkbDescPtr keyboard = XkbGetMap(display, 0, XkbUseCoreKbd);
+    if (keyboard && XkbGetNames(display, XkbKeyNamesMask, keyboard) != Success)
+        keyboard->names = nullptr;
     if (!keyboard || !keyboard->names || !keyboard->names->keys) {
         if (keyboard)
             XkbFreeKeyboard(keyboard, 0, True);
