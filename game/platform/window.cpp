@@ -10,6 +10,12 @@ int initPlatform(const char* windowClassName)
     // SDL names the X11 WM_CLASS after this variable as it stands when its
     // video starts; the launcher finds its games by that name.
     setenv("SDL_VIDEO_X11_WMCLASS", windowClassName, 1);
+    // The game lives on X11 (XWayland on a Wayland desktop): without a
+    // display it must not fall back to an invisible off-screen driver.
+    // SDL_VIDEODRIVER, when set, still chooses another one.
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (!driver || !*driver)
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
         return -1;
     // The keyboard is polled; queued key repeats would only pile up.

@@ -20,7 +20,9 @@ struct WindowRequest {
 };
 
 // Brings up SDL's video, events and timer. `windowClassName` becomes the
-// X11 WM_CLASS of every window (SDL reads it when video starts). Returns 0, or -1.
+// X11 WM_CLASS of every window (SDL reads it when video starts). Video is
+// X11 unless SDL_VIDEODRIVER names another driver. Returns 0, or -1 (no X
+// display can be opened).
 int initPlatform(const char* windowClassName);
 
 // Creates and shows the window. Returns 0, or -1 (an empty class name fails

@@ -22,3 +22,18 @@ struct LaunchOptions {
 
 // Reads a command-line text (the program's arguments joined by single spaces).
 LaunchOptions parseLaunchOptions(const std::string& commandLine);
+
+// What the program's arguments ask for.
+enum CommandKind {
+    COMMAND_LAUNCH,  // a launch line: play
+    COMMAND_HELP,    // exactly "--help"
+    COMMAND_VERSION, // exactly "--version"
+    COMMAND_UNKNOWN, // an argument that begins with "-", or a line with fewer
+                     //   than four "*"-ended fields: the usage, status 2
+};
+
+CommandKind commandKind(const std::vector<std::string>& arguments);
+
+// The command-line text with field 1, the level path, replaced by `levelPath`;
+// every other character stays as it was.
+std::string replaceLevelPath(const std::string& commandLine, const std::string& levelPath);

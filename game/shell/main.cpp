@@ -5,31 +5,30 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 #include <unistd.h>
 
 #ifndef BRINKO_VERSION
 #define BRINKO_VERSION "0"
 #endif
 
-static void printHelp()
-{
-    std::puts(
-        "Usage: pebo 'LAUNCHER_DIR*LEVEL_PATH*WINDOW_CLASS*MODE*[LEVELS*]'\n"
-        "\n"
-        "Plays one Brinko level. The fields are separated by '*':\n"
-        "  LAUNCHER_DIR  the folder of the program that starts the game (unused)\n"
-        "  LEVEL_PATH    the .peboMap level file\n"
-        "  WINDOW_CLASS  the X11 class name of the game window\n"
-        "  MODE          0 full screen 32-bit, 1 full screen 16-bit, 2 window\n"
-        "  LEVELS        optional: passed levels after which the player starts anew\n"
-        "\n"
-        "Example:\n"
-        "  pebo \"$PWD/*maps/peboMap1.peboMap*ZANTORPEBOWINCLASS0*2*\"\n"
-        "\n"
-        "Keys: arrows or F/J/K to move and jump, Space or D to fire, Escape to quit.\n"
-        "  --help     show this text\n"
-        "  --version  show the version");
-}
+static const char USAGE[] =
+    "Usage: pebo 'LAUNCHER_DIR*LEVEL_PATH*WINDOW_CLASS*MODE*[LEVELS*]'\n"
+    "       pebo --help | --version\n"
+    "\n"
+    "Plays one Brinko level. The fields are separated by '*':\n"
+    "  LAUNCHER_DIR  the folder of the program that starts the game (unused)\n"
+    "  LEVEL_PATH    the .peboMap level file\n"
+    "  WINDOW_CLASS  the X11 class name of the game window\n"
+    "  MODE          0 full screen 32-bit, 1 full screen 16-bit, 2 window\n"
+    "  LEVELS        optional: passed levels after which the player starts anew\n"
+    "\n"
+    "Example:\n"
+    "  pebo \"$PWD/*maps/peboMap1.peboMap*ZANTORPEBOWINCLASS0*2*\"\n"
+    "\n"
+    "Keys: arrows or F/J/K to move and jump, Space or D to fire, Escape to quit.\n"
+    "  --help     show this text\n"
+    "  --version  show the version\n";
 
 // Bitmaps, sounds and levels are looked up in the working directory. When
 // it has no bmps/ folder but the program's own folder has one, the game
@@ -48,9 +47,8 @@ static void findDataFolder(std::string* commandLine)
     LaunchOptions options = parseLaunchOptions(*commandLine);
     if (!options.levelPath.empty() && fs::path(options.levelPath).is_relative()) {
         std::string absolute = (fs::current_path(error) / options.levelPath).string();
-        std::string::size_type at = commandLine->find(options.levelPath);
-        if (!error && at != std::string::npos)
-            commandLine->replace(at, options.levelPath.size(), absolute);
+        if (!error)
+            *commandLine = replaceLevelPath(*commandLine, absolute);
     }
     if (chdir(programDir.c_str()) != 0)
         std::perror("pebo: cannot enter the program folder");
@@ -58,20 +56,24 @@ static void findDataFolder(std::string* commandLine)
 
 int main(int argc, char** argv)
 {
-    std::string commandLine;
-    for (int i = 1; i < argc; ++i) {
-        if (i > 1)
-            commandLine += ' ';
-        commandLine += argv[i];
-    }
-    if (commandLine == "--help") {
-        printHelp();
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    switch (commandKind(arguments)) {
+    case COMMAND_HELP:
+        std::fputs(USAGE, stdout);
         return 0;
-    }
-    if (commandLine == "--version") {
+    case COMMAND_VERSION:
         std::printf("pebo %s\n", BRINKO_VERSION);
         return 0;
+    case COMMAND_UNKNOWN:
+        std::fputs(USAGE, stderr);
+        return 2;
+    case COMMAND_LAUNCH:
+        break;
     }
+    // The command-line text is the arguments joined by single spaces.
+    std::string commandLine;
+    for (const std::string& argument : arguments)
+        commandLine += (commandLine.empty() ? "" : " ") + argument;
     findDataFolder(&commandLine);
     return runGame(commandLine);
 }

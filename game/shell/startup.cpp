@@ -12,6 +12,7 @@
 #include "soundBank.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 LaunchOptions launchOptions;
 GameWindow gameWindow;
@@ -100,11 +101,24 @@ void shutdownGame()
     CloseSoundBank();
 }
 
+// Why video could not start. Without an explicit SDL_VIDEODRIVER the game
+// wants its X display, and names the one it could not open.
+static std::string videoFailure()
+{
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver && *driver)
+        return std::string("cannot start the video driver \"") + driver + "\"";
+    const char* name = std::getenv("DISPLAY");
+    if (!name || !*name)
+        return "cannot open the X display: DISPLAY is not set";
+    return std::string("cannot open the X display \"") + name + "\"";
+}
+
 int runGame(const std::string& commandLine)
 {
     launchOptions = parseLaunchOptions(commandLine);
     if (initPlatform(launchOptions.windowClassName.c_str()) != 0) {
-        reportStartupFailure("cannot open the display (SDL video)");
+        reportStartupFailure(videoFailure());
         return 1;
     }
     if (desktopSize(&desktop.width, &desktop.height) != 0) {
@@ -119,8 +133,12 @@ int runGame(const std::string& commandLine)
                                  : "cannot create the game window");
         return 1;
     }
-    if (initGame(&gameWindow, launchOptions.displayMode, clientOffsetX, clientOffsetY) != 0)
+    if (initGame(&gameWindow, launchOptions.displayMode, clientOffsetX, clientOffsetY) != 0) {
+        // Whatever was brought up is released, the sound device above all.
+        shutdownGame();
+        closeWindow(&gameWindow);
         return 1;
+    }
 
     mainLoop.appActive = true;
     int exitCode = runMainLoop();

@@ -69,3 +69,53 @@ TEST(ReadDecimal, SkipsBlanksTakesSignAndStopsAtFirstNonDigit)
     EXPECT_EQ(readDecimal("99999999999"), 2147483647);
     EXPECT_EQ(readDecimal("-99999999999"), -2147483647 - 1);
 }
+
+struct CommandCase {
+    std::vector<std::string> arguments;
+    CommandKind kind;
+};
+
+TEST(CommandKind, OnlyLaunchLinesPlay)
+{
+    const CommandCase cases[] = {
+        {{"/opt/brinko/*maps/a.peboMap*ZANTORPEBOWINCLASS0*2*"}, COMMAND_LAUNCH},
+        {{"/my", "games/*maps/a b.peboMap*CLASS*2*"}, COMMAND_LAUNCH}, // a path with a blank, unquoted
+        {{"/opt/brinko/*maps/a.peboMap**2*"}, COMMAND_LAUNCH},        // an empty class fails later, at start-up
+        {{"--help"}, COMMAND_HELP},
+        {{"--version"}, COMMAND_VERSION},
+        {{"-h"}, COMMAND_UNKNOWN},
+        {{"help"}, COMMAND_UNKNOWN},
+        {{"--help", "extra"}, COMMAND_UNKNOWN},
+        {{"--version", "--help"}, COMMAND_UNKNOWN},
+        {{"-x*maps/a.peboMap*CLASS*2*"}, COMMAND_UNKNOWN},
+        {{"/opt/*maps/a.peboMap*CLASS*2*", "--fullscreen"}, COMMAND_UNKNOWN},
+        {{"/opt/*maps/a.peboMap*CLASS*2"}, COMMAND_UNKNOWN}, // the mode not ended by "*"
+        {{}, COMMAND_UNKNOWN},
+        {{""}, COMMAND_UNKNOWN},
+    };
+    for (const CommandCase& c : cases) {
+        std::string shown;
+        for (const std::string& argument : c.arguments)
+            shown += "[" + argument + "]";
+        EXPECT_EQ(commandKind(c.arguments), c.kind) << shown;
+    }
+}
+
+TEST(ReplaceLevelPath, ReplacesFieldOneAlone)
+{
+    struct Case {
+        const char* line;
+        const char* expected; // with the level path made "/home/u/m.peboMap"
+    };
+    const Case cases[] = {
+        {"/opt/brinko/*m.peboMap*CLASS1*2*", "/opt/brinko/*/home/u/m.peboMap*CLASS1*2*"},
+        // The level's text also occurs in field 0 and in the class name: only field 1 changes.
+        {"/srv/m.peboMap/*m.peboMap*m.peboMap*2*", "/srv/m.peboMap/*/home/u/m.peboMap*m.peboMap*2*"},
+        {"/opt/*m.peboMap*CLASS1*2*LEVELS*", "/opt/*/home/u/m.peboMap*CLASS1*2*LEVELS*"},
+    };
+    for (const Case& c : cases) {
+        std::string replaced = replaceLevelPath(c.line, "/home/u/m.peboMap");
+        EXPECT_EQ(replaced, c.expected) << c.line;
+        EXPECT_EQ(parseLaunchOptions(replaced).levelPath, "/home/u/m.peboMap") << c.line;
+    }
+}
