@@ -70,17 +70,22 @@ class CloseGameWindowsTest : public QObject {
     }
 
 private slots:
-    void init()
+    // One connection for the whole run: an X server with no clients left
+    // resets, and refuses connections while it does.
+    void initTestCase()
     {
         display = XOpenDisplay(nullptr);
         QVERIFY2(display, "needs an X display");
-        top = window(DefaultRootWindow(display));
     }
+
+    void cleanupTestCase() { XCloseDisplay(display); }
+
+    void init() { top = window(DefaultRootWindow(display)); }
 
     void cleanup()
     {
         XDestroyWindow(display, top);
-        XCloseDisplay(display);
+        XSync(display, False);
     }
 
     // The old search stopped at the first window with any class two levels

@@ -65,7 +65,10 @@ def launcher_window():
 
 
 def click(window, offset):
-    """Raises the launcher and holds the left button on a place in it."""
+    """Brings the launcher to the front and holds the left button on a place
+    in it. A window manager is asked to activate it (a full-screen game stays
+    above other windows while it has the focus); without one it is raised."""
+    run("xdotool", "windowactivate", "--sync", window)
     run("xdotool", "windowraise", window)
     time.sleep(0.3)
     x, y, _, _ = geometry(window)
