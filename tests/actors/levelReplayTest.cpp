@@ -4,6 +4,7 @@
 // that blocks the way, costs a life or moves the goal frame shows here.
 #include "replayScript.h"
 
+#include "../shippedLevels.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ std::string readFile(const std::string& path)
     return text.str();
 }
 
-class LevelReplayTest : public ::testing::TestWithParam<const char*> {};
+class LevelReplayTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(LevelReplayTest, ScriptReachesTheGoalWithoutLosingALife)
 {
@@ -51,8 +52,8 @@ TEST_P(LevelReplayTest, ScriptReachesTheGoalWithoutLosingALife)
     EXPECT_EQ(player.lives, startLives);
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelReplayTest, ::testing::Values("peboMap1", "peboMap2", "peboMap3"),
-                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelReplayTest, ::testing::ValuesIn(shippedLevelNames()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 TEST(ReplayScriptTest, RunLengthLinesRoundTrip)
 {
