@@ -1,9 +1,11 @@
 // levelsheet: every level drawn whole, scaled down, one under the other, for
-// review (is each level varied, does anything float over a pit?).
-//   levelsheet ART_DIR GLYPH_SHEET OUT.png LEVEL.peboMap...
+// review (is each level varied, does anything float over a pit?), and each
+// level at full size as FULL_DIR/NAME.png, to look along it as the game shows it.
+//   levelsheet ART_DIR GLYPH_SHEET OUT.png FULL_DIR LEVEL.peboMap...
 // Each strip is headed by as many coins as the level's place in the list.
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -43,8 +45,8 @@ Image shrunk(const Image* src, int factor)
 
 int main(int argc, char** argv)
 {
-    if (argc < 5) {
-        std::fprintf(stderr, "usage: levelsheet ART_DIR GLYPH_SHEET OUT.png LEVEL.peboMap...\n");
+    if (argc < 6) {
+        std::fprintf(stderr, "usage: levelsheet ART_DIR GLYPH_SHEET OUT.png FULL_DIR LEVEL.peboMap...\n");
         return 2;
     }
     static ArtKit kit;
@@ -53,7 +55,11 @@ int main(int argc, char** argv)
     static ArtSet set;
     makeAllPictures(&kit, &set);
 
-    const int levels = argc - 4;
+    constexpr int FIRST_LEVEL = 5;
+    const int levels = argc - FIRST_LEVEL;
+    const std::string fullDir = argv[4];
+    std::error_code ignored;
+    std::filesystem::create_directories(fullDir, ignored);
     const int stripHeight = LEVEL_PICTURE_HEIGHT / SHRINK;
     Image sheet = makeImage(MARGIN + LEVEL_PICTURE_WIDTH / SHRINK + GAP, GAP + levels * (stripHeight + GAP),
                             SHEET_GROUND);
@@ -61,8 +67,14 @@ int main(int argc, char** argv)
     for (int i = 0; i < levels; ++i) {
         Image level;
         std::string error;
-        if (drawLevelPicture(&set, argv[4 + i], &level, &error) != 0) {
+        const std::filesystem::path levelPath = argv[FIRST_LEVEL + i];
+        if (drawLevelPicture(&set, levelPath.string(), &level, &error) != 0) {
             std::fprintf(stderr, "levelsheet: %s\n", error.c_str());
+            return 1;
+        }
+        const std::string full = fullDir + "/" + levelPath.stem().string() + ".png";
+        if (writePng(full, &level) != 0) {
+            std::fprintf(stderr, "levelsheet: cannot write %s\n", full.c_str());
             return 1;
         }
         const int top = GAP + i * (stripHeight + GAP);
