@@ -20,12 +20,11 @@ void put(Image* picture, const ArtSet* set, const std::string& file, int x, int 
 // The picture and the 32 x 32 piece of it that a tile character shows.
 bool tilePiece(char ch, std::string* file, int* pieceX, int* pieceY)
 {
-    static const char* const blocks = "123456789";
     static const char* const blockFiles[] = {"texture1", "texture2", "texture3", "texture4", "texture5",
                                              "texture1", "texture2", "texture1", "texture2"};
     *pieceX = *pieceY = 0;
     if (ch >= '1' && ch <= '9') {
-        *file = std::string("bmps/") + blockFiles[ch - blocks[0]] + ".bmp";
+        *file = std::string("bmps/") + blockFiles[ch - '1'] + ".bmp";
         return true;
     }
     int k = -1;
