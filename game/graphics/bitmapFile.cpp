@@ -1,6 +1,8 @@
 #include "bitmap.h"
 
-#include <cstdio>
+#include "regularFile.h"
+
+#include <string>
 #include <cstring>
 #include <new>
 
@@ -9,20 +11,23 @@
 constexpr int MAX_BITMAP_SIDE = 16384;
 constexpr uint32_t MAX_IMAGE_SIZE = 64u * 1024 * 1024;
 constexpr long HEADERS_SIZE = 14 + 40;
+// The file around the pixel array: headers, colour table, slack.
+constexpr size_t MAX_BITMAP_FILE = MAX_IMAGE_SIZE + (1u << 20);
 
 static uint32_t readU32(const uint8_t* p)
 {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
 
-static int readRecord(BitmapFile* bitmap, std::FILE* file)
+static int readRecord(BitmapFile* bitmap, const std::string& file)
 {
-    if (std::fread(bitmap->fileHeader, 1, 14, file) != 14)
+    if (file.size() < static_cast<size_t>(HEADERS_SIZE))
         return -1;
+    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(file.data());
+    std::memcpy(bitmap->fileHeader, bytes, 14);
     if ((bitmap->fileHeader[0] | bitmap->fileHeader[1] << 8) != 0x4D42)
         return -1;
-    if (std::fread(bitmap->infoHeader, 1, 40, file) != 40)
-        return -1;
+    std::memcpy(bitmap->infoHeader, bytes + 14, 40);
     const uint8_t* info = bitmap->infoHeader;
     int32_t width = static_cast<int32_t>(readU32(info + 4));
     int32_t height = static_cast<int32_t>(readU32(info + 8));
@@ -42,22 +47,14 @@ static int readRecord(BitmapFile* bitmap, std::FILE* file)
 
     // The pixel array is the last imageSize bytes of the file; it must not
     // reach back into the headers.
-    if (std::fseek(file, 0, SEEK_END) != 0)
-        return -1;
-    long fileSize = std::ftell(file);
-    if (fileSize < 0 || static_cast<long long>(imageSize) > fileSize - HEADERS_SIZE)
-        return -1;
-    if (std::fseek(file, fileSize - static_cast<long>(imageSize), SEEK_SET) != 0)
+    if (static_cast<long long>(imageSize) > static_cast<long long>(file.size()) - HEADERS_SIZE)
         return -1;
 
     FreeBitmapPixels(bitmap);
     bitmap->pixels.reset(new (std::nothrow) uint8_t[imageSize]);
     if (!bitmap->pixels)
         return -1;
-    if (std::fread(bitmap->pixels.get(), 1, imageSize, file) != imageSize) {
-        FreeBitmapPixels(bitmap);
-        return -1;
-    }
+    std::memcpy(bitmap->pixels.get(), bytes + file.size() - imageSize, imageSize);
     bitmap->width = width;
     bitmap->height = height;
     bitmap->bitCount = bitCount;
@@ -70,12 +67,10 @@ static int readRecord(BitmapFile* bitmap, std::FILE* file)
 
 int ReadBitmapFile(BitmapFile* bitmap, const char* path)
 {
-    std::FILE* file = std::fopen(path, "rb");
-    if (!file)
+    std::string file;
+    if (readRegularFile(path, MAX_BITMAP_FILE, &file) != 0 || file.size() > MAX_BITMAP_FILE)
         return -1;
-    int result = readRecord(bitmap, file);
-    std::fclose(file);
-    return result;
+    return readRecord(bitmap, file);
 }
 
 int FreeBitmapPixels(BitmapFile* bitmap)

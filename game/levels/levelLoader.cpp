@@ -1,5 +1,7 @@
 #include "levelLoader.h"
 
+#include "regularFile.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -48,28 +50,6 @@ int32_t readCount(const std::string& text)
     return static_cast<int32_t>(value);
 }
 
-// Stops reading one chunk past LEVEL_FILE_LIMIT, so an oversized file is
-// seen without holding it. Returns 0, or -1 on any failure to open, read or close.
-int readFileBytes(const std::string& path, std::string* bytes)
-{
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
-        return -1;
-    char chunk[4096];
-    bool failed = false;
-    while (bytes->size() <= LEVEL_FILE_LIMIT) {
-        size_t got = std::fread(chunk, 1, sizeof chunk, file);
-        bytes->append(chunk, got);
-        if (got < sizeof chunk) {
-            failed = std::ferror(file) != 0; // a directory fails here with EISDIR
-            break;
-        }
-    }
-    if (std::fclose(file) != 0 || failed)
-        return -1;
-    return 0;
-}
-
 } // namespace
 
 int loadLevelText(LevelMap* map, const std::string& fileBytes)
@@ -106,8 +86,7 @@ int loadLevelText(LevelMap* map, const std::string& fileBytes)
 
 int readLevelFile(const std::string& path, std::string* bytes)
 {
-    bytes->clear();
-    return readFileBytes(path, bytes);
+    return readRegularFile(path.c_str(), LEVEL_FILE_LIMIT, bytes);
 }
 
 int loadLevel(LevelMap* map, const std::string& path)

@@ -6,20 +6,20 @@
 #include <string>
 
 constexpr int LEVEL_LOADED = 0;
-constexpr int LEVEL_NOT_READ = -1;       // missing, unreadable, a directory, or failed to close
+constexpr int LEVEL_NOT_READ = -1;       // missing, unreadable, or not a regular file (a directory, a pipe, a device)
 constexpr int LEVEL_UNKNOWN_FORMAT = -5; // not a level this game understands
 
 // Largest level file accepted, in bytes; larger files get LEVEL_UNKNOWN_FORMAT.
 constexpr size_t LEVEL_FILE_LIMIT = 1 << 20;
 
-// Reads the bytes of the level file at `path` into *bytes, stopping soon
-// after LEVEL_FILE_LIMIT. Returns 0, or -1 when the file cannot be opened,
-// read to its end or closed.
+// Reads the bytes of the level file at `path` into *bytes, stopping one byte
+// after LEVEL_FILE_LIMIT. Returns 0, or -1 when the file cannot be opened or
+// read, or is not a regular file (a named pipe is refused at once).
 int readLevelFile(const std::string& path, std::string* bytes);
 
 // Reads the file at `path` as text and fills the map from it (see loadLevelText).
-// Returns 0, -1 when the file cannot be opened, read to its end or closed
-// (nothing changes then), or -5 for an unknown format or an oversized file.
+// Returns 0, -1 when the file cannot be opened or read or is not a regular
+// file (nothing changes then), or -5 for an unknown format or an oversized file.
 // Called by the state machine in the first frame of play; it sets cameraX 0.
 int loadLevel(LevelMap* map, const std::string& path);
 

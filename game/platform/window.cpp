@@ -25,17 +25,19 @@ int initPlatform(const char* windowClassName)
     return 0;
 }
 
-static void setIcon(SDL_Window* window, const char* iconPath)
+int setWindowIcon(GameWindow* window, const uint8_t* pixels, int width, int height, int rowLength)
 {
-    if (!iconPath)
-        return;
-    SDL_Surface* icon = SDL_LoadBMP(iconPath);
+    if (!window->sdl || width <= 0 || height <= 0 || width > MAX_ICON_SIDE || height > MAX_ICON_SIDE)
+        return -1;
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels), width, height, 24,
+                                                           rowLength, SDL_PIXELFORMAT_BGR24);
     if (!icon)
-        return;
+        return -1;
     // The icon's transparent parts are painted black.
     SDL_SetColorKey(icon, SDL_TRUE, SDL_MapRGB(icon->format, 0, 0, 0));
-    SDL_SetWindowIcon(window, icon);
+    SDL_SetWindowIcon(window->sdl, icon);
     SDL_FreeSurface(icon);
+    return 0;
 }
 
 int openWindow(GameWindow* window, const WindowRequest& request, int* borderLeft, int* borderTop)
@@ -57,7 +59,6 @@ int openWindow(GameWindow* window, const WindowRequest& request, int* borderLeft
     if (!sdl)
         return -1;
     window->sdl = sdl;
-    setIcon(sdl, request.iconPath);
 
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);

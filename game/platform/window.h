@@ -2,6 +2,8 @@
 // The game's one top-level window, over SDL2 and X11.
 // Called by start-up (createGameWindow); the display device reads `sdl`.
 
+#include <cstdint>
+
 struct SDL_Window;
 
 struct GameWindow {
@@ -16,7 +18,6 @@ struct WindowRequest {
     int x, y;              // client area's top-left corner on the desktop (windowed)
     int width, height;     // client area size
     bool fullScreen;       // desktop-fullscreen, the picture scaled by the display device
-    const char* iconPath;  // a BMP file; a missing icon leaves the system's default
 };
 
 // Brings up SDL's video, events and timer. `windowClassName` becomes the
@@ -29,6 +30,15 @@ int initPlatform(const char* windowClassName);
 // like a refused class registration). On success `borderLeft` and `borderTop`
 // are the window frame's left and top thickness (0 without a window manager).
 int openWindow(GameWindow* window, const WindowRequest& request, int* borderLeft, int* borderTop);
+
+// Largest icon side handed to the window system; a bigger icon would not fit
+// in one X request.
+constexpr int MAX_ICON_SIDE = 256;
+
+// Sets the window's icon from 24-bit pixels stored blue, green, red, rows
+// top-down `rowLength` bytes apart; black is transparent. Returns 0, or -1
+// (the icon stays as it was) for a side of 0 or beyond MAX_ICON_SIDE.
+int setWindowIcon(GameWindow* window, const uint8_t* pixels, int width, int height, int rowLength);
 
 // Hides the window; the window itself lives until closeWindow at process end.
 void hideWindow(GameWindow* window);

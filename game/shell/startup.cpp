@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "bitmap.h"
 #include "catalogue.h"
 #include "display.h"
 #include "gameState.h"
@@ -26,6 +27,15 @@ int reportStartupFailure(const std::string& what)
     return -1;
 }
 
+// The window icon goes through the game's own bitmap reader and its checks;
+// an icon that cannot be used leaves the system's default.
+static void setGameIcon()
+{
+    BitmapFile icon;
+    if (ReadBitmapFile(&icon, "bmps/brinkoIcon.bmp") == 0 && icon.bitCount == 24)
+        setWindowIcon(&gameWindow, icon.pixels.get(), icon.width, icon.height, icon.rowLength);
+}
+
 int createGameWindow(int displayMode, int* clientOffsetX, int* clientOffsetY)
 {
     *clientOffsetX = 0;
@@ -35,7 +45,6 @@ int createGameWindow(int displayMode, int* clientOffsetX, int* clientOffsetY)
     request.title = "Brinko";
     request.width = PICTURE_WIDTH;
     request.height = PICTURE_HEIGHT;
-    request.iconPath = "bmps/brinkoIcon.bmp";
     request.fullScreen = displayMode == MODE_FULL32 || displayMode == MODE_FULL16;
     // Windowed: the 640 x 480 client area centred on the desktop.
     request.x = desktop.width / 2 - PICTURE_WIDTH / 2;
@@ -49,6 +58,7 @@ int createGameWindow(int displayMode, int* clientOffsetX, int* clientOffsetY)
         *clientOffsetX = borderLeft;
         *clientOffsetY = borderTop;
     }
+    setGameIcon();
     return 0;
 }
 

@@ -1,10 +1,11 @@
 #include "soundlib.h"
 
 #include "messageBox.h"
+#include "regularFile.h"
 #include "waveReader.h"
 
 #include <cstdio>
-#include <vector>
+#include <string>
 
 namespace {
 
@@ -36,19 +37,20 @@ void showVoiceError(ALenum error)
 int LoadWaveVoices(const char* path, WaveVoices* voices, int channels, int samplesPerSecond, int bitsPerSample)
 {
     *voices = WaveVoices{};
-    std::vector<unsigned char> image;
-    if (readWholeFile(path, &image) != 0)
+    std::string file;
+    if (readRegularFile(path, WAVE_FILE_LIMIT, &file) != 0 || file.size() > WAVE_FILE_LIMIT)
         return -1;
+    const unsigned char* image = reinterpret_cast<const unsigned char*>(file.data());
     const int frameBytes = channels * (bitsPerSample / 8);
     WaveSamples samples{};
-    if (findWaveSamples(image.data(), image.size(), frameBytes, &samples) != 0)
+    if (findWaveSamples(image, file.size(), frameBytes, &samples) != 0)
         return -1;
 
     alGetError(); // start from a clear error state
     alGenBuffers(1, &voices->buffer);
     ALenum error = alGetError();
     if (error == AL_NO_ERROR) {
-        alBufferData(voices->buffer, bufferFormat(channels, bitsPerSample), image.data() + samples.offset,
+        alBufferData(voices->buffer, bufferFormat(channels, bitsPerSample), image + samples.offset,
                      ALsizei(samples.size), samplesPerSecond);
         error = alGetError();
     }

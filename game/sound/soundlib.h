@@ -2,8 +2,12 @@
 // soundlib: loads a wave file into the voices of one sound.
 // Called by OpenSoundBank for each row of its table.
 #include <AL/al.h>
+#include <cstddef>
 
 constexpr int VOICE_COUNT = 10;
+// Largest wave file read: some minutes of the richest format the table
+// plays; a larger file, or one that never ends, is not a sound of the game.
+constexpr size_t WAVE_FILE_LIMIT = 64u << 20;
 
 // One sound: a single OpenAL buffer holding all its samples, shared by ten
 // sources, its voices, so that up to ten copies can sound at once.
@@ -16,7 +20,8 @@ struct WaveVoices {
 // into a new buffer in the given format (the table's, not the file's):
 // 1 or 2 channels of 8-bit unsigned or 16-bit signed samples at any rate.
 // Then makes the ten voices. Needs a current OpenAL context. Returns 0, or
-// -1: the file is missing, not RIFF "WAVE", not PCM or has no samples; or
+// -1: the file is missing, not a regular file, larger than WAVE_FILE_LIMIT,
+// not RIFF "WAVE", not PCM or has no samples; or
 // OpenAL refused the buffer or a voice, which also shows a diagnostic box
 // naming soundlib, the error and "Play". On -1 nothing is left allocated.
 int LoadWaveVoices(const char* path, WaveVoices* voices, int channels, int samplesPerSecond, int bitsPerSample);

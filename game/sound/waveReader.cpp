@@ -1,9 +1,7 @@
 #include "waveReader.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
-#include <new>
 
 namespace {
 
@@ -82,25 +80,4 @@ int findWaveSamples(const unsigned char* image, size_t imageSize, int frameBytes
     samples->offset = size_t(dataStart);
     samples->size = size_t(size);
     return 0;
-}
-
-int readWholeFile(const char* path, std::vector<unsigned char>* bytes)
-{
-    std::FILE* file = std::fopen(path, "rb");
-    if (!file)
-        return -1;
-    bytes->clear();
-    int result = 0;
-    try {
-        unsigned char block[65536];
-        size_t got = 0;
-        while ((got = std::fread(block, 1, sizeof block, file)) > 0)
-            bytes->insert(bytes->end(), block, block + got);
-        if (std::ferror(file))
-            result = -1;
-    } catch (const std::bad_alloc&) {
-        result = -1;
-    }
-    std::fclose(file);
-    return result;
 }

@@ -3,7 +3,6 @@
 // file image the way the sound loader walks its chunks. Never reads outside
 // the image; every size in the file is checked against it.
 #include <cstddef>
-#include <vector>
 
 // Where the samples lie in a file image.
 struct WaveSamples {
@@ -19,6 +18,3 @@ struct WaveSamples {
 // then down to whole frames of `frameBytes` (values below 1 count as 1).
 // Returns 0, or -1 when any step fails or no whole frame is left.
 int findWaveSamples(const unsigned char* image, size_t imageSize, int frameBytes, WaveSamples* samples);
-
-// Reads a whole file into `bytes`. Returns 0, or -1 when it cannot be read.
-int readWholeFile(const char* path, std::vector<unsigned char>* bytes);

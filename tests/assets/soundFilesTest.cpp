@@ -2,6 +2,8 @@
 // readable by the game's wave reader, of a sensible length and not clipped,
 // and the background music loops without a jump at its seam.
 #include "soundBank.h"
+#include "regularFile.h"
+#include "soundlib.h"
 #include "waveReader.h"
 
 #include <gtest/gtest.h>
@@ -73,13 +75,24 @@ std::vector<double> firstChannel(const std::vector<unsigned char>& bytes, const 
     return samples;
 }
 
+// A sound file of the program folder as the game reads it; empty when it
+// cannot be read or is too large.
+std::vector<unsigned char> distFile(const std::string& path)
+{
+    std::string file;
+    if (readRegularFile((std::string(BRINKO_DIST_DIR) + "/" + path).c_str(), WAVE_FILE_LIMIT, &file) != 0 ||
+        file.size() > WAVE_FILE_LIMIT)
+        return {};
+    return std::vector<unsigned char>(file.begin(), file.end());
+}
+
 class SoundFileTest : public ::testing::TestWithParam<SoundSpec> {};
 
 TEST_P(SoundFileTest, HasTheFormatOfItsTableRowAndPlaysCleanly)
 {
     const SoundSpec row = GetParam();
-    std::vector<unsigned char> bytes;
-    ASSERT_EQ(readWholeFile((std::string(BRINKO_DIST_DIR) + "/" + row.path).c_str(), &bytes), 0) << row.path;
+    std::vector<unsigned char> bytes = distFile(row.path);
+    ASSERT_FALSE(bytes.empty()) << row.path;
 
     std::vector<Chunk> chunks = waveChunks(bytes);
     ASSERT_GE(chunks.size(), 2u) << "not a whole RIFF WAVE file";
@@ -142,8 +155,7 @@ INSTANTIATE_TEST_SUITE_P(GameSounds, SoundFileTest, ::testing::ValuesIn(SOUND_TA
 // across the seam must be no larger than the steps inside the tune.
 TEST(BackgroundMusic, LoopsWithoutAJumpAtTheSeam)
 {
-    std::vector<unsigned char> bytes;
-    ASSERT_EQ(readWholeFile((std::string(BRINKO_DIST_DIR) + "/sounds/bg.wav").c_str(), &bytes), 0);
+    std::vector<unsigned char> bytes = distFile("sounds/bg.wav");
     std::vector<Chunk> chunks = waveChunks(bytes);
     ASSERT_EQ(chunks.size(), 2u);
     std::vector<double> samples = firstChannel(bytes, chunks[1], SOUND_TABLE[10]);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The game window under X: its class name and place, frames that stop while
-# it is hidden, and the three ways to end the game (Escape with the focus on
-# another window, Escape on the game, a close request).
+# it is hidden, the ways to end the game (Escape with the focus on another
+# window, Escape on the game, a close request), and hostile start-ups.
 # Usage: gameWindowTest.sh CLOSE_WINDOW_BY_CLASS_PROGRAM
 set -u
 closeByClass="$1"
@@ -144,5 +144,80 @@ status=$?
 [[ "$status" == 1 ]] || fail "empty class name: status $status"
 grep -q '^pebo: ' "$work/stderr" || fail "empty class name: no message on stderr"
 
-echo "$((6 - failures)) passed, $failures failed"
+# 7. Hostile command lines, environments and data folders: each ends
+#    promptly with a clear word, or plays; none hangs, and the sound device
+#    is closed on every way out. Folders are copies of the program folder
+#    made of links, with one file replaced.
+fake_dist() {
+  rm -rf "$work/fake"
+  cp -rs "$dist/." "$work/fake"
+}
+# run_game STATUS WHAT COMMAND...: COMMAND must end within 10 s with STATUS;
+# its stderr is kept in $work/stderr.
+run_game() {
+  local expected="$1" what="$2"
+  shift 2
+  timeout 10 "$@" >/dev/null 2>"$work/stderr"
+  local status=$?
+  [[ "$status" == "$expected" ]] || fail "$what: status $status, expected $expected"
+  if grep -q 'device not closed' "$work/stderr"; then fail "$what: the sound device was left open"; fi
+}
+line="$dist/*maps/peboMap1.peboMap*BRINKOHOSTILE*2*"
+for args in "-h" "help" "--help extra" "-x*a*B*2*" ""; do
+  run_game 2 "arguments '$args'" "$dist/pebo" $args
+  grep -q '^Usage: pebo' "$work/stderr" || fail "arguments '$args': no usage"
+done
+run_game 1 "no X display" env DISPLAY=:77 "$dist/pebo" "$line"
+grep -q 'cannot open the X display ":77"' "$work/stderr" || fail "no X display: $(cat "$work/stderr")"
+run_game 1 "DISPLAY unset" env -u DISPLAY "$dist/pebo" "$line"
+grep -q 'DISPLAY is not set' "$work/stderr" || fail "DISPLAY unset: $(cat "$work/stderr")"
+fake_dist
+rm "$work/fake/bmps/getMap.bmp"
+mkfifo "$work/fake/bmps/getMap.bmp"
+(cd "$work/fake" && run_game 1 "a named pipe as a bitmap" ./pebo "$line")
+grep -q 'bmps/getMap.bmp' "$work/stderr" || fail "a named pipe as a bitmap: $(cat "$work/stderr")"
+
+# plays WHAT: a game started in $work/fake with BRINKO_FRAME_COUNTER runs
+# frames and ends with Escape.
+plays() {
+  rm -f "$work/frames"
+  (cd "$work/fake" && BRINKO_FRAME_COUNTER="$work/frames" exec ./pebo "${2:-$line}" 2>"$work/stderr") &
+  pebo_pid=$!
+  for _ in $(seq 100); do
+    [[ "$(frames)" -gt 5 ]] && break
+    sleep 0.1
+  done
+  [[ "$(frames)" -gt 5 ]] || fail "$1: no frames"
+  press_escape
+  expect_exit 0 "$1"
+  if grep -q 'device not closed' "$work/stderr"; then fail "$1: the sound device was left open"; fi
+}
+fake_dist
+rm "$work/fake/sounds/s3.wav"
+mkfifo "$work/fake/sounds/s3.wav"
+plays "a named pipe as a sound"
+fake_dist
+mkfifo "$work/fake/pipe.peboMap"
+plays "a named pipe as the level" "$work/fake/*$work/fake/pipe.peboMap*BRINKOHOSTILE*2*"
+fake_dist
+rm "$work/fake/bmps/brinkoIcon.bmp"
+# A 54-byte header that claims 60000 x 60000 pixels.
+python3 -c 'import struct, sys; sys.stdout.buffer.write(b"BM" + struct.pack("<IHHI", 1078, 0, 0, 54) + struct.pack("<IiiHHIIiiII", 40, 60000, 60000, 1, 24, 0, 1024, 0, 0, 0, 0) + bytes(1024))' >"$work/fake/bmps/brinkoIcon.bmp"
+plays "an icon that lies about its size"
+rm "$work/fake/bmps/brinkoIcon.bmp"
+convert -size 2100x2100 xc:orange -type truecolor "bmp3:$work/fake/bmps/brinkoIcon.bmp"
+plays "a huge icon"
+# The frame counter never writes over a file that exists.
+fake_dist
+printf 'keep me\n' >"$work/kept"
+rm -f "$work/frames"
+ln -s "$work/kept" "$work/frames"
+(cd "$work/fake" && BRINKO_FRAME_COUNTER="$work/frames" exec ./pebo "$line" 2>"$work/stderr") &
+pebo_pid=$!
+sleep 2
+press_escape
+expect_exit 0 "a frame counter naming a link"
+[[ "$(cat "$work/kept")" == "keep me" ]] || fail "the frame counter wrote over an existing file"
+
+echo "$((7 - failures)) passed, $failures failed"
 exit $((failures > 0))

@@ -101,22 +101,4 @@ TEST_P(WaveReader, FindsSamplesOnlyInsideTheImage)
 INSTANTIATE_TEST_SUITE_P(Images, WaveReader, ::testing::ValuesIn(readerCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ReadWholeFile, ReadsAFileAndRefusesWhatIsNoFile)
-{
-    char dir[] = "/tmp/brinkoReaderXXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    const std::string path = std::string(dir) + "/a.wav";
-    const Bytes image = waveFile(1, 8000, 8, samples(100000));
-    writeFile(path, image);
-
-    Bytes read;
-    EXPECT_EQ(readWholeFile(path.c_str(), &read), 0);
-    EXPECT_EQ(read, image);
-    EXPECT_EQ(readWholeFile((std::string(dir) + "/missing.wav").c_str(), &read), -1);
-    EXPECT_EQ(readWholeFile(dir, &read), -1);
-
-    std::remove(path.c_str());
-    std::remove(dir);
-}
-
 } // namespace
