@@ -6,6 +6,7 @@
 #include "mapCollision.h"
 #include "player.h"
 #include "soundBank.h"
+#include "tileTable.h"
 
 namespace {
 
@@ -15,16 +16,14 @@ constexpr int ITEM_HEIGHT = 31;
 // The item hidden in a block code, or 0 for a block without one.
 int itemInBlock(int code)
 {
-    switch (code) {
-    case 205:
-    case 208:
-        return ITEM_GROW;
-    case 206:
-    case 207:
-        return ITEM_SHOT;
-    default:
+    const TileKind* tile = tileKind(code);
+    if (!tile)
         return 0;
-    }
+    if (tile->prize == PRIZE_GROW)
+        return ITEM_GROW;
+    if (tile->prize == PRIZE_SHOT)
+        return ITEM_SHOT;
+    return 0;
 }
 
 void releaseFromCell(ItemTable* items, const LevelMap* map, int row, int column)
@@ -78,7 +77,7 @@ void grow(Player* p, const LevelMap* map)
     int newY = p->y;
     for (int r = bottomRow; r >= topRow; --r) {
         for (int c = firstColumn; c <= lastColumn; ++c) {
-            if (cellAt(map, r, c) != 0) {
+            if (tileSolid(cellAt(map, r, c))) {
                 newY = r * th + th;
                 break;
             }
