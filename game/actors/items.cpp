@@ -13,23 +13,23 @@ namespace {
 constexpr int ITEM_WIDTH = 32;
 constexpr int ITEM_HEIGHT = 31;
 
-// The item hidden in a block code, or 0 for a block without one.
-int itemInBlock(int code)
+// The item hidden in a block code; false for a block without one.
+bool itemInBlock(int code, ItemKind* kind)
 {
     const TileKind* tile = tileKind(code);
-    if (!tile)
-        return 0;
-    if (tile->prize == PRIZE_GROW)
-        return ITEM_GROW;
-    if (tile->prize == PRIZE_SHOT)
-        return ITEM_SHOT;
-    return 0;
+    if (tile && tile->prize == PRIZE_GROW)
+        *kind = ITEM_GROW;
+    else if (tile && tile->prize == PRIZE_SHOT)
+        *kind = ITEM_SHOT;
+    else
+        return false;
+    return true;
 }
 
 void releaseFromCell(ItemTable* items, const LevelMap* map, int row, int column)
 {
-    int kind = itemInBlock(cellAt(map, row, column));
-    if (kind == 0)
+    ItemKind kind;
+    if (!itemInBlock(cellAt(map, row, column), &kind))
         return;
     for (Item& item : items->items) {
         if (item.active)
