@@ -75,7 +75,7 @@ int readGameKeys(GameWindow* window, uint8_t* down)
         readX11Keys(display, down);
         return 0;
     }
-    SDL_PumpEvents();
+    // SDL's key state is as fresh as the main loop's last fetch of events.
     int sdlCount = 0;
     const Uint8* state = SDL_GetKeyboardState(&sdlCount);
     if (!state)

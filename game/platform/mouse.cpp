@@ -25,7 +25,8 @@ int openMouse()
 
 int readMouseDevice(MouseRead* read)
 {
-    SDL_PumpEvents();
+    // No pumping here: the main loop fetches the window system's events once
+    // a turn, so the button is never ahead of the pointer moves it drained.
     int dx = 0;
     int dy = 0;
     Uint32 buttons = SDL_GetRelativeMouseState(&dx, &dy);

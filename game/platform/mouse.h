@@ -12,7 +12,8 @@ struct MouseRead {
 // are not running.
 int openMouse();
 
-// Fills `read`. Returns 0 (an SDL mouse cannot be lost).
+// Fills `read` from the events the main loop last fetched (pumpMessages).
+// Returns 0 (an SDL mouse cannot be lost).
 int readMouseDevice(MouseRead* read);
 
 void closeMouse();

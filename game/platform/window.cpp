@@ -25,6 +25,11 @@ int initPlatform(const char* windowClassName)
     return 0;
 }
 
+const char* platformError()
+{
+    return SDL_GetError();
+}
+
 int setWindowIcon(GameWindow* window, const uint8_t* pixels, int width, int height, int rowLength)
 {
     if (!window->sdl || width <= 0 || height <= 0 || width > MAX_ICON_SIDE || height > MAX_ICON_SIDE)

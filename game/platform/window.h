@@ -26,6 +26,9 @@ struct WindowRequest {
 // display can be opened).
 int initPlatform(const char* windowClassName);
 
+// Why the last platform call failed, in SDL's words.
+const char* platformError();
+
 // Creates and shows the window. Returns 0, or -1 (an empty class name fails
 // like a refused class registration). On success `borderLeft` and `borderTop`
 // are the window frame's left and top thickness (0 without a window manager).

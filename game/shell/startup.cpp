@@ -119,7 +119,7 @@ static std::string videoFailure()
     const char* name = std::getenv("DISPLAY");
     if (!name || !*name)
         return "cannot open the X display: DISPLAY is not set";
-    return std::string("cannot open the X display \"") + name + "\"";
+    return std::string("cannot open the X display \"") + name + "\" (" + platformError() + ")";
 }
 
 int runGame(const std::string& commandLine)

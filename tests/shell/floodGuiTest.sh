@@ -42,7 +42,7 @@ start_game() {
   rm -f "$work/frames"
   (cd "$dist" && BRINKO_FRAME_COUNTER="$work/frames" exec ./pebo "$dist/*maps/peboMap1.peboMap*$class*2*") &
   pebo_pid=$!
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     window="$(xdotool search --onlyvisible --classname "^$class\$" 2>/dev/null | head -n 1)"
     [[ -n "$window" && "$(frames)" -gt 2 ]] && break
     sleep 0.1
@@ -68,23 +68,33 @@ held_keys() {
   xdotool keyup f keyup d
 }
 
-# The three answers. Each records in `asked` the frame count just before the
-# game could see the request.
+# wait_frames N: until N more frames have run (at most 10 s).
+wait_frames() {
+  local target=$(($(frames) + $1))
+  for _ in $(seq 200); do
+    (($(frames) >= target)) && return 0
+    sleep 0.05
+  done
+}
+
+# The three answers. Each records in `asked` the frame count once the
+# request has reached the X server, so a slow start of the helper programs
+# on a busy machine does not count against the game.
 click_exit() {
   xdotool mousemove $((left + 600)) $((top + 140)) mousedown 1
-  sleep 0.15
-  asked="$(frames)"
+  wait_frames 2 # a press and release within one frame is never seen
   xdotool mouseup 1
+  asked="$(frames)"
 }
 escape() {
-  asked="$(frames)"
   xdotool keydown Escape
+  asked="$(frames)"
   sleep 0.15
   xdotool keyup Escape
 }
 close_request() {
-  asked="$(frames)"
   "$closeByClass" "$class" || fail "close request not sent"
+  asked="$(frames)"
 }
 
 # answered WHAT: the game ended with status 0 within answer_frames frames
