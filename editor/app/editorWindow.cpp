@@ -251,6 +251,7 @@ void EditorWindow::newLevel()
     session.doc = newLevelDocument();
     session.history = EditHistory{};
     documentReplaced(QString(), false);
+    removeBackup();
 }
 
 void EditorWindow::chooseAndOpen()
@@ -286,6 +287,7 @@ bool EditorWindow::openLevel(const QString& path)
     session.doc = std::move(doc);
     session.history = EditHistory{};
     documentReplaced(info.absoluteFilePath(), false);
+    removeBackup();
     rememberRecent(info.absoluteFilePath());
     if (!message.empty())
         QMessageBox::information(this, windowTitle(), QString::fromStdString(message));
@@ -328,6 +330,7 @@ bool EditorWindow::saveTo(const QString& path)
     }
     const QString absolute = QFileInfo(path).absoluteFilePath();
     documentReplaced(absolute, false);
+    removeBackup();
     rememberRecent(absolute);
     statusBar()->showMessage(QStringLiteral("已保存 %1").arg(absolute), 5000);
     return true;
@@ -498,10 +501,8 @@ void EditorWindow::documentReplaced(const QString& path, bool isModified)
     documentChanged();
     modified = isModified;
     updateTitle();
-    if (!modified) {
+    if (!modified)
         backupTimer.stop();
-        removeBackup();
-    }
 }
 
 void EditorWindow::updateTitle()

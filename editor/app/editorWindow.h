@@ -33,6 +33,8 @@ public:
     // Opens a level file; on failure says why and changes nothing.
     bool openLevel(const QString& path);
 
+    const LevelDocument& document() const { return session.doc; }
+
     // After the window is shown: offers a backup left by a crash, then shows
     // the help page on the very first start.
     void greet();

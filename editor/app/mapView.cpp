@@ -163,6 +163,10 @@ void MapView::mouseMoveEvent(QMouseEvent* event)
         hover = cell;
         emit pointerMoved(cell.column, cell.row, p.x(), p.y());
     }
+    // A motion without the gesture's button belongs to no gesture (its
+    // release went elsewhere).
+    if (gesture != Gesture::NONE && !(event->buttons() & gestureButton))
+        return;
     switch (gesture) {
     case Gesture::PAINT:
         paintAt(cell);
