@@ -1,42 +1,34 @@
 #include "gameLayout.h"
 
-#include "decorations.h"
-#include "enemies.h"
-#include "levelMap.h"
-#include "objectList.h"
-#include "player.h"
+#include "play.h"
 
 #include <memory>
 
 namespace {
 
+// What the game puts in place when it starts a level with one object of
+// each kind at (0, 0): the player at its start, the goal post, the
+// decorations and the kinds' first frames.
 GameLayout makeLayout()
 {
-    // The game's own start-up values: the level map's constants, the player
-    // placed for a new game, the goal post.
-    initLevelMap(&levelMap);
-    initPlayer(&player);
-    initGoal(&goal);
+    std::string level(LEVEL_ROWS * LEVEL_COLUMNS, '0');
+    level += "#5*0,0,0,%1,0,0,%2,0,0,%3,0,0,%4,0,0,%";
+    auto play = std::make_unique<Play>();
+    startPlay(play.get(), level);
 
     GameLayout layout{};
+    const Player& player = play->player;
     const int frame = player.frame;
     layout.start = PlacedPicture{player.frameSlot[frame], player.worldX, player.y, player.frameWidth[frame],
                                  player.frameHeight[frame]};
-    layout.levelRight = levelMap.levelRight;
-
+    layout.levelRight = play->levelMap.levelRight;
+    const Goal& goal = play->goal;
     layout.goal = PlacedPicture{goal.slot, goal.x, goal.y, goal.width, goal.height};
-
-    // One entry of each kind, through the game's parser and templates.
-    auto list = std::make_unique<EnemyList>();
-    parseObjectList(list.get(), "0,0,0,%1,0,0,%2,0,0,%3,0,0,%4,0,0,%", OBJECT_KIND_COUNT);
     for (int k = 0; k < OBJECT_KIND_COUNT; ++k) {
-        const Enemy& e = list->records[k];
+        const Enemy& e = play->enemyList.records[k];
         layout.kinds[k] = PlacedPicture{e.frameSlot[0], 0, 0, e.frameWidth[0], e.frameHeight[0]};
     }
-
-    auto table = std::make_unique<DecorationTable>();
-    layOutDecorations(table.get(), &levelMap);
-    for (const Decoration& d : table->entries)
+    for (const Decoration& d : play->decorationTable.entries)
         layout.decorations.push_back(PlacedPicture{d.slot, d.x, d.y, d.width, 0});
     return layout;
 }

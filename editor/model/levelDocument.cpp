@@ -1,8 +1,7 @@
 #include "levelDocument.h"
 
-#include "enemies.h"
 #include "levelLoader.h"
-#include "objectList.h"
+#include "play.h"
 
 #include <memory>
 
@@ -31,14 +30,14 @@ LevelDocument newLevelDocument()
 
 int readLevelDocument(const std::string& fileBytes, LevelDocument* doc, std::string* message)
 {
-    auto map = std::make_unique<LevelMap>();
-    initLevelMap(map.get());
-    if (loadLevelText(map.get(), fileBytes) != LEVEL_LOADED) {
+    // The level started as the game starts it.
+    auto play = std::make_unique<Play>();
+    if (startPlay(play.get(), fileBytes) != LEVEL_LOADED) {
         *message = "这不是游戏能读的关卡文件（格式不对）。";
         return -1;
     }
-    auto list = std::make_unique<EnemyList>();
-    parseObjectList(list.get(), map->objectListText, map->entryCount);
+    const LevelMap* map = &play->levelMap;
+    const EnemyList* list = &play->enemyList;
 
     LevelDocument read;
     for (int r = 0; r < LEVEL_ROWS; ++r)

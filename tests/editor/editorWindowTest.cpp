@@ -9,7 +9,6 @@
 #include "mapView.h"
 #include "replayScript.h"
 
-#include "player.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -263,14 +262,18 @@ private slots:
         QCOMPARE(readBytes(path), readBytes(QStringLiteral(EXPECTED_DIR "/builtLevel.peboMap")));
 
         // The game's own actors play the saved level to its goal.
-        std::vector<ReplayControls> script;
+        std::vector<PlayControls> script;
         QCOMPARE(parseReplay(readBytes(QStringLiteral(EXPECTED_DIR "/builtLevel.replay")).toStdString(), &script), 0);
-        QCOMPARE(startReplayLevel(path.toStdString()), 0);
-        for (const ReplayControls& c : script) {
-            playReplayFrame(c);
-            QVERIFY(player.alive);
+        auto play = std::make_unique<Play>();
+        QCOMPARE(startReplayLevel(play.get(), path.toStdString()), 0);
+        const int lives = play->player.lives;
+        for (const PlayControls& c : script) {
+            QVERIFY(!play->goal.reached);
+            runPlayFrame(play.get(), c);
+            QVERIFY(play->player.alive);
         }
-        QVERIFY(goal.reached);
+        QVERIFY(play->goal.reached);
+        QCOMPARE(play->player.lives, lives);
 
         // Test play starts the real game on the level, in a window.
         QStringList lines;
