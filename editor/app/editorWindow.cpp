@@ -390,14 +390,20 @@ void EditorWindow::testPlay()
     QSaveFile file(level);
     if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), static_cast<qint64>(text.size())) !=
                                                 static_cast<qint64>(text.size()) ||
-        !file.commit() || !levelFitsLaunchLine(level)) {
+        !file.commit() || !fitsLaunchLine(QFile::encodeName(level))) {
         QMessageBox::warning(this, windowTitle(), QStringLiteral("无法写入试玩的关卡文件：\n%1").arg(level));
         return;
     }
     const QString className = QString::fromLatin1(TEST_CLASS_BASE) + QString::number(testPlays);
     ++testPlays;
     const int windowMode = 2;
-    if (!startProgram(exeDir + QStringLiteral("pebo"), {buildLaunchLine(exeDir, level, className, windowMode)}, exeDir))
+    const QByteArray folder = QFile::encodeName(exeDir);
+    if (!fitsLaunchLine(folder)) {
+        QMessageBox::warning(this, windowTitle(), QStringLiteral("程序文件夹的路径中不能含有“*”，无法试玩：\n%1").arg(exeDir));
+        return;
+    }
+    const QByteArray line = buildLaunchLine(folder, QFile::encodeName(level), className, windowMode);
+    if (!startProgram(exeDir + QStringLiteral("pebo"), {QFile::decodeName(line)}, exeDir))
         QMessageBox::warning(this, windowTitle(), QStringLiteral("无法启动游戏：\n%1pebo").arg(exeDir));
 }
 
