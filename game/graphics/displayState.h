@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "display.h"
+#include "pictureFit.h"
 
 // One entry of the slot table.
 struct SurfaceSlot {
@@ -36,15 +37,25 @@ struct Display {
     Uint32 pixelFormat = 0;                   // SDL format of the back buffer and every slot
     SDL_Surface* backBuffer = nullptr;
     SDL_Window* window = nullptr;
+    // Full screen only (a window presents through its window surface):
     SDL_Renderer* renderer = nullptr;
-    SDL_Texture* texture = nullptr;  // streaming texture the back buffer is uploaded into
-    bool texturesLost = false;       // set by the SDL event watch on a render reset
+    SDL_Texture* texture = nullptr;      // streaming texture the back buffer is uploaded into
+    SDL_Texture* wholeTexture = nullptr; // the picture repeated by the whole factor, when it is filtered further
+    int screenWidth = 0, screenHeight = 0; // the renderer's output size the textures were made for
+    PictureFit fit{};                      // the picture's place on that output
+    bool texturesLost = false;             // set by the SDL event watch on a render reset
     std::unique_ptr<SurfaceSlot[]> slots;
     int slotCount = 0;
     GameFont font;
 };
 
 extern Display display;
+
+// Presentation (presentation.cpp): the event watches that map pointer
+// positions into the picture and note render resets, and in full screen the
+// renderer and its textures. Returns 0, or -1.
+int OpenPresentation();
+void ClosePresentation();
 
 // Creates the back buffer and the slot table without any window or font:
 // the display's depth is `bitsPerPixel` (32, 24, 16 or 15). OpenDisplay uses
