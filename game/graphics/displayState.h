@@ -8,6 +8,7 @@
 
 #include "display.h"
 #include "pictureFit.h"
+#include "pictureScaler.h"
 
 // One entry of the slot table.
 struct SurfaceSlot {
@@ -37,13 +38,18 @@ struct Display {
     Uint32 pixelFormat = 0;                   // SDL format of the back buffer and every slot
     SDL_Surface* backBuffer = nullptr;
     SDL_Window* window = nullptr;
-    // Full screen only (a window presents through its window surface):
+    // Full screen through a GPU renderer (a window, and full screen without
+    // a GPU, present through the window surface):
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;      // streaming texture the back buffer is uploaded into
     SDL_Texture* wholeTexture = nullptr; // the picture repeated by the whole factor, when it is filtered further
     int screenWidth = 0, screenHeight = 0; // the renderer's output size the textures were made for
     PictureFit fit{};                      // the picture's place on that output
     bool texturesLost = false;             // set by the SDL event watch on a render reset
+    // Full screen without a GPU: the picture scaled on the processor.
+    PictureScaler scaler;
+    SDL_Surface* shownSurface = nullptr; // the window surface the scaler and the black bars were set up for
+    SDL_Surface* wideBuffer = nullptr;   // a 16-bit back buffer widened to 32 bits for the scaler
     std::unique_ptr<SurfaceSlot[]> slots;
     int slotCount = 0;
     GameFont font;
@@ -56,6 +62,9 @@ extern Display display;
 // renderer and its textures. Returns 0, or -1.
 int OpenPresentation();
 void ClosePresentation();
+// Drops the full-screen renderer and its textures (tests use it to try the
+// processor's scaling where a GPU is present).
+void ClosePresentationRenderer();
 
 // Creates the back buffer and the slot table without any window or font:
 // the display's depth is `bitsPerPixel` (32, 24, 16 or 15). OpenDisplay uses

@@ -24,6 +24,8 @@ PictureFit fitPicture(int pictureWidth, int pictureHeight, int screenWidth, int 
 // One axis: the picture coordinate under `screen`, clamped to the picture.
 static int toPicture(int screen, int offset, int shownSize, int pictureSize)
 {
+    if (shownSize <= 0)
+        return 0;
     long long coordinate = static_cast<long long>(screen - offset) * pictureSize / shownSize;
     return static_cast<int>(std::clamp<long long>(coordinate, 0, pictureSize - 1));
 }

@@ -224,17 +224,33 @@ double greenLevel(const Screenshot& shot, int y, int x) { return (shot.at(x, y) 
 // Full screen on any screen: the picture keeps its aspect, lies centred
 // between black bars, and every art pixel takes the same room on the screen
 // (nearest sampling by a fraction would make some one pixel and others two
-// pixels wide). The GUI tests run this on screens of several sizes.
-class FullScreenFitTest : public ScreenTest, public ::testing::WithParamInterface<int> {};
+// pixels wide). The GUI tests run this on screens of several sizes, scaled
+// on the processor and, with OpenGL asked for by name, by a renderer.
+struct FitCase {
+    int bitsPerPixel;
+    const char* renderDriver;
+};
+
+class FullScreenFitTest : public ScreenTest, public ::testing::WithParamInterface<FitCase> {
+protected:
+    void TearDown() override
+    {
+        ScreenTest::TearDown();
+        unsetenv("SDL_RENDER_DRIVER");
+    }
+};
 
 TEST_P(FullScreenFitTest, PictureIsCentredWithEvenArtPixels)
 {
-    open(true, GetParam(), parityColour);
+    const FitCase& c = GetParam();
+    setenv("SDL_RENDER_DRIVER", c.renderDriver, 1);
+    open(true, c.bitsPerPixel, parityColour);
+    EXPECT_EQ(display.renderer != nullptr, *c.renderDriver != '\0');
     int screenWidth = 0, screenHeight = 0;
     desktopSize(&screenWidth, &screenHeight);
     Screenshot shot;
     ASSERT_TRUE(takeScreenshot("graphicsFullScreen" + std::to_string(screenWidth) + "x" + std::to_string(screenHeight) +
-                                   "at" + std::to_string(GetParam()),
+                                   "at" + std::to_string(c.bitsPerPixel) + c.renderDriver,
                                &shot));
     // The picture's extent: its pixels all carry blue, the bars none.
     int left = shot.width, right = -1, top = shot.height, bottom = -1;
@@ -266,6 +282,49 @@ TEST_P(FullScreenFitTest, PictureIsCentredWithEvenArtPixels)
     EXPECT_LE(spread(rows), 0.3) << "art pixels of uneven height at scale " << scale;
 }
 
-INSTANTIATE_TEST_SUITE_P(Depths, FullScreenFitTest, ::testing::Values(32, 16));
+// The position of the last pointer motion SDL queued, after the X pointer
+// was moved to (x, y) on the screen.
+bool pointerAfterMove(int x, int y, int* pictureX, int* pictureY)
+{
+    if (std::system(("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y)).c_str()) != 0)
+        return false;
+    bool moved = false;
+    for (int attempt = 0; attempt < 20 && !moved; ++attempt) {
+        SDL_Delay(20);
+        SDL_PumpEvents();
+        SDL_Event event;
+        while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_MOUSEMOTION, SDL_MOUSEMOTION) == 1) {
+            *pictureX = event.motion.x;
+            *pictureY = event.motion.y;
+            moved = true;
+        }
+    }
+    return moved;
+}
+
+// Over the bars and at the screen's corners the pointer stays on the
+// picture's edge (SDL reports window positions, negative over a bar).
+TEST_F(ScreenTest, FullScreenPointerStopsAtThePicturesEdge)
+{
+    open(true, 32, parityColour);
+    const PictureFit& fit = display.fit;
+    int x = -1, y = -1;
+    ASSERT_TRUE(pointerAfterMove(fit.x + fit.width / 2, fit.y + fit.height / 2, &x, &y));
+    EXPECT_NEAR(x, 320, 1);
+    EXPECT_NEAR(y, 240, 1);
+    ASSERT_TRUE(pointerAfterMove(0, 0, &x, &y));
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 0);
+    ASSERT_TRUE(pointerAfterMove(display.screenWidth - 1, display.screenHeight - 1, &x, &y));
+    EXPECT_EQ(x, 639);
+    EXPECT_EQ(y, 479);
+}
+
+INSTANTIATE_TEST_SUITE_P(Presentations, FullScreenFitTest,
+                         ::testing::Values(FitCase{32, ""}, FitCase{16, ""}, FitCase{32, "opengl"}),
+                         [](const ::testing::TestParamInfo<FitCase>& info) {
+                             return std::to_string(info.param.bitsPerPixel) + "Bits" +
+                                    (*info.param.renderDriver ? "Renderer" : "Processor");
+                         });
 
 } // namespace

@@ -1,0 +1,94 @@
+#include "pictureScaler.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+// The screen pixel n of `shown` samples the whole-factor picture (size
+// `factor` x `size`) linearly at its middle; the two samples it falls between
+// come from one picture pixel, or from two neighbours, which is where the
+// weight is not 0. Sampling at the whole factor keeps the blends to the
+// edges of art pixels, so the art stays sharp.
+static void prepareAxis(ScaleAxis* axis, int size, int shown, int factor)
+{
+    axis->first.resize(shown);
+    axis->weight.resize(shown);
+    int whole = size * factor;
+    for (int n = 0; n < shown; ++n) {
+        double u = (n + 0.5) * whole / shown - 0.5;
+        int left = std::clamp(static_cast<int>(std::floor(u)), 0, whole - 1);
+        int right = std::min(left + 1, whole - 1);
+        double fraction = std::clamp(u - left, 0.0, 1.0);
+        axis->first[n] = left / factor;
+        axis->weight[n] = left / factor == right / factor ? 0 : static_cast<uint16_t>(std::lround(fraction * 256));
+        if (axis->weight[n] == 256) { // wholly the next pixel
+            axis->first[n] += 1;
+            axis->weight[n] = 0;
+        }
+    }
+}
+
+void preparePictureScaler(PictureScaler* scaler, int pictureWidth, int pictureHeight, const PictureFit& fit)
+{
+    scaler->pictureWidth = pictureWidth;
+    scaler->pictureHeight = pictureHeight;
+    scaler->fit = fit;
+    prepareAxis(&scaler->columns, pictureWidth, fit.width, fit.wholeFactor);
+    prepareAxis(&scaler->rows, pictureHeight, fit.height, fit.wholeFactor);
+    for (std::vector<uint32_t>& line : scaler->lines)
+        line.assign(fit.width, 0);
+    scaler->lineRow[0] = scaler->lineRow[1] = -1;
+}
+
+// a * (256 - w) + b * w, over 256, per 8-bit channel.
+static inline uint32_t blend(uint32_t a, uint32_t b, uint32_t w)
+{
+    uint32_t redBlue = ((a & 0xFF00FF) * (256 - w) + (b & 0xFF00FF) * w) >> 8 & 0xFF00FF;
+    uint32_t green = ((a & 0x00FF00) * (256 - w) + (b & 0x00FF00) * w) >> 8 & 0x00FF00;
+    return redBlue | green;
+}
+
+static void scaleAcross(const ScaleAxis& columns, const uint32_t* row, uint32_t* out)
+{
+    const int* first = columns.first.data();
+    const uint16_t* weight = columns.weight.data();
+    int count = static_cast<int>(columns.first.size());
+    for (int n = 0; n < count; ++n) {
+        uint32_t w = weight[n];
+        out[n] = w == 0 ? row[first[n]] : blend(row[first[n]], row[first[n] + 1], w);
+    }
+}
+
+// Picture row `row` scaled across, from the two kept lines or made now
+// (rows are visited downwards, so the older line is the one to replace).
+static const uint32_t* scaledRow(PictureScaler* scaler, const uint32_t* picture, int picturePitch, int row)
+{
+    for (int i = 0; i < 2; ++i)
+        if (scaler->lineRow[i] == row)
+            return scaler->lines[i].data();
+    int slot = scaler->lineRow[0] < scaler->lineRow[1] ? 0 : 1;
+    const uint32_t* source = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(picture) + row * picturePitch);
+    scaleAcross(scaler->columns, source, scaler->lines[slot].data());
+    scaler->lineRow[slot] = row;
+    return scaler->lines[slot].data();
+}
+
+void scalePicture(PictureScaler* scaler, const uint32_t* picture, int picturePitch, uint32_t* screen, int screenPitch)
+{
+    scaler->lineRow[0] = scaler->lineRow[1] = -1; // a new picture
+    const int width = scaler->fit.width;
+    const int height = scaler->fit.height;
+    for (int y = 0; y < height; ++y) {
+        uint32_t* out = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(screen) + y * screenPitch);
+        int row = scaler->rows.first[y];
+        uint32_t w = scaler->rows.weight[y];
+        const uint32_t* upper = scaledRow(scaler, picture, picturePitch, row);
+        if (w == 0) {
+            std::memcpy(out, upper, width * sizeof(uint32_t));
+            continue;
+        }
+        const uint32_t* lower = scaledRow(scaler, picture, picturePitch, row + 1);
+        for (int x = 0; x < width; ++x)
+            out[x] = blend(upper[x], lower[x], w);
+    }
+}
