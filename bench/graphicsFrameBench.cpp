@@ -10,8 +10,10 @@
 #include "displayState.h"
 #include "draw.h"
 #include "hud.h"
+#include "pictureScaler.h"
 
 #include <chrono>
+#include <vector>
 
 namespace {
 
@@ -118,6 +120,25 @@ void BM_ComposeFrame(benchmark::State& state)
 }
 
 BENCHMARK(BM_ComposeFrame)->Arg(32)->Arg(16)->Unit(benchmark::kMicrosecond);
+
+// Full screen without a GPU: one frame's scaling of the picture to a screen
+// of the given width and height (both steps, as presentation does it).
+void BM_ScaleFullScreen(benchmark::State& state)
+{
+    int screenWidth = static_cast<int>(state.range(0)), screenHeight = static_cast<int>(state.range(1));
+    PictureFit fit = fitPicture(640, 480, screenWidth, screenHeight);
+    PictureScaler scaler;
+    preparePictureScaler(&scaler, 640, 480, fit);
+    std::vector<uint32_t> picture(640 * 480), screen(static_cast<size_t>(screenWidth) * screenHeight);
+    for (size_t i = 0; i < picture.size(); ++i)
+        picture[i] = static_cast<uint32_t>(i * 2654435761u) & 0xFFFFFF;
+    for (auto _ : state) {
+        scalePicture(&scaler, picture.data(), 640 * 4, screen.data() + fit.y * screenWidth + fit.x, screenWidth * 4);
+        benchmark::DoNotOptimize(screen.data());
+    }
+}
+
+BENCHMARK(BM_ScaleFullScreen)->Args({1920, 1080})->Args({1280, 720})->Args({1024, 768})->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -21,9 +21,11 @@ static void prepareAxis(ScaleAxis* axis, int size, int shown, int factor)
         double fraction = std::clamp(u - left, 0.0, 1.0);
         axis->first[n] = left / factor;
         axis->weight[n] = left / factor == right / factor ? 0 : static_cast<uint16_t>(std::lround(fraction * 256));
-        if (axis->weight[n] == 256) { // wholly the next pixel
-            axis->first[n] += 1;
-            axis->weight[n] = 0;
+        // The next pixel is always read, so the last one is taken as the
+        // next of its left neighbour, with the whole weight.
+        if (axis->first[n] == size - 1 && size > 1) {
+            axis->first[n] = size - 2;
+            axis->weight[n] = 256;
         }
     }
 }
@@ -37,26 +39,47 @@ void preparePictureScaler(PictureScaler* scaler, int pictureWidth, int pictureHe
     prepareAxis(&scaler->rows, pictureHeight, fit.height, fit.wholeFactor);
     for (std::vector<uint32_t>& line : scaler->lines)
         line.assign(fit.width, 0);
+    scaler->left.assign(fit.width, 0);
+    scaler->right.assign(fit.width, 0);
+    scaler->channelWeights.resize(static_cast<size_t>(fit.width) * 4);
+    for (int n = 0; n < fit.width; ++n)
+        for (int channel = 0; channel < 4; ++channel)
+            scaler->channelWeights[n * 4 + channel] = scaler->columns.weight[n];
     scaler->lineRow[0] = scaler->lineRow[1] = -1;
 }
 
-// a * (256 - w) + b * w, over 256, per 8-bit channel.
-static inline uint32_t blend(uint32_t a, uint32_t b, uint32_t w)
+// Every screen pixel blends its two picture pixels, a weight of 0 included
+// (the weights alternate too often for a branch to pay): the pairs are
+// gathered first, then blended channel by channel in 16-bit arithmetic,
+// which the compiler turns into vector code.
+static void scaleAcross(PictureScaler* scaler, const uint32_t* row, uint32_t* out)
 {
-    uint32_t redBlue = ((a & 0xFF00FF) * (256 - w) + (b & 0xFF00FF) * w) >> 8 & 0xFF00FF;
-    uint32_t green = ((a & 0x00FF00) * (256 - w) + (b & 0x00FF00) * w) >> 8 & 0x00FF00;
-    return redBlue | green;
+    const int* first = scaler->columns.first.data();
+    uint32_t* __restrict left = scaler->left.data();
+    uint32_t* __restrict right = scaler->right.data();
+    int count = static_cast<int>(scaler->columns.first.size());
+    for (int n = 0; n < count; ++n) {
+        left[n] = row[first[n]];
+        right[n] = row[first[n] + 1];
+    }
+    const uint8_t* __restrict a = reinterpret_cast<const uint8_t*>(left);
+    const uint8_t* __restrict b = reinterpret_cast<const uint8_t*>(right);
+    const uint16_t* __restrict take = scaler->channelWeights.data();
+    uint8_t* __restrict o = reinterpret_cast<uint8_t*>(out);
+    for (int i = 0; i < count * 4; ++i)
+        o[i] = static_cast<uint8_t>((a[i] * (256 - take[i]) + b[i] * take[i]) >> 8);
 }
 
-static void scaleAcross(const ScaleAxis& columns, const uint32_t* row, uint32_t* out)
+// Two scaled rows blended with one weight, channel by channel in 16-bit
+// arithmetic, which the compiler turns into vector code.
+static void blendRows(const uint32_t* upper, const uint32_t* lower, uint32_t weight, int width, uint32_t* out)
 {
-    const int* first = columns.first.data();
-    const uint16_t* weight = columns.weight.data();
-    int count = static_cast<int>(columns.first.size());
-    for (int n = 0; n < count; ++n) {
-        uint32_t w = weight[n];
-        out[n] = w == 0 ? row[first[n]] : blend(row[first[n]], row[first[n] + 1], w);
-    }
+    const uint8_t* __restrict a = reinterpret_cast<const uint8_t*>(upper);
+    const uint8_t* __restrict b = reinterpret_cast<const uint8_t*>(lower);
+    uint8_t* __restrict o = reinterpret_cast<uint8_t*>(out);
+    const uint16_t keep = static_cast<uint16_t>(256 - weight), take = static_cast<uint16_t>(weight);
+    for (int i = 0; i < width * 4; ++i)
+        o[i] = static_cast<uint8_t>((a[i] * keep + b[i] * take) >> 8);
 }
 
 // Picture row `row` scaled across, from the two kept lines or made now
@@ -68,7 +91,7 @@ static const uint32_t* scaledRow(PictureScaler* scaler, const uint32_t* picture,
             return scaler->lines[i].data();
     int slot = scaler->lineRow[0] < scaler->lineRow[1] ? 0 : 1;
     const uint32_t* source = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(picture) + row * picturePitch);
-    scaleAcross(scaler->columns, source, scaler->lines[slot].data());
+    scaleAcross(scaler, source, scaler->lines[slot].data());
     scaler->lineRow[slot] = row;
     return scaler->lines[slot].data();
 }
@@ -87,8 +110,6 @@ void scalePicture(PictureScaler* scaler, const uint32_t* picture, int picturePit
             std::memcpy(out, upper, width * sizeof(uint32_t));
             continue;
         }
-        const uint32_t* lower = scaledRow(scaler, picture, picturePitch, row + 1);
-        for (int x = 0; x < width; ++x)
-            out[x] = blend(upper[x], lower[x], w);
+        blendRows(upper, scaledRow(scaler, picture, picturePitch, row + 1), w, width, out);
     }
 }

@@ -10,7 +10,7 @@
 #include "pictureFit.h"
 
 // One axis of the scale: for every screen pixel the first picture pixel and
-// the weight (0 to 256) of the next one; 0 means the first one alone.
+// the weight (0 to 256) of the next one, which always exists.
 struct ScaleAxis {
     std::vector<int> first;
     std::vector<uint16_t> weight;
@@ -24,6 +24,8 @@ struct PictureScaler {
     ScaleAxis columns, rows;
     std::vector<uint32_t> lines[2]; // picture rows scaled across, by row number
     int lineRow[2] = {-1, -1};
+    std::vector<uint32_t> left, right;    // a row's pixel pairs, gathered for blending
+    std::vector<uint16_t> channelWeights; // the columns' weights, one per byte of a screen row
 };
 
 // Prepares `scaler` for a picture of `pictureWidth` x `pictureHeight` shown
