@@ -1,5 +1,6 @@
 #include "displayState.h"
 
+#include "caption.h"
 #include "coverScreen.h"
 #include "window.h"
 
@@ -107,6 +108,7 @@ int CloseDisplay()
         slot = SurfaceSlot{};
     }
     ClosePresentation();
+    ReleaseCaption();
     SDL_FreeSurface(display.backBuffer);
     CloseGameFont(&display.font);
     display = Display{};

@@ -23,6 +23,7 @@ struct SurfaceSlot {
 struct GameFont {
     TTF_Font* latin = nullptr;
     TTF_Font* cjk = nullptr;
+    TTF_Font* caption = nullptr; // a CJK face with bitmap glyphs at its native size, for the crisp caption
     int cellAscent = 0; // baseline distance from the top of the 17-pixel cell
 };
 

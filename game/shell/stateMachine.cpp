@@ -2,6 +2,7 @@
 
 #include "actorFrame.h"
 #include "bumpedBlocks.h"
+#include "caption.h"
 #include "decorations.h"
 #include "effects.h"
 #include "enemies.h"
@@ -60,6 +61,8 @@ static int startLevel(StateMachine* machine)
     // The level loader keeps the object list's text; the enemies are made from it here.
     parseObjectList(&enemyList, levelMap.objectListText, levelMap.entryCount);
     layOutDecorations(&decorationTable, &levelMap);
+    // The caption is rendered here once; the frames only copy it.
+    PrepareCaption(levelMap.caption);
     machine->levelPhase = LEVEL_RUNNING;
     resetItems(&itemTable);
     PlaySoundById(SOUND_MUSIC, 0);
@@ -79,7 +82,7 @@ static void drawScene(const StateMachine* machine)
     drawItems(&itemTable);
     drawShots(&shotTable, player.shotAllowance);
     drawEffects(&effectTable);
-    DrawHud(player.lives, player.shotAllowance, machine->levelCounter + 1, levelMap.caption);
+    DrawHud(player.lives, player.shotAllowance, machine->levelCounter + 1);
 }
 
 static int playingStep(StateMachine* machine)
