@@ -8,8 +8,6 @@
 #include "player.h"
 #include "soundBank.h"
 
-EffectTable effectTable;
-
 namespace {
 
 constexpr int SLOT_DEBRIS = SLOT_SHOW_FIRST;
@@ -31,12 +29,12 @@ bool isBrickLook(int code)
 }
 
 // Four pieces fly out of the broken brick; the sound plays once all four exist.
-void breakBrick(EffectTable* effects, int row, int column)
+void breakBrick(EffectTable* effects, LevelMap* map, EnemyList* enemies, int row, int column)
 {
-    levelMap.cells[row][column] = 0;
-    const int X = column * levelMap.tileWidth;
-    const int Y = row * levelMap.tileHeight;
-    knockAboveBlock(X, Y, &enemyList);
+    map->cells[row][column] = 0;
+    const int X = column * map->tileWidth;
+    const int Y = row * map->tileHeight;
+    knockAboveBlock(map, X, Y, enemies);
     struct Piece {
         int dx, dy, vx, vy;
     };
@@ -61,7 +59,7 @@ void breakBrick(EffectTable* effects, int row, int column)
     PlaySoundById(SOUND_BRICK_BREAK, 1);
 }
 
-void popCoin(EffectTable* effects, int row, int column, Player* p)
+void popCoin(EffectTable* effects, const LevelMap* map, int row, int column, Player* p)
 {
     Effect* e = firstFree(effects);
     if (!e)
@@ -76,8 +74,8 @@ void popCoin(EffectTable* effects, int row, int column, Player* p)
     e->width = 16;
     e->height = 32;
     e->gravity = 2;
-    e->x = column * levelMap.tileWidth + e->width / 2;
-    e->y = row * levelMap.tileHeight;
+    e->x = column * map->tileWidth + e->width / 2;
+    e->y = row * map->tileHeight;
     e->vx = 0;
     e->vy = -24;
     PlaySoundById(SOUND_COIN, 1);
@@ -88,13 +86,13 @@ void popCoin(EffectTable* effects, int row, int column, Player* p)
     }
 }
 
-void hitCell(EffectTable* effects, int row, int column, Player* p)
+void hitCell(EffectTable* effects, LevelMap* map, EnemyList* enemies, int row, int column, Player* p)
 {
-    int code = cellAt(row, column); // 0 outside the grid: nothing happens there
+    int code = cellAt(map, row, column); // 0 outside the grid: nothing happens there
     if (p->form == FORM_BIG && isBrickLook(code))
-        breakBrick(effects, row, column);
+        breakBrick(effects, map, enemies, row, column);
     else if (code == TILE_QUESTION)
-        popCoin(effects, row, column, p);
+        popCoin(effects, map, row, column, p);
 }
 
 } // namespace
@@ -105,20 +103,17 @@ void initEffects(EffectTable* effects)
         effect = Effect{};
 }
 
-void blockHitEffects(EffectTable* effects, int row, Player* p)
+void blockHitEffects(EffectTable* effects, LevelMap* map, EnemyList* enemies, Player* p, const TileHit& hit)
 {
-    const int tw = levelMap.tileWidth;
-    int c1 = (p->worldX + p->vx) / tw;
-    int c2 = (p->worldX + p->vx + p->frameWidth[p->frame]) / tw;
-    hitCell(effects, row, c1, p);
-    if (c2 != c1)
-        hitCell(effects, row, c2, p);
+    hitCell(effects, map, enemies, hit.row, hit.firstColumn, p);
+    if (hit.lastColumn != hit.firstColumn)
+        hitCell(effects, map, enemies, hit.row, hit.lastColumn, p);
 }
 
-void knockAboveBlock(int x, int y, EnemyList* list)
+void knockAboveBlock(const LevelMap* map, int x, int y, EnemyList* list)
 {
     Outline box;
-    makeBoxOutline(&box, levelMap.tileWidth, levelMap.tileHeight);
+    makeBoxOutline(&box, map->tileWidth, map->tileHeight);
     placeOutline(&box, x, y - 1);
     for (int i = 0; i < list->count; ++i) {
         Enemy* e = &list->records[i];
@@ -147,12 +142,12 @@ void updateEffects(EffectTable* effects)
     }
 }
 
-int drawEffects(const EffectTable* effects)
+int drawEffects(const EffectTable* effects, int cameraX)
 {
     for (const Effect& e : effects->effects) {
         if (!e.active)
             continue;
-        if (DrawSlot(e.x - levelMap.cameraX, e.y, nullptr, e.frameSlot[e.frame], true) != 0)
+        if (DrawSlot(e.x - cameraX, e.y, nullptr, e.frameSlot[e.frame], true) != 0)
             return -1;
     }
     return 0;

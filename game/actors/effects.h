@@ -26,23 +26,23 @@ struct EffectTable {
     Effect effects[EFFECT_COUNT];
 };
 
-extern EffectTable effectTable;
-
 struct Player;
 struct EnemyList;
+struct LevelMap;
+struct TileHit;
 
-// Start-up: every record inactive.
+// Every record inactive.
 void initEffects(EffectTable* effects);
 
-// Head-hit reaction for the cells above the player's head in `row`: a big
-// player breaks brick-look blocks (201, 206, 208) into four pieces, knocking
-// over enemies on them; a coin block (200) pops a coin and counts it, every
-// tenth coin giving an extra life.
-void blockHitEffects(EffectTable* effects, int row, Player* player);
+// Head-hit reaction for the struck cells of `hit`: a big player breaks
+// brick-look blocks (201, 206, 208) into four pieces, emptying the cell and
+// knocking over enemies on it; a coin block (200) pops a coin and counts it,
+// every tenth coin giving an extra life.
+void blockHitEffects(EffectTable* effects, LevelMap* map, EnemyList* enemies, Player* player, const TileHit& hit);
 
 // Knocks over (silently) every enemy touching the cell-sized box one pixel
 // above (x, y).
-void knockAboveBlock(int x, int y, EnemyList* list);
+void knockAboveBlock(const LevelMap* map, int x, int y, EnemyList* list);
 
 void updateEffects(EffectTable* effects);
-int drawEffects(const EffectTable* effects); // 0, or -1 at the first failed draw
+int drawEffects(const EffectTable* effects, int cameraX); // 0, or -1 at the first failed draw

@@ -7,8 +7,6 @@
 #include "player.h"
 #include "soundBank.h"
 
-EnemyList enemyList;
-
 namespace {
 
 // Alive enemies and shells take part in contacts; squashed or knocked ones don't.
@@ -61,7 +59,7 @@ void bob(Enemy* e)
         e->vy = -5;
 }
 
-void stepEnemy(Enemy* e)
+void stepEnemy(Enemy* e, const LevelMap* map)
 {
     e->vy += e->gravity;
     if (e->kind == ENEMY_HOPPER && !e->airborne)
@@ -82,7 +80,7 @@ void stepEnemy(Enemy* e)
         animate(e);
     bool moves = e->alive || isShell(e);
     if (moves)
-        enemyVsTiles(e);
+        enemyVsTiles(e, map);
 
     e->y += e->vy;
     if (e->y > 480) {
@@ -104,7 +102,7 @@ void stepEnemy(Enemy* e)
         }
     }
     e->x += e->vx;
-    int rightmost = levelMap.levelRight - e->frameWidth[e->frame];
+    int rightmost = map->levelRight - e->frameWidth[e->frame];
     if (e->x > rightmost) {
         e->x = rightmost;
         e->dir = -1;
@@ -114,7 +112,7 @@ void stepEnemy(Enemy* e)
         e->dir = 1;
         e->vx = s;
     }
-    if (isMovingShell(e) && !enemyVisible(e)) {
+    if (isMovingShell(e) && !enemyVisible(e, map->cameraX)) {
         e->alive = false;
         e->active = false;
     }
@@ -179,9 +177,9 @@ bool knockable(const Enemy* e)
     return e->kind != ENEMY_PLATFORM && touchable(e);
 }
 
-bool enemyVisible(const Enemy* e)
+bool enemyVisible(const Enemy* e, int cameraX)
 {
-    int s = e->x - levelMap.cameraX;
+    int s = e->x - cameraX;
     return -e->frameWidth[e->frame] <= s && s <= PLAYFIELD_WIDTH;
 }
 
@@ -209,28 +207,28 @@ void knockOut(Enemy* e)
     e->vy = -7;
 }
 
-void updateEnemies(EnemyList* list)
+void updateEnemies(EnemyList* list, const LevelMap* map)
 {
     for (int i = 0; i < list->count; ++i) {
         Enemy* e = &list->records[i];
-        if (e->active && enemyVisible(e))
-            stepEnemy(e);
+        if (e->active && enemyVisible(e, map->cameraX))
+            stepEnemy(e, map);
     }
 }
 
-int drawEnemies(const EnemyList* list)
+int drawEnemies(const EnemyList* list, int cameraX)
 {
     for (int i = 0; i < list->count; ++i) {
         const Enemy* e = &list->records[i];
-        if (!e->active || !enemyVisible(e))
+        if (!e->active || !enemyVisible(e, cameraX))
             continue;
-        if (DrawSlot(e->x - levelMap.cameraX, e->y, nullptr, e->frameSlot[e->frame], true) != 0)
+        if (DrawSlot(e->x - cameraX, e->y, nullptr, e->frameSlot[e->frame], true) != 0)
             return -1;
     }
     return 0;
 }
 
-void playerVsEnemies(Player* p, EnemyList* list)
+void playerVsEnemies(Player* p, EnemyList* list, int cameraX)
 {
     if (!p->alive)
         return;
@@ -238,7 +236,7 @@ void playerVsEnemies(Player* p, EnemyList* list)
     placeOutline(mine, p->worldX, p->y);
     for (int i = 0; i < list->count; ++i) {
         Enemy* e = &list->records[i];
-        if (!touchable(e) || !enemyVisible(e))
+        if (!touchable(e) || !enemyVisible(e, cameraX))
             continue;
         if (!outlinesOverlap(mine, placed(e))) {
             e->touchingPlayer = false;
@@ -282,11 +280,11 @@ void bumpsVsEnemies(const BumpTable* bumps, EnemyList* list)
     }
 }
 
-void enemiesVsEnemies(EnemyList* list)
+void enemiesVsEnemies(EnemyList* list, int cameraX)
 {
     for (int a = 0; a < list->count; ++a) {
         Enemy* ea = &list->records[a];
-        if (!ea->active || !enemyVisible(ea))
+        if (!ea->active || !enemyVisible(ea, cameraX))
             continue;
         if (isMovingShell(ea)) {
             // Placed once: A keeps testing with it even after being knocked itself.

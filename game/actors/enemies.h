@@ -43,10 +43,9 @@ struct EnemyList {
     int count;
 };
 
-extern EnemyList enemyList;
-
 struct Player;
 struct BumpTable;
+struct LevelMap;
 
 // A shelled enemy flattened into its shell (moving or resting).
 bool isShell(const Enemy* enemy);
@@ -57,17 +56,17 @@ bool isMovingShell(const Enemy* enemy);
 bool knockable(const Enemy* enemy);
 
 // -frameWidth <= x - cameraX <= 576.
-bool enemyVisible(const Enemy* enemy);
+bool enemyVisible(const Enemy* enemy, int cameraX);
 int enemySpeed(const Enemy* enemy);
 
 // Thrown up and out of play: the caller adds the sound where it wants one.
 void knockOut(Enemy* enemy);
 
-void updateEnemies(EnemyList* list);
+void updateEnemies(EnemyList* list, const LevelMap* map);
 // Returns 0, or -1 at the first failed drawing call.
-int drawEnemies(const EnemyList* list);
+int drawEnemies(const EnemyList* list, int cameraX);
 
 // Contact tests, run after every actor's step in this order.
-void playerVsEnemies(Player* player, EnemyList* list);
+void playerVsEnemies(Player* player, EnemyList* list, int cameraX);
 void bumpsVsEnemies(const BumpTable* bumps, EnemyList* list);
-void enemiesVsEnemies(EnemyList* list);
+void enemiesVsEnemies(EnemyList* list, int cameraX);

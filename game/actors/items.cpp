@@ -7,8 +7,6 @@
 #include "player.h"
 #include "soundBank.h"
 
-ItemTable itemTable;
-
 namespace {
 
 constexpr int ITEM_WIDTH = 32;
@@ -29,9 +27,9 @@ int itemInBlock(int code)
     }
 }
 
-void releaseFromCell(ItemTable* items, int row, int column)
+void releaseFromCell(ItemTable* items, const LevelMap* map, int row, int column)
 {
-    int kind = itemInBlock(cellAt(row, column));
+    int kind = itemInBlock(cellAt(map, row, column));
     if (kind == 0)
         return;
     for (Item& item : items->items) {
@@ -45,8 +43,8 @@ void releaseFromCell(ItemTable* items, int row, int column)
         item.dir = 1;
         item.width = ITEM_WIDTH;
         item.height = ITEM_HEIGHT;
-        item.x = column * levelMap.tileWidth;
-        item.y = row * levelMap.tileHeight - ITEM_HEIGHT; // standing on the block
+        item.x = column * map->tileWidth;
+        item.y = row * map->tileHeight - ITEM_HEIGHT; // standing on the block
         item.vy = -10;
         makeBoxOutline(&item.outline, ITEM_WIDTH, ITEM_HEIGHT);
         PlaySoundById(SOUND_ITEM_OUT, 1);
@@ -67,12 +65,12 @@ void turnRound(Item* item)
 
 // The small player becomes big with its feet in place, pushed down below
 // any solid cell its taller body would reach into.
-void grow(Player* p)
+void grow(Player* p, const LevelMap* map)
 {
     p->form = FORM_BIG;
     p->y += p->frameHeight[p->frame] - p->frameHeight[12];
-    const int tw = levelMap.tileWidth;
-    const int th = levelMap.tileHeight;
+    const int tw = map->tileWidth;
+    const int th = map->tileHeight;
     int bottomRow = (p->y + p->frameHeight[12] - 1) / th;
     int topRow = p->y / th;
     int firstColumn = p->worldX / tw;
@@ -80,7 +78,7 @@ void grow(Player* p)
     int newY = p->y;
     for (int r = bottomRow; r >= topRow; --r) {
         for (int c = firstColumn; c <= lastColumn; ++c) {
-            if (cellAt(r, c) != 0) {
+            if (cellAt(map, r, c) != 0) {
                 newY = r * th + th;
                 break;
             }
@@ -111,23 +109,20 @@ void resetItems(ItemTable* items)
         item.active = false;
 }
 
-void releaseItems(ItemTable* items, int row, const Player* p)
+void releaseItems(ItemTable* items, const LevelMap* map, const TileHit& hit)
 {
-    const int tw = levelMap.tileWidth;
-    int c1 = (p->worldX + p->vx) / tw;
-    int c2 = (p->worldX + p->vx + p->frameWidth[p->frame]) / tw;
-    releaseFromCell(items, row, c1);
-    if (c2 != c1)
-        releaseFromCell(items, row, c2);
+    releaseFromCell(items, map, hit.row, hit.firstColumn);
+    if (hit.lastColumn != hit.firstColumn)
+        releaseFromCell(items, map, hit.row, hit.lastColumn);
 }
 
-bool itemVisible(const Item* item)
+bool itemVisible(const Item* item, int cameraX)
 {
-    int s = item->x - levelMap.cameraX;
+    int s = item->x - cameraX;
     return -item->width <= s && s <= PLAYFIELD_WIDTH;
 }
 
-void updateItems(ItemTable* items)
+void updateItems(ItemTable* items, const LevelMap* map)
 {
     for (Item& item : items->items) {
         if (!item.active)
@@ -136,14 +131,14 @@ void updateItems(ItemTable* items)
         if (item.kind == ITEM_SHOT && !item.airborne)
             item.vy = -12; // the shot item bounces each time it lands
         item.airborne = true;
-        itemVsTiles(&item);
+        itemVsTiles(&item, map);
         item.y += item.vy;
         if (item.y > 480)
             item.active = false;
         if (item.vx == 0)
             turnRound(&item);
         item.x += item.vx;
-        int rightmost = levelMap.levelRight - item.width;
+        int rightmost = map->levelRight - item.width;
         if (item.x > rightmost) {
             item.x = rightmost;
             item.dir = -1;
@@ -153,23 +148,23 @@ void updateItems(ItemTable* items)
             item.dir = 1;
             item.vx = ITEM_SPEED;
         }
-        if (!itemVisible(&item))
+        if (!itemVisible(&item, map->cameraX))
             item.active = false;
     }
 }
 
-int drawItems(const ItemTable* items)
+int drawItems(const ItemTable* items, int cameraX)
 {
     for (const Item& item : items->items) {
         if (!item.active)
             continue;
-        if (DrawSlot(item.x - levelMap.cameraX, item.y, nullptr, item.slot, true) != 0)
+        if (DrawSlot(item.x - cameraX, item.y, nullptr, item.slot, true) != 0)
             return -1;
     }
     return 0;
 }
 
-void playerVsItems(Player* p, ItemTable* items)
+void playerVsItems(Player* p, ItemTable* items, const LevelMap* map)
 {
     if (!p->alive)
         return;
@@ -184,7 +179,7 @@ void playerVsItems(Player* p, ItemTable* items)
         if (!outlinesOverlap(mine, &item.outline))
             continue;
         if (item.kind == ITEM_GROW && p->form == FORM_SMALL)
-            grow(p);
+            grow(p, map);
         else if (item.kind == ITEM_SHOT && p->shotAllowance < 5)
             p->shotAllowance += 1;
         item.active = false;

@@ -28,22 +28,23 @@ struct ItemTable {
     Item items[ITEM_COUNT];
 };
 
-extern ItemTable itemTable;
-
 struct Player;
+struct LevelMap;
+struct TileHit;
 
-// Start-up, after the item pictures are loaded: every record inactive.
+// A fresh table: every record inactive.
 void initItems(ItemTable* items);
 // Every level start: every record inactive.
 void resetItems(ItemTable* items);
 
-// Head-hit reaction: an item for each struck item block (205 to 208) above
-// the player's head in `row`, while records are free.
-void releaseItems(ItemTable* items, int row, const Player* player);
+// Head-hit reaction: an item for each struck item block (205 to 208) in the
+// hit's row and columns, while records are free.
+void releaseItems(ItemTable* items, const LevelMap* map, const TileHit& hit);
 
-bool itemVisible(const Item* item); // -width <= x - cameraX <= 576
-void updateItems(ItemTable* items);
+bool itemVisible(const Item* item, int cameraX); // -width <= x - cameraX <= 576
+void updateItems(ItemTable* items, const LevelMap* map);
 // Returns 0, or -1 at the first failed drawing call.
-int drawItems(const ItemTable* items);
-// The player collects every active item it touches.
-void playerVsItems(Player* player, ItemTable* items);
+int drawItems(const ItemTable* items, int cameraX);
+// The player collects every active item it touches; growing looks at the
+// map for head room.
+void playerVsItems(Player* player, ItemTable* items, const LevelMap* map);

@@ -1,7 +1,5 @@
 #include "mapCollision.h"
 
-#include "bumpedBlocks.h"
-#include "effects.h"
 #include "enemies.h"
 #include "items.h"
 #include "levelMap.h"
@@ -12,6 +10,7 @@ namespace {
 
 // One actor's box and speeds as a tile test sees them.
 struct TileMover {
+    const LevelMap* map;
     int x, y, w, h;
     int* vx;
     int* vy;
@@ -19,12 +18,12 @@ struct TileMover {
     bool movingLeft = false;      // vx < 0 when the test began (set by sweep)
     bool wallStops = false;       // shots: a side contact sets vx to 0
     bool deeperFloor = false;     // items and shots look one more cell above a floor when moving right or standing
-    Player* headHitter = nullptr; // the player: ceilings set off block reactions
+    TileHits* hits = nullptr;     // the player: ceilings struck are reported here
 };
 
-bool solid(int row, int column)
+bool solid(const TileMover& m, int row, int column)
 {
-    return cellAt(row, column) != 0;
+    return cellAt(m.map, row, column) != 0;
 }
 
 // The side the wall stops the actor at follows the direction it set out in:
@@ -32,7 +31,7 @@ bool solid(int row, int column)
 // left as "moving right" and throw the actor through the wall.
 void sideContact(TileMover& m, int column)
 {
-    const int tw = levelMap.tileWidth;
+    const int tw = m.map->tileWidth;
     if (m.wallStops)
         *m.vx = 0;
     else if (m.movingLeft)
@@ -41,22 +40,19 @@ void sideContact(TileMover& m, int column)
         *m.vx = column * tw - m.x - m.w;
 }
 
-// The reactions of a block struck from below, in their fixed order.
-void headHit(Player* p, int row)
+// Notes a ceiling struck at `row` with the columns under the head's edges,
+// from the speeds as they stand when the ceiling is found.
+void reportHit(TileMover& m, int row)
 {
-    releaseItems(&itemTable, row, p);
-    blockHitEffects(&effectTable, row, p);
-    const int tw = levelMap.tileWidth;
-    int c1 = (p->worldX + p->vx) / tw;
-    int c2 = (p->worldX + p->vx + p->frameWidth[p->frame]) / tw;
-    startBump(&bumpTable, &levelMap, row, c1, levelMap.tileWidth, levelMap.tileHeight);
-    if (c2 != c1)
-        startBump(&bumpTable, &levelMap, row, c2, levelMap.tileWidth, levelMap.tileHeight);
+    if (!m.hits || m.hits->count == TILE_HITS_MAX)
+        return;
+    const int tw = m.map->tileWidth;
+    m.hits->hits[m.hits->count++] = TileHit{row, (m.x + *m.vx) / tw, (m.x + *m.vx + m.w) / tw};
 }
 
 void decideRising(TileMover& m, int r, int c)
 {
-    const int th = levelMap.tileHeight;
+    const int th = m.map->tileHeight;
     if (r * th + th > m.y) {
         sideContact(m, c);
         return;
@@ -64,23 +60,22 @@ void decideRising(TileMover& m, int r, int c)
     // A cell with solid cells right below it, within the actor's height, is
     // part of a wall rather than a ceiling.
     for (int k = 1; k <= m.h / th; ++k)
-        if (solid(r + k, c))
+        if (solid(m, r + k, c))
             return;
     *m.vy = r * th + th - m.y;
     *m.airborne = true;
-    if (m.headHitter)
-        headHit(m.headHitter, r);
+    reportHit(m, r);
 }
 
 void decideFalling(TileMover& m, int r, int c, int depth)
 {
-    const int th = levelMap.tileHeight;
+    const int th = m.map->tileHeight;
     if (m.y + m.h - 1 >= r * th) {
         sideContact(m, c);
         return;
     }
     for (int k = 1; k <= depth; ++k)
-        if (solid(r - k, c))
+        if (solid(m, r - k, c))
             return;
     *m.vy = r * th - m.y - m.h;
     *m.airborne = false;
@@ -88,8 +83,8 @@ void decideFalling(TileMover& m, int r, int c, int depth)
 
 void sweep(TileMover m)
 {
-    const int tw = levelMap.tileWidth;
-    const int th = levelMap.tileHeight;
+    const int tw = m.map->tileWidth;
+    const int th = m.map->tileHeight;
     const int vx = *m.vx;
     const int vy = *m.vy;
     m.movingLeft = vx < 0;
@@ -113,7 +108,7 @@ void sweep(TileMover m)
 
     for (int r = rowFrom; r != rowTo + rowStep; r += rowStep) {
         for (int c = columnFrom; c != columnTo + columnStep; c += columnStep) {
-            if (!solid(r, c))
+            if (!solid(m, r, c))
                 continue;
             // Only the first solid cell of a row decides.
             if (vy < 0)
@@ -127,33 +122,37 @@ void sweep(TileMover m)
 
 } // namespace
 
-int cellAt(int row, int column)
+int cellAt(const LevelMap* map, int row, int column)
 {
     if (row < 0 || row >= MAP_ROWS || column < 0 || column >= MAP_COLUMNS)
         return 0;
-    return levelMap.cells[row][column];
+    return map->cells[row][column];
 }
 
-void playerVsTiles(Player* p)
+TileHits playerVsTiles(Player* p, const LevelMap* map)
 {
-    sweep(TileMover{.x = p->worldX, .y = p->y, .w = p->frameWidth[p->frame], .h = p->frameHeight[p->frame],
-                    .vx = &p->vx, .vy = &p->vy, .airborne = &p->airborne, .headHitter = p});
+    TileHits hits;
+    sweep(TileMover{.map = map, .x = p->worldX, .y = p->y, .w = p->frameWidth[p->frame],
+                    .h = p->frameHeight[p->frame], .vx = &p->vx, .vy = &p->vy, .airborne = &p->airborne,
+                    .hits = &hits});
+    return hits;
 }
 
-void enemyVsTiles(Enemy* e)
+void enemyVsTiles(Enemy* e, const LevelMap* map)
 {
-    sweep(TileMover{.x = e->x, .y = e->y, .w = e->frameWidth[e->frame], .h = e->frameHeight[e->frame],
+    sweep(TileMover{.map = map, .x = e->x, .y = e->y, .w = e->frameWidth[e->frame], .h = e->frameHeight[e->frame],
                     .vx = &e->vx, .vy = &e->vy, .airborne = &e->airborne});
 }
 
-void itemVsTiles(Item* item)
+void itemVsTiles(Item* item, const LevelMap* map)
 {
-    sweep(TileMover{.x = item->x, .y = item->y, .w = item->width, .h = item->height, .vx = &item->vx,
-                    .vy = &item->vy, .airborne = &item->airborne, .deeperFloor = true});
+    sweep(TileMover{.map = map, .x = item->x, .y = item->y, .w = item->width, .h = item->height,
+                    .vx = &item->vx, .vy = &item->vy, .airborne = &item->airborne, .deeperFloor = true});
 }
 
-void shotVsTiles(Shot* shot)
+void shotVsTiles(Shot* shot, const LevelMap* map)
 {
-    sweep(TileMover{.x = shot->x, .y = shot->y, .w = shot->width, .h = shot->height, .vx = &shot->vx,
-                    .vy = &shot->vy, .airborne = &shot->airborne, .wallStops = true, .deeperFloor = true});
+    sweep(TileMover{.map = map, .x = shot->x, .y = shot->y, .w = shot->width, .h = shot->height,
+                    .vx = &shot->vx, .vy = &shot->vy, .airborne = &shot->airborne, .wallStops = true,
+                    .deeperFloor = true});
 }

@@ -7,9 +7,6 @@
 #include "scrolling.h"
 #include "soundBank.h"
 
-Player player;
-Goal goal;
-
 namespace {
 
 constexpr int SMALL_HEIGHT = 34;
@@ -17,12 +14,12 @@ constexpr int BIG_HEIGHT = 64;
 constexpr int PLAYER_WIDTH = 30;
 
 // Position, speeds and flags shared by every reset and the respawn.
-void placeAtStart(Player* p)
+void placeAtStart(Player* p, LevelMap* map)
 {
-    levelMap.cameraX = 0;
-    p->screenX = levelMap.startScreenX;
-    p->worldX = levelMap.cameraX + p->screenX;
-    p->y = levelMap.startFloorY - p->frameHeight[p->frame] + 1;
+    map->cameraX = 0;
+    p->screenX = map->startScreenX;
+    p->worldX = map->cameraX + p->screenX;
+    p->y = map->startFloorY - p->frameHeight[p->frame] + 1;
     p->leftThreshold = 60;
     p->rightThreshold = 260;
     p->vx = 0;
@@ -61,7 +58,7 @@ int nextFrame(int form, int f, int vx)
 
 } // namespace
 
-void initPlayer(Player* p)
+void initPlayer(Player* p, LevelMap* map)
 {
     for (int f = 0; f < PLAYER_FRAME_TABLE; ++f) {
         int slot = 0, width = 0, height = 0;
@@ -79,24 +76,24 @@ void initPlayer(Player* p)
         p->frameHeight[f] = height;
         makeBoxOutline(&p->frameOutline[f], width, height);
     }
-    resetPlayer(p, PLAYER_RESET_GAME);
+    resetPlayer(p, map, PLAYER_RESET_GAME);
 }
 
-void initGoal(Goal* g)
+void initGoal(Goal* g, const LevelMap* map)
 {
-    g->x = levelMap.levelRight - 140;
-    g->y = 130 - 2 * levelMap.tileHeight;
+    g->x = map->levelRight - 140;
+    g->y = 130 - 2 * map->tileHeight;
     g->width = 52;
     g->height = 350;
     g->slot = SLOT_GOAL;
     g->reached = false;
 }
 
-void resetPlayer(Player* p, int mode)
+void resetPlayer(Player* p, LevelMap* map, int mode)
 {
     if (mode == PLAYER_RESET_GAME) {
         p->frame = 0;
-        placeAtStart(p);
+        placeAtStart(p, map);
         p->form = FORM_SMALL;
         p->shotAllowance = 0;
         p->lives = 5;
@@ -108,7 +105,7 @@ void resetPlayer(Player* p, int mode)
     if (mode == PLAYER_RESPAWN_CHECK) {
         if (!p->inPlay && p->lives > 0) {
             p->frame = 0;
-            placeAtStart(p);
+            placeAtStart(p, map);
             p->form = FORM_SMALL;
             p->shotAllowance = 0;
             p->invincible = true;
@@ -121,15 +118,16 @@ void resetPlayer(Player* p, int mode)
         return;
     }
     p->frame = p->form == FORM_SMALL ? 0 : 12;
-    placeAtStart(p);
+    placeAtStart(p, map);
     p->invincible = false;
     p->invincibleTimer = 0;
 }
 
-void updatePlayer(Player* p)
+TileHits updatePlayer(Player* p, Goal* goal, LevelMap* map)
 {
+    TileHits hits;
     if (!p->inPlay)
-        return;
+        return hits;
     p->vy += p->gravity;
     p->airborne = true;
     if (p->alive) {
@@ -138,7 +136,7 @@ void updatePlayer(Player* p)
             p->frame += 2;
             p->firePose = false;
         }
-        playerVsTiles(p);
+        hits = playerVsTiles(p, map);
     }
 
     p->y += p->vy;
@@ -150,18 +148,19 @@ void updatePlayer(Player* p)
     p->worldX += p->vx;
     int d = p->screenX + p->vx;
     int width = p->frameWidth[p->frame];
-    if (p->worldX > goal.x - width) {
-        p->worldX = goal.x - width;
-        d = PLAYFIELD_WIDTH - goal.width - width - 100;
+    if (p->worldX > goal->x - width) {
+        p->worldX = goal->x - width;
+        d = PLAYFIELD_WIDTH - goal->width - width - 100;
         p->screenX = d;
-        goal.reached = true;
+        goal->reached = true;
         PlaySoundById(SOUND_GOAL, 1);
     } else if (p->worldX < 0) {
         p->worldX = 0;
         p->screenX = 0;
         d = 0;
     }
-    p->screenX = scrollStep(&levelMap, p->worldX, p->leftThreshold, p->rightThreshold, d);
+    p->screenX = scrollStep(map, p->worldX, p->leftThreshold, p->rightThreshold, d);
+    return hits;
 }
 
 void hurtPlayer(Player* p, bool force)
@@ -193,9 +192,9 @@ int drawPlayer(const Player* p)
     return DrawSlot(p->screenX, p->y, nullptr, p->frameSlot[p->frame], true) == 0 ? 0 : -1;
 }
 
-int drawGoal(const Goal* g)
+int drawGoal(const Goal* g, int cameraX)
 {
-    int s = g->x - levelMap.cameraX;
+    int s = g->x - cameraX;
     if (s < 0 || s > PLAYFIELD_WIDTH)
         return 0;
     return DrawSlot(s, g->y, nullptr, g->slot, true) == 0 ? 0 : -1;

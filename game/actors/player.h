@@ -1,12 +1,15 @@
 #pragma once
-// The player and the goal post. One instance of each lives for the whole run:
-// start-up fills the frame tables (initPlayer) and the goal (initGoal); the
-// state machine applies the controls, then calls resetPlayer(902) and
-// updatePlayer every play frame, and draws the goal and the player.
+// The player and the goal post, both part of the record of play (Play): a
+// fresh record fills the frame tables (initPlayer) and the goal (initGoal);
+// the play frame applies the controls, then calls resetPlayer(902) and
+// updatePlayer, and draws the goal and the player.
 // Readers: the state machine (alive, vx, vy, airborne, lives, Goal.reached),
 // the heads-up display (lives, shotAllowance), the scroll step (screenX,
 // worldX, thresholds), enemies, items and shots (position, frame, form).
+#include "mapCollision.h"
 #include "outline.h"
+
+struct LevelMap;
 
 constexpr int PLAYER_RESET_GAME = 900;    // a new game: everything back to the start
 constexpr int PLAYER_RESET_LEVEL = 901;   // the next level: keeps form, lives, shots and coins
@@ -56,22 +59,21 @@ struct Goal {
     bool reached; // set by updatePlayer; cleared by the level-result check
 };
 
-extern Player player;
-extern Goal goal;
+// Fills the frame tables and outlines, then resets as for a new game at the
+// map's start (which puts its camera back to 0).
+void initPlayer(Player* player, LevelMap* map);
 
-// Start-up, after the player's pictures are loaded: fills the frame tables
-// and outlines, then resets as for a new game.
-void initPlayer(Player* player);
-
-// Start-up, after the goal's picture is loaded.
-void initGoal(Goal* goal);
+// The goal post at the map's right end.
+void initGoal(Goal* goal, const LevelMap* map);
 
 // PLAYER_RESET_GAME, PLAYER_RESET_LEVEL (and any unknown mode) or
 // PLAYER_RESPAWN_CHECK. Resets also put the camera back to 0.
-void resetPlayer(Player* player, int mode);
+void resetPlayer(Player* player, LevelMap* map, int mode);
 
-// The player's step: gravity, animation, tile test, fall, goal and scrolling.
-void updatePlayer(Player* player);
+// The player's step: gravity, animation, tile test, fall, goal and
+// scrolling. Returns the ceilings the tile test struck, whose blocks the
+// play frame then sets off.
+TileHits updatePlayer(Player* player, Goal* goal, LevelMap* map);
 
 // Struck by an enemy (force false) or fallen out of the level (force true):
 // dies, shrinks, or nothing while invincible.
@@ -79,4 +81,4 @@ void hurtPlayer(Player* player, bool force);
 
 // Returns 0, or -1 when the drawing call failed.
 int drawPlayer(const Player* player);
-int drawGoal(const Goal* goal);
+int drawGoal(const Goal* goal, int cameraX);

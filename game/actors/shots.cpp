@@ -8,8 +8,6 @@
 #include "player.h"
 #include "soundBank.h"
 
-ShotTable shotTable;
-
 namespace {
 
 constexpr int SHOT_SIZE = 16;
@@ -63,13 +61,13 @@ void fireShot(ShotTable* shots, Player* p)
     }
 }
 
-bool shotVisible(const Shot* shot)
+bool shotVisible(const Shot* shot, int cameraX)
 {
-    int s = shot->x - levelMap.cameraX;
+    int s = shot->x - cameraX;
     return -shot->width <= s && s <= PLAYFIELD_WIDTH;
 }
 
-void updateShots(ShotTable* shots, int n)
+void updateShots(ShotTable* shots, int n, const LevelMap* map)
 {
     n = limitToTable(n);
     for (int i = 0; i < n; ++i) {
@@ -78,7 +76,7 @@ void updateShots(ShotTable* shots, int n)
             continue;
         shot.vy += shot.gravity;
         shot.airborne = true;
-        shotVsTiles(&shot);
+        shotVsTiles(&shot, map);
         if (!shot.airborne)
             shot.vy = -5; // bounce up from the floor
         shot.y += shot.vy;
@@ -87,25 +85,25 @@ void updateShots(ShotTable* shots, int n)
         if (shot.vx == 0)
             shot.active = false; // hit a wall
         shot.x += shot.vx;
-        if (!shotVisible(&shot))
+        if (!shotVisible(&shot, map->cameraX))
             shot.active = false;
     }
 }
 
-int drawShots(const ShotTable* shots, int n)
+int drawShots(const ShotTable* shots, int n, int cameraX)
 {
     n = limitToTable(n);
     for (int i = 0; i < n; ++i) {
         const Shot& shot = shots->shots[i];
         if (!shot.active)
             continue;
-        if (DrawSlot(shot.x - levelMap.cameraX, shot.y, nullptr, shot.slot, true) != 0)
+        if (DrawSlot(shot.x - cameraX, shot.y, nullptr, shot.slot, true) != 0)
             return -1;
     }
     return 0;
 }
 
-void shotsVsEnemies(ShotTable* shots, EnemyList* list)
+void shotsVsEnemies(ShotTable* shots, EnemyList* list, int cameraX)
 {
     for (Shot& shot : shots->shots) {
         if (!shot.active)
@@ -115,7 +113,7 @@ void shotsVsEnemies(ShotTable* shots, EnemyList* list)
         // every enemy it touches in this frame.
         for (int i = 0; i < list->count; ++i) {
             Enemy* e = &list->records[i];
-            if (!knockable(e) || !enemyVisible(e))
+            if (!knockable(e) || !enemyVisible(e, cameraX))
                 continue;
             Outline* theirs = &e->frameOutline[e->frame];
             placeOutline(theirs, e->x, e->y);

@@ -24,20 +24,19 @@ struct ShotTable {
     Shot shots[SHOT_COUNT];
 };
 
-extern ShotTable shotTable;
-
 struct Player;
 struct EnemyList;
+struct LevelMap;
 
-// Start-up, after the shot picture is loaded: every record inactive.
+// A fresh table: every record inactive.
 void initShots(ShotTable* shots);
 
 // Throws one shot from the first free record below the allowance.
 void fireShot(ShotTable* shots, Player* player);
 
-bool shotVisible(const Shot* shot); // -width <= x - cameraX <= 576
+bool shotVisible(const Shot* shot, int cameraX); // -width <= x - cameraX <= 576
 // Steps and draws records 0 .. n-1 (n = the player's shotAllowance).
-void updateShots(ShotTable* shots, int n);
-int drawShots(const ShotTable* shots, int n); // 0, or -1 at the first failed draw
+void updateShots(ShotTable* shots, int n, const LevelMap* map);
+int drawShots(const ShotTable* shots, int n, int cameraX); // 0, or -1 at the first failed draw
 // All five records, whatever the allowance.
-void shotsVsEnemies(ShotTable* shots, EnemyList* list);
+void shotsVsEnemies(ShotTable* shots, EnemyList* list, int cameraX);

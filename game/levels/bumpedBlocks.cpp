@@ -4,8 +4,6 @@
 #include "draw.h"
 #include "soundBank.h"
 
-BumpTable bumpTable;
-
 namespace {
 
 constexpr int SLOT_USED_LOOK = SLOT_TEXTURE_FIRST + 4;  // bmps/texture5.bmp

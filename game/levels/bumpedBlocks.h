@@ -24,8 +24,6 @@ struct BumpTable {
     BumpedBlock blocks[BUMP_COUNT];
 };
 
-extern BumpTable bumpTable;
-
 // Start-up: every record inactive. A level load does not call it.
 void resetBumps(BumpTable* table);
 

@@ -3,8 +3,6 @@
 #include "catalogue.h"
 #include "draw.h"
 
-DecorationTable decorationTable;
-
 void layOutDecorations(DecorationTable* table, const LevelMap* map)
 {
     const int bgItem1 = SLOT_BG_ITEM_FIRST;

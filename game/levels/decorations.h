@@ -16,8 +16,6 @@ struct DecorationTable {
     Decoration entries[DECORATION_COUNT];
 };
 
-extern DecorationTable decorationTable;
-
 // Called by the state machine right after every successful loadLevel.
 void layOutDecorations(DecorationTable* table, const LevelMap* map);
 

@@ -104,10 +104,16 @@ int loadLevelText(LevelMap* map, const std::string& fileBytes)
     return LEVEL_LOADED;
 }
 
+int readLevelFile(const std::string& path, std::string* bytes)
+{
+    bytes->clear();
+    return readFileBytes(path, bytes);
+}
+
 int loadLevel(LevelMap* map, const std::string& path)
 {
     std::string bytes;
-    if (readFileBytes(path, &bytes) != 0)
+    if (readLevelFile(path, &bytes) != 0)
         return LEVEL_NOT_READ;
     return loadLevelText(map, bytes);
 }

@@ -12,6 +12,11 @@ constexpr int LEVEL_UNKNOWN_FORMAT = -5; // not a level this game understands
 // Largest level file accepted, in bytes; larger files get LEVEL_UNKNOWN_FORMAT.
 constexpr size_t LEVEL_FILE_LIMIT = 1 << 20;
 
+// Reads the bytes of the level file at `path` into *bytes, stopping soon
+// after LEVEL_FILE_LIMIT. Returns 0, or -1 when the file cannot be opened,
+// read to its end or closed.
+int readLevelFile(const std::string& path, std::string* bytes);
+
 // Reads the file at `path` as text and fills the map from it (see loadLevelText).
 // Returns 0, -1 when the file cannot be opened, read to its end or closed
 // (nothing changes then), or -5 for an unknown format or an oversized file.

@@ -1,10 +1,9 @@
 #pragma once
 // The tile grid of the loaded level, its fixed values and the camera.
-// One instance, `levelMap`, lives for the whole run. Writers: initLevelMap
-// (start-up), loadLevel (each start of play), scrollStep (cameraX),
-// startBump / advanceBumps and broken bricks (single cells during play).
-// Readers: tile drawing, the player, map collision, enemies, items, shots,
-// the heads-up display (caption).
+// Part of the record of play (Play). Writers: loadLevelText (each start of
+// play), scrollStep (cameraX), startBump / advanceBumps and broken bricks
+// (single cells during play). Readers: tile drawing, the player, map
+// collision, enemies, items, shots, the heads-up display (caption).
 #include <cstdint>
 #include <string>
 
@@ -24,24 +23,22 @@ constexpr int32_t TILE_PIPE_FIRST = 209;
 constexpr int32_t TILE_PIPE_LAST = 226;
 
 struct LevelMap {
-    int32_t cells[MAP_ROWS][MAP_COLUMNS]; // tile codes, [row][column], row 0 at the top
-    int tileWidth;    // 32
-    int tileHeight;   // 32
-    int cameraX;      // world x of the playing field's left edge; 0 at each load
-    int startFloorY;  // 415: the player's lowest pixel row at its start; decoration base line
-    int startScreenX; // 90: the player's screen x at its start
-    int levelRight;   // 5791: world x of the level's last pixel column
+    int32_t cells[MAP_ROWS][MAP_COLUMNS] = {}; // tile codes, [row][column], row 0 at the top
+    int tileWidth = 32;
+    int tileHeight = 32;
+    int cameraX = 0;        // world x of the playing field's left edge; 0 at each load
+    int startFloorY = 415;  // the player's lowest pixel row at its start; decoration base line
+    int startScreenX = 90;  // the player's screen x at its start
+    int levelRight = LEVEL_COLUMNS * 32 - 1; // 5791: world x of the level's last pixel column
     std::string caption; // bytes between the grid and the first "#", as they stand
 
     // The level's object list, kept for the enemy list parser: the text after
     // the first "*" and the entry count read between "#" and "*". A rejected
     // file leaves both (and the caption) as the previous level had them.
     std::string objectListText;
-    int32_t entryCount;
+    int32_t entryCount = 0;
 };
 
-extern LevelMap levelMap;
-
-// Start-up: sets the fixed values and cameraX 0, and empties the grid,
-// caption and object list.
+// Back to a fresh map: the fixed values, cameraX 0, an empty grid, caption
+// and object list.
 void initLevelMap(LevelMap* map);

@@ -1,6 +1,7 @@
 #pragma once
 // The game state machine: which screen the game is on, and the step each
 // state runs once per frame.
+#include "play.h"
 
 enum GameStateCode {
     STATE_BEGIN = 400,        // the begin screen with its buttons
@@ -31,16 +32,16 @@ struct StateMachine {
     int levelPhase;      // one of LevelPhase, within STATE_PLAYING
     int levelCounter;    // levels passed since it was last cleared
     int lastLevelResult; // checkLevelResult of the last playing step; 0 before the first
+    Play play;           // the level in play and its player, kept between levels
 };
 
 extern StateMachine stateMachine;
 
-struct Player;
-struct Goal;
 struct InputState;
 
 // Start-up: STATE_PLAYING with LEVEL_PENDING, so the first frame loads the
-// level and play starts at once; levelCounter 0, no last result.
+// level and play starts at once; levelCounter 0, no last result, a fresh
+// record of play.
 void initStateMachine(StateMachine* machine);
 
 // Results of stateStep.
@@ -55,7 +56,5 @@ int stateStep();
 // (which clears `reached`), else 702.
 int checkLevelResult(const Player* player, Goal* goal);
 
-// The controls of the frame applied to the player, only while it is alive:
-// left wins over right, a jump starts only on the ground, fire asks for a
-// shot on every frame it is held.
-void applyControls(Player* player, const InputState* controls);
+// The frame's input as the controls of play.
+PlayControls playControls(const InputState* input);

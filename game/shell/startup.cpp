@@ -1,6 +1,5 @@
 #include "startup.h"
 
-#include "actorFrame.h"
 #include "catalogue.h"
 #include "display.h"
 #include "gameState.h"
@@ -87,7 +86,6 @@ int initGame(GameWindow* window, int displayMode, int clientOffsetX, int clientO
 
 void initGameRecords()
 {
-    initPlayRecords();
     placeScreens(&screens, PICTURE_WIDTH, PICTURE_HEIGHT);
     // The first frame loads the level: play starts without the begin screen.
     initStateMachine(&stateMachine);

@@ -1,25 +1,14 @@
 #include "gameState.h"
 
-#include "actorFrame.h"
-#include "bumpedBlocks.h"
 #include "caption.h"
-#include "decorations.h"
-#include "effects.h"
-#include "enemies.h"
 #include "hud.h"
 #include "input.h"
-#include "items.h"
 #include "levelLoader.h"
-#include "objectList.h"
-#include "player.h"
 #include "screens.h"
-#include "shots.h"
 #include "soundBank.h"
 #include "startup.h"
-#include "tileDrawing.h"
 
 StateMachine stateMachine;
-
 
 void initStateMachine(StateMachine* machine)
 {
@@ -27,6 +16,7 @@ void initStateMachine(StateMachine* machine)
     machine->levelPhase = LEVEL_PENDING;
     machine->levelCounter = 0;
     machine->lastLevelResult = 0;
+    machine->play = Play{};
 }
 
 int checkLevelResult(const Player* player, Goal* goal)
@@ -40,16 +30,19 @@ int checkLevelResult(const Player* player, Goal* goal)
     return RESULT_CONTINUE;
 }
 
-void applyControls(Player* player, const InputState* controls)
+PlayControls playControls(const InputState* input)
 {
-    steerPlayer(player, controls->left, controls->right, controls->jump, controls->fire);
+    return PlayControls{input->left, input->right, input->jump, input->fire};
 }
 
 // First playing step of each start of play: the level file is read anew.
 // Returns STEP_END_FRAME when it cannot be used.
 static int startLevel(StateMachine* machine)
 {
-    int loaded = loadLevel(&levelMap, launchOptions.levelPath);
+    std::string levelText;
+    int loaded = readLevelFile(launchOptions.levelPath, &levelText);
+    if (loaded == LEVEL_LOADED)
+        loaded = startPlay(&machine->play, levelText);
     if (loaded == LEVEL_UNKNOWN_FORMAT) {
         machine->gameState = STATE_NEW_VERSION;
         return STEP_END_FRAME;
@@ -58,31 +51,11 @@ static int startLevel(StateMachine* machine)
         machine->gameState = STATE_NO_LEVEL;
         return STEP_END_FRAME;
     }
-    // The level loader keeps the object list's text; the enemies are made from it here.
-    parseObjectList(&enemyList, levelMap.objectListText, levelMap.entryCount);
-    layOutDecorations(&decorationTable, &levelMap);
     // The caption is rendered here once; the frames only copy it.
-    PrepareCaption(levelMap.caption);
+    PrepareCaption(machine->play.levelMap.caption);
     machine->levelPhase = LEVEL_RUNNING;
-    resetItems(&itemTable);
     PlaySoundById(SOUND_MUSIC, 0);
     return STEP_GO_ON;
-}
-
-// Back to front, over the background that the frame drew first. A failed
-// drawing call does not stop the others.
-static void drawScene(const StateMachine* machine)
-{
-    drawDecorations(&decorationTable, &levelMap);
-    drawTiles(&levelMap);
-    drawGoal(&goal);
-    drawPlayer(&player);
-    drawEnemies(&enemyList);
-    drawBumps(&bumpTable, &levelMap);
-    drawItems(&itemTable);
-    drawShots(&shotTable, player.shotAllowance);
-    drawEffects(&effectTable);
-    DrawHud(player.lives, player.shotAllowance, machine->levelCounter + 1);
 }
 
 static int playingStep(StateMachine* machine)
@@ -90,25 +63,29 @@ static int playingStep(StateMachine* machine)
     if (machine->levelPhase == LEVEL_PENDING && startLevel(machine) == STEP_END_FRAME)
         return STEP_END_FRAME;
 
-    applyControls(&player, &inputState);
-    updateActors();
-    drawScene(machine);
+    Play* play = &machine->play;
+    runPlayFrame(play, playControls(&inputState));
+    // Over the background that the frame drew first.
+    drawPlay(play);
+    DrawHud(play->player.lives, play->player.shotAllowance, machine->levelCounter + 1);
 
-    machine->lastLevelResult = checkLevelResult(&player, &goal);
+    Player* player = &play->player;
+    LevelMap* map = &play->levelMap;
+    machine->lastLevelResult = checkLevelResult(player, &play->goal);
     switch (machine->lastLevelResult) {
     case RESULT_GAME_OVER:
         StopSoundById(SOUND_MUSIC);
-        resetPlayer(&player, PLAYER_RESET_GAME);
+        resetPlayer(player, map, PLAYER_RESET_GAME);
         machine->levelCounter = 0;
         machine->gameState = STATE_GAME_OVER;
         break;
     case RESULT_PASSED:
         // The music plays on through the pass screen.
-        resetPlayer(&player, PLAYER_RESET_LEVEL);
+        resetPlayer(player, map, PLAYER_RESET_LEVEL);
         machine->gameState = STATE_LEVEL_PASSED;
         machine->levelCounter += 1;
         if (machine->levelCounter >= launchOptions.levelsBeforeFullReset)
-            resetPlayer(&player, PLAYER_RESET_GAME);
+            resetPlayer(player, map, PLAYER_RESET_GAME);
         break;
     default:
         break;
@@ -126,7 +103,7 @@ int stateStep()
     case STATE_PLAYING:
         return playingStep(machine);
     case STATE_RESTART:
-        resetPlayer(&player, PLAYER_RESET_GAME);
+        resetPlayer(&machine->play.player, &machine->play.levelMap, PLAYER_RESET_GAME);
         StopSoundById(SOUND_MUSIC);
         machine->gameState = STATE_BEGIN;
         break;

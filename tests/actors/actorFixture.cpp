@@ -61,8 +61,6 @@ void operator delete(void* p, std::size_t) noexcept
 
 void ActorTest::SetUp()
 {
-    initPlayRecords();
-    std::memset(&enemyList, 0, sizeof enemyList);
     soundsPlayed.clear();
     drawCalls.clear();
     failDrawing = false;
@@ -92,7 +90,15 @@ int ActorTest::countSound(int id)
     return static_cast<int>(std::count(soundsPlayed.begin(), soundsPlayed.end(), id));
 }
 
-int ActorTest::activeEffects()
+TileHits ActorTest::playerVsTilesAndBlocks()
+{
+    TileHits hits = playerVsTiles(&player, &levelMap);
+    for (int i = 0; i < hits.count; ++i)
+        strikeBlocks(&play, hits.hits[i]);
+    return hits;
+}
+
+int ActorTest::activeEffects() const
 {
     int n = 0;
     for (const Effect& e : effectTable.effects)
@@ -100,7 +106,7 @@ int ActorTest::activeEffects()
     return n;
 }
 
-int ActorTest::activeItems()
+int ActorTest::activeItems() const
 {
     int n = 0;
     for (const Item& item : itemTable.items)

@@ -2,15 +2,8 @@
 // A small world for the actor tests: the level map with a ground floor,
 // the player at its start, and every actor table empty. Sounds and drawings
 // are recorded instead of played or drawn.
-#include "actorFrame.h"
-#include "bumpedBlocks.h"
-#include "effects.h"
-#include "enemies.h"
-#include "items.h"
-#include "levelMap.h"
 #include "mapCollision.h"
-#include "player.h"
-#include "shots.h"
+#include "play.h"
 
 #include <gtest/gtest.h>
 
@@ -33,14 +26,29 @@ protected:
     void SetUp() override;
 
     // Rows 13 and 14 solid (code 202) over columns [first, last].
-    static void ground(int first = 0, int last = LEVEL_COLUMNS - 1);
-    static void setCell(int row, int column, int code) { levelMap.cells[row][column] = code; }
+    void ground(int first = 0, int last = LEVEL_COLUMNS - 1);
+    void setCell(int row, int column, int code) { levelMap.cells[row][column] = code; }
 
-    // Record i of the enemy list, placed from an object-list entry.
-    static Enemy* placeEnemy(char kind, int x, int y);
+    // The next record of the enemy list, placed from an object-list entry.
+    Enemy* placeEnemy(char kind, int x, int y);
+
+    // The player's tile test and the reactions of the blocks it struck, as
+    // the play frame runs them.
+    TileHits playerVsTilesAndBlocks();
 
     static int countSound(int id);
-    static int activeEffects();
-    static int activeItems();
+    int activeEffects() const;
+    int activeItems() const;
+
+    // A fresh record of play for each test; the names below are its parts.
+    Play play;
+    LevelMap& levelMap = play.levelMap;
+    Player& player = play.player;
+    Goal& goal = play.goal;
+    EnemyList& enemyList = play.enemyList;
+    ItemTable& itemTable = play.itemTable;
+    ShotTable& shotTable = play.shotTable;
+    EffectTable& effectTable = play.effectTable;
+    BumpTable& bumpTable = play.bumpTable;
 };
 

@@ -4,20 +4,20 @@ namespace {
 
 class EnemyTest : public ActorTest {
 protected:
-    static void steps(int n)
+    void steps(int n)
     {
         for (int i = 0; i < n; ++i)
-            updateEnemies(&enemyList);
+            updateEnemies(&enemyList, &levelMap);
     }
     // The small player's box overlapping the enemy's top, falling onto it.
-    static void dropPlayerOnto(const Enemy* e)
+    void dropPlayerOnto(const Enemy* e)
     {
         player.worldX = e->x;
         player.y = e->y - 34 + 5;
         player.vy = 5;
         player.airborne = true;
     }
-    static void standPlayerAt(int worldX)
+    void standPlayerAt(int worldX)
     {
         player.worldX = worldX;
         player.y = 382;
@@ -108,7 +108,7 @@ TEST_F(EnemyTest, StompSquashesTheWalkerWhichSinksOutOfTheLevel)
     ground();
     Enemy* walker = placeEnemy('0', 200, 384);
     dropPlayerOnto(walker);
-    playerVsEnemies(&player, &enemyList);
+    playerVsEnemies(&player, &enemyList, levelMap.cameraX);
     EXPECT_FALSE(walker->alive);
     EXPECT_EQ(walker->frame, ENEMY_FRAME_FLAT);
     EXPECT_EQ(walker->y, 384 + 22); // 36 x 10 with its feet in place
@@ -130,7 +130,7 @@ TEST_F(EnemyTest, TouchingAnEnemyOtherwiseHurtsThePlayer)
     ground();
     placeEnemy('0', 200, 384);
     standPlayerAt(180);
-    playerVsEnemies(&player, &enemyList);
+    playerVsEnemies(&player, &enemyList, levelMap.cameraX);
     EXPECT_FALSE(player.alive);
     EXPECT_EQ(player.lives, 4);
 }
@@ -140,7 +140,7 @@ TEST_F(EnemyTest, OnlyTheFirstEnemyTouchedIsDealtWith)
     Enemy* first = placeEnemy('0', 200, 384);
     Enemy* second = placeEnemy('0', 200, 384);
     dropPlayerOnto(first);
-    playerVsEnemies(&player, &enemyList);
+    playerVsEnemies(&player, &enemyList, levelMap.cameraX);
     EXPECT_FALSE(first->alive);
     EXPECT_TRUE(second->alive);
     EXPECT_TRUE(player.alive);
@@ -151,7 +151,7 @@ TEST_F(EnemyTest, ShellIsKickedAwayFromThePlayerAndHurtsOnlyOnItsReturn)
     ground();
     Enemy* shelled = placeEnemy('1', 200, 366);
     dropPlayerOnto(shelled);
-    playerVsEnemies(&player, &enemyList);
+    playerVsEnemies(&player, &enemyList, levelMap.cameraX);
     ASSERT_TRUE(isShell(shelled));
     EXPECT_TRUE(shelled->shellResting);
     EXPECT_EQ(shelled->y, 366 + 22); // 32 x 28 on the ground
@@ -163,19 +163,19 @@ TEST_F(EnemyTest, ShellIsKickedAwayFromThePlayerAndHurtsOnlyOnItsReturn)
     EXPECT_EQ(shelled->y, 388);
 
     standPlayerAt(225); // touching from the right
-    playerVsEnemies(&player, &enemyList);
+    playerVsEnemies(&player, &enemyList, levelMap.cameraX);
     EXPECT_FALSE(shelled->shellResting);
     EXPECT_EQ(shelled->vx, -7);
     EXPECT_EQ(shelled->dir, -1);
     EXPECT_TRUE(shelled->touchingPlayer);
-    playerVsEnemies(&player, &enemyList); // still in contact: no harm
+    playerVsEnemies(&player, &enemyList, levelMap.cameraX); // still in contact: no harm
     EXPECT_TRUE(player.alive);
 
     standPlayerAt(400); // apart
-    playerVsEnemies(&player, &enemyList);
+    playerVsEnemies(&player, &enemyList, levelMap.cameraX);
     EXPECT_FALSE(shelled->touchingPlayer);
     standPlayerAt(225); // the shell comes back
-    playerVsEnemies(&player, &enemyList);
+    playerVsEnemies(&player, &enemyList, levelMap.cameraX);
     EXPECT_FALSE(player.alive);
 }
 
@@ -186,7 +186,7 @@ TEST_F(EnemyTest, KickedFromTheLeftTheShellGoesRight)
     shelled->alive = false;
     shelled->shellResting = true;
     standPlayerAt(180);
-    playerVsEnemies(&player, &enemyList);
+    playerVsEnemies(&player, &enemyList, levelMap.cameraX);
     EXPECT_EQ(shelled->vx, 7);
     EXPECT_EQ(enemySpeed(shelled), 7);
 }
@@ -207,7 +207,7 @@ TEST_F(EnemyTest, MovingShellKnocksOverWhatItTouches)
     Enemy* walker = placeEnemy('0', 220, 384);
     Enemy* hopper = placeEnemy('3', 210, 366);
     Enemy* platform = placeEnemy('4', 200, 380);
-    enemiesVsEnemies(&enemyList);
+    enemiesVsEnemies(&enemyList, levelMap.cameraX);
     EXPECT_EQ(walker->frame, ENEMY_FRAME_KNOCKED);
     EXPECT_TRUE(walker->shellResting);
     EXPECT_FALSE(hopper->alive);
@@ -220,7 +220,7 @@ TEST_F(EnemyTest, TwoMovingShellsKnockEachOtherOver)
 {
     Enemy* a = movingShell(placeEnemy('1', 200, 388), 7);
     Enemy* b = movingShell(placeEnemy('1', 220, 388), -7);
-    enemiesVsEnemies(&enemyList);
+    enemiesVsEnemies(&enemyList, levelMap.cameraX);
     EXPECT_EQ(a->frame, ENEMY_FRAME_KNOCKED);
     EXPECT_EQ(b->frame, ENEMY_FRAME_KNOCKED);
 }
@@ -245,12 +245,12 @@ TEST_F(EnemyTest, SameWayCatchingUpTurnsTheFirstRoundButOpposingOnesPass)
 {
     Enemy* a = placeEnemy('0', 200, 384);
     Enemy* b = placeEnemy('0', 220, 384);
-    enemiesVsEnemies(&enemyList);
+    enemiesVsEnemies(&enemyList, levelMap.cameraX);
     EXPECT_EQ(a->dir, 1);
     EXPECT_EQ(a->vx, 3);
     EXPECT_EQ(b->dir, -1);
 
-    enemiesVsEnemies(&enemyList); // now facing each other: nothing
+    enemiesVsEnemies(&enemyList, levelMap.cameraX); // now facing each other: nothing
     EXPECT_EQ(a->dir, 1);
     EXPECT_EQ(b->dir, -1);
 }
@@ -307,7 +307,7 @@ TEST_F(EnemyTest, PlatformTurnsAt300PixelsFromHomeAndCarriesNobodySideways)
     player.y = 250 - 34 + 3;
     player.vy = 4;
     player.airborne = true;
-    playerVsEnemies(&player, &enemyList);
+    playerVsEnemies(&player, &enemyList, levelMap.cameraX);
     EXPECT_EQ(player.y, 250 - 34);
     EXPECT_EQ(player.vy, 0);
     EXPECT_FALSE(player.airborne);
@@ -333,13 +333,13 @@ TEST_F(EnemyTest, DrawsOnlyActiveEnemiesInView)
     Enemy* walker = placeEnemy('0', 300, 384);
     walker->frame = 4;
     levelMap.cameraX = 100;
-    EXPECT_EQ(drawEnemies(&enemyList), 0);
+    EXPECT_EQ(drawEnemies(&enemyList, levelMap.cameraX), 0);
     ASSERT_EQ(drawCalls.size(), 1u);
     EXPECT_EQ(drawCalls[0].x, 200);
     EXPECT_EQ(drawCalls[0].slot, 46);
     EXPECT_TRUE(drawCalls[0].keyed);
     failDrawing = true;
-    EXPECT_EQ(drawEnemies(&enemyList), -1);
+    EXPECT_EQ(drawEnemies(&enemyList, levelMap.cameraX), -1);
 }
 
 } // namespace

@@ -10,14 +10,6 @@
 // Deterministic: the same level gives the same script.
 #include "replayScript.h"
 
-#include "bumpedBlocks.h"
-#include "effects.h"
-#include "enemies.h"
-#include "items.h"
-#include "levelMap.h"
-#include "player.h"
-#include "shots.h"
-
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -29,48 +21,52 @@
 
 namespace {
 
-// Everything a play frame changes.
+// Everything a play frame changes, without the enemy records a level does
+// not use: a beam holds hundreds of these.
 struct World {
     int32_t cells[LEVEL_ROWS][MAP_COLUMNS];
     int cameraX;
     Player player;
     Goal goal;
-    std::vector<Enemy> enemies; // the level's records only
+    std::vector<Enemy> enemies;
     ItemTable items;
     ShotTable shots;
     EffectTable effects;
     BumpTable bumps;
 };
 
+// The one record of play that the search runs frames in.
+Play play;
+
 void save(World* w)
 {
-    std::memcpy(w->cells, levelMap.cells, sizeof w->cells);
-    w->cameraX = levelMap.cameraX;
-    w->player = player;
-    w->goal = goal;
-    w->enemies.assign(enemyList.records, enemyList.records + enemyList.count);
-    w->items = itemTable;
-    w->shots = shotTable;
-    w->effects = effectTable;
-    w->bumps = bumpTable;
+    std::memcpy(w->cells, play.levelMap.cells, sizeof w->cells);
+    w->cameraX = play.levelMap.cameraX;
+    w->player = play.player;
+    w->goal = play.goal;
+    w->enemies.assign(play.enemyList.records, play.enemyList.records + play.enemyList.count);
+    w->items = play.itemTable;
+    w->shots = play.shotTable;
+    w->effects = play.effectTable;
+    w->bumps = play.bumpTable;
 }
 
 void restore(const World& w)
 {
-    std::memcpy(levelMap.cells, w.cells, sizeof w.cells);
-    levelMap.cameraX = w.cameraX;
-    player = w.player;
-    goal = w.goal;
-    enemyList.count = static_cast<int>(w.enemies.size());
-    std::copy(w.enemies.begin(), w.enemies.end(), enemyList.records);
-    itemTable = w.items;
-    shotTable = w.shots;
-    effectTable = w.effects;
-    bumpTable = w.bumps;
+    std::memcpy(play.levelMap.cells, w.cells, sizeof w.cells);
+    play.levelMap.cameraX = w.cameraX;
+    play.player = w.player;
+    play.goal = w.goal;
+    play.enemyList.count = static_cast<int>(w.enemies.size());
+    std::copy(w.enemies.begin(), w.enemies.end(), play.enemyList.records);
+    play.itemTable = w.items;
+    play.shotTable = w.shots;
+    play.effectTable = w.effects;
+    play.bumpTable = w.bumps;
 }
 
 // R, RJ, -, J, L, LJ, RF, RJF.
-const ReplayControls moves[] = {
+const PlayControls moves[] = {
     {false, true, false, false}, {false, true, true, false}, {false, false, false, false},
     {false, false, true, false}, {true, false, false, false}, {true, false, true, false},
     {false, true, false, true},  {false, true, true, true},
@@ -82,12 +78,12 @@ struct Node {
     int move;
 };
 
-std::vector<ReplayControls> scriptOf(const Node* node, int framesPerStep)
+std::vector<PlayControls> scriptOf(const Node* node, int framesPerStep)
 {
     std::vector<int> picked;
     for (; node; node = node->parent.get())
         picked.push_back(node->move);
-    std::vector<ReplayControls> frames;
+    std::vector<PlayControls> frames;
     for (auto it = picked.rbegin(); it != picked.rend(); ++it)
         frames.insert(frames.end(), framesPerStep, moves[*it]);
     return frames;
@@ -96,8 +92,10 @@ std::vector<ReplayControls> scriptOf(const Node* node, int framesPerStep)
 // What tells two worlds of the same frame apart for the search.
 std::vector<int> keyOf()
 {
+    const Player& player = play.player;
+    const EnemyList& enemyList = play.enemyList;
     std::vector<int> key{player.worldX, player.y, player.vy, player.airborne, player.form,
-                         player.shotAllowance, player.invincibleTimer, levelMap.cameraX};
+                         player.shotAllowance, player.invincibleTimer, play.levelMap.cameraX};
     for (int i = 0; i < enemyList.count; ++i)
         key.push_back(enemyList.records[i].alive * 2 + enemyList.records[i].active);
     return key;
@@ -114,13 +112,14 @@ struct Child {
 // Stops early at the goal and says so in *reachedAt (frames played).
 bool playMove(int move, int n, int* reachedAt)
 {
+    const Player& player = play.player;
     const int lives = player.lives;
     const int form = player.form;
     for (int f = 0; f < n; ++f) {
-        playReplayFrame(moves[move]);
+        runPlayFrame(&play, moves[move]);
         if (!player.alive || player.lives != lives || player.form != form)
             return false;
-        if (goal.reached) {
+        if (play.goal.reached) {
             *reachedAt = f + 1;
             return true;
         }
@@ -135,7 +134,7 @@ void describeBlock(int worldX)
     for (int r = 8; r < LEVEL_ROWS; ++r) {
         std::printf("  ");
         for (int c = worldX / 32 - 2; c <= worldX / 32 + 8 && c < LEVEL_COLUMNS; ++c)
-            std::printf("%4d", c >= 0 ? levelMap.cells[r][c] : 0);
+            std::printf("%4d", c >= 0 ? play.levelMap.cells[r][c] : 0);
         std::printf("\n");
     }
 }
@@ -152,7 +151,7 @@ int main(int argc, char** argv)
     const int framesPerStep = argc > 4 ? std::atoi(argv[4]) : 4;
     const int perStretch = std::max(1, width / 30); // per 64-pixel stretch of level
     constexpr int FRAME_LIMIT = 6000;
-    if (startReplayLevel(argv[1]) != 0) {
+    if (startReplayLevel(&play, argv[1]) != 0) {
         std::fprintf(stderr, "cannot load %s\n", argv[1]);
         return 1;
     }
@@ -160,27 +159,27 @@ int main(int argc, char** argv)
     std::vector<World> beam(1);
     save(&beam[0]);
     std::vector<std::shared_ptr<const Node>> paths{nullptr};
-    int furthest = player.worldX;
+    int furthest = play.player.worldX;
 
     for (int frame = 0; frame < FRAME_LIMIT; frame += framesPerStep) {
         std::vector<Child> children;
         for (int b = 0; b < static_cast<int>(beam.size()); ++b) {
             for (int m = 0; m < MOVE_COUNT; ++m) {
                 restore(beam[b]);
-                if (moves[m].fire && player.shotAllowance == 0)
+                if (moves[m].fire && play.player.shotAllowance == 0)
                     continue;
                 int reachedAt = 0;
                 if (!playMove(m, framesPerStep, &reachedAt))
                     continue;
                 if (reachedAt) {
-                    std::vector<ReplayControls> script = scriptOf(paths[b].get(), framesPerStep);
+                    std::vector<PlayControls> script = scriptOf(paths[b].get(), framesPerStep);
                     script.insert(script.end(), reachedAt, moves[m]);
                     std::ofstream(argv[2], std::ios::binary) << formatReplay(script);
-                    std::printf("goal reached in frame %zu, lives %d, form %d\n", script.size(), player.lives,
-                                player.form);
+                    std::printf("goal reached in frame %zu, lives %d, form %d\n", script.size(), play.player.lives,
+                                play.player.form);
                     return 0;
                 }
-                children.push_back(Child{b, m, player.worldX, keyOf()});
+                children.push_back(Child{b, m, play.player.worldX, keyOf()});
             }
         }
         if (children.empty()) {

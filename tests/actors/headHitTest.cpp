@@ -25,7 +25,7 @@ protected:
         player.worldX = 97; // both head edges under column 3
         player.y = 330;
         player.vy = -16;
-        playerVsTiles(&player);
+        playerVsTilesAndBlocks();
     }
 };
 
@@ -87,7 +87,7 @@ TEST_F(HeadHitTest, HeadSpanningTwoItemBlocksReleasesTwoItems)
     player.worldX = 110;
     player.y = 330;
     player.vy = -16;
-    playerVsTiles(&player);
+    playerVsTilesAndBlocks();
     EXPECT_EQ(activeItems(), 2);
     EXPECT_EQ(itemTable.items[0].kind, ITEM_GROW);
     EXPECT_EQ(itemTable.items[1].kind, ITEM_SHOT);
@@ -104,7 +104,7 @@ TEST_F(HeadHitTest, RightEdgeOnAColumnBorderAlsoStrikesTheNextColumn)
     player.worldX = 98;
     player.y = 330;
     player.vy = -16;
-    playerVsTiles(&player);
+    playerVsTilesAndBlocks();
     EXPECT_EQ(player.coins, 1);
     EXPECT_EQ(levelMap.cells[9][4], TILE_BUMPING);
 }
@@ -118,7 +118,7 @@ TEST_F(HeadHitTest, BigPlayerSpanningTwoBricksBreaksBoth)
     player.worldX = 110;
     player.y = 330;
     player.vy = -16;
-    playerVsTiles(&player);
+    playerVsTilesAndBlocks();
     EXPECT_EQ(levelMap.cells[9][3], 0);
     EXPECT_EQ(levelMap.cells[9][4], 0);
     EXPECT_EQ(activeEffects(), 8);
@@ -205,7 +205,7 @@ TEST_F(ActorTest, ItemMovingRightLooksOneCellDeeperAboveAFloor)
         item.vy = 40;
         item.vx = vx;
         item.airborne = true;
-        itemVsTiles(&item);
+        itemVsTiles(&item, &levelMap);
         EXPECT_FALSE(item.airborne) << vx;
         EXPECT_EQ(item.vy, vx > 0 ? 320 - 287 - 31 : 352 - 287 - 31) << vx;
     }
@@ -220,16 +220,16 @@ TEST_F(ActorTest, ShotStopsDeadAtAWall)
     shot.vx = 12;
     shot.vy = 1;
     setCell(12, 5, 202);
-    shotVsTiles(&shot);
+    shotVsTiles(&shot, &levelMap);
     EXPECT_EQ(shot.vx, 0);
 }
 
 TEST_F(ActorTest, CellsOutsideTheGridAreEmpty)
 {
-    EXPECT_EQ(cellAt(-1, 0), 0);
-    EXPECT_EQ(cellAt(0, -1), 0);
-    EXPECT_EQ(cellAt(MAP_ROWS, 0), 0);
-    EXPECT_EQ(cellAt(0, MAP_COLUMNS), 0);
+    EXPECT_EQ(cellAt(&levelMap, -1, 0), 0);
+    EXPECT_EQ(cellAt(&levelMap, 0, -1), 0);
+    EXPECT_EQ(cellAt(&levelMap, MAP_ROWS, 0), 0);
+    EXPECT_EQ(cellAt(&levelMap, 0, MAP_COLUMNS), 0);
     // A big player jumping off the top of the screen sweeps rows above row 0.
     player.form = FORM_BIG;
     player.frame = 12;
@@ -237,7 +237,7 @@ TEST_F(ActorTest, CellsOutsideTheGridAreEmpty)
     player.y = -40;
     player.vy = -17;
     setCell(0, 0, 202);
-    playerVsTiles(&player);
+    playerVsTilesAndBlocks();
     EXPECT_EQ(player.vy, -17);
 }
 

@@ -4,7 +4,7 @@ namespace {
 
 class ItemTest : public ActorTest {
 protected:
-    static Item* release(int kind, int x, int y)
+    Item* release(int kind, int x, int y)
     {
         for (Item& item : itemTable.items) {
             if (item.active)
@@ -30,7 +30,7 @@ TEST_F(ItemTest, GrowItemSlidesAlongTheFloorAndTurnsAtAWall)
     Item* item = release(ITEM_GROW, 200, 385);
     int turnedAt = -1;
     for (int i = 0; i < 30 && turnedAt < 0; ++i) {
-        updateItems(&itemTable);
+        updateItems(&itemTable, &levelMap);
         ASSERT_LE(item->x + item->width, 256);
         EXPECT_EQ(item->y, 385);
         if (item->dir < 0)
@@ -48,7 +48,7 @@ TEST_F(ItemTest, ShotItemBouncesEveryTimeItLands)
     item->airborne = false;
     int highest = 385;
     for (int i = 0; i < 30; ++i) {
-        updateItems(&itemTable);
+        updateItems(&itemTable, &levelMap);
         highest = std::min(highest, item->y);
     }
     EXPECT_EQ(highest, 385 - 78);
@@ -59,7 +59,7 @@ TEST_F(ItemTest, LevelsRightEndTurnsTheItem)
     levelMap.cameraX = 5215;
     ground();
     Item* item = release(ITEM_GROW, 5757, 385);
-    updateItems(&itemTable);
+    updateItems(&itemTable, &levelMap);
     EXPECT_EQ(item->x, 5759);
     EXPECT_EQ(item->vx, -4);
     EXPECT_EQ(item->dir, -1);
@@ -72,7 +72,7 @@ TEST_F(ItemTest, ItemsLeavingTheViewOrFallingOutAreGone)
     falling->vy = 10;
     Item* inView = release(ITEM_GROW, 400, 200);
     levelMap.cameraX = 140; // behind ends up at screen x -36, one pixel out
-    updateItems(&itemTable);
+    updateItems(&itemTable, &levelMap);
     EXPECT_FALSE(behind->active);
     EXPECT_FALSE(falling->active);
     EXPECT_TRUE(inView->active);
@@ -83,7 +83,7 @@ TEST_F(ItemTest, SmallPlayerGrowsWithItsFeetInPlace)
     ground();
     player.frame = 8; // facing left
     release(ITEM_GROW, 100, 385);
-    playerVsItems(&player, &itemTable);
+    playerVsItems(&player, &itemTable, &levelMap);
     EXPECT_EQ(player.form, FORM_BIG);
     EXPECT_EQ(player.frame, 18);
     EXPECT_EQ(player.y, 382 - 30);
@@ -98,7 +98,7 @@ TEST_F(ItemTest, GrowingUnderALowCeilingPushesTheHeadBelowIt)
     player.worldX = 100;
     player.y = 382;
     release(ITEM_GROW, 100, 385);
-    playerVsItems(&player, &itemTable);
+    playerVsItems(&player, &itemTable, &levelMap);
     EXPECT_EQ(player.form, FORM_BIG);
     EXPECT_EQ(player.y, 384);
 }
@@ -112,7 +112,7 @@ TEST_F(ItemTest, BigPlayerOnlyRemovesAGrowItemAndShotsStopAtFive)
     release(ITEM_GROW, 100, 385);
     release(ITEM_SHOT, 95, 385);
     release(ITEM_SHOT, 90, 385);
-    playerVsItems(&player, &itemTable);
+    playerVsItems(&player, &itemTable, &levelMap);
     EXPECT_EQ(player.form, FORM_BIG);
     EXPECT_EQ(player.y, 352);
     EXPECT_EQ(player.shotAllowance, 5);
@@ -124,7 +124,7 @@ TEST_F(ItemTest, ADeadPlayerCollectsNothing)
 {
     player.alive = false;
     release(ITEM_GROW, 100, 385);
-    playerVsItems(&player, &itemTable);
+    playerVsItems(&player, &itemTable, &levelMap);
     EXPECT_EQ(activeItems(), 1);
 }
 
@@ -135,7 +135,7 @@ TEST_F(ItemTest, ReleaseWithAFullTableDoesNothing)
     setCell(9, 3, 205);
     player.worldX = 97;
     player.y = 330;
-    releaseItems(&itemTable, 9, &player);
+    releaseItems(&itemTable, &levelMap, TileHit{9, 3, 3});
     EXPECT_TRUE(soundsPlayed.empty());
     resetItems(&itemTable);
     EXPECT_EQ(activeItems(), 0);
@@ -145,7 +145,7 @@ TEST_F(ItemTest, DrawsActiveItemsAtTheirScreenPlace)
 {
     release(ITEM_SHOT, 300, 200);
     levelMap.cameraX = 50;
-    EXPECT_EQ(drawItems(&itemTable), 0);
+    EXPECT_EQ(drawItems(&itemTable, levelMap.cameraX), 0);
     ASSERT_EQ(drawCalls.size(), 1u);
     EXPECT_EQ(drawCalls[0].x, 250);
     EXPECT_EQ(drawCalls[0].slot, 64);
@@ -202,7 +202,7 @@ TEST_F(ShotTest, BouncesAlongTheFloorUntilItLeavesTheView)
     int steps = 0;
     int lastVy = 0;
     while (shot.active && steps < 100) {
-        updateShots(&shotTable, 1);
+        updateShots(&shotTable, 1, &levelMap);
         ASSERT_LE(shot.y + shot.height, 416);
         bounces += shot.vy == -5 && lastVy != -5;
         lastVy = shot.vy;
@@ -218,7 +218,7 @@ TEST_F(ShotTest, ShotAgainstAWallItTouchesIsRemovedAtOnce)
     player.shotAllowance = 1;
     fireShot(&shotTable, &player);
     shotTable.shots[0].x = 112;
-    updateShots(&shotTable, 1);
+    updateShots(&shotTable, 1, &levelMap);
     EXPECT_FALSE(shotTable.shots[0].active);
 }
 
@@ -239,7 +239,7 @@ TEST_F(ShotTest, KnocksOverWalkersAndRestingShellsButAMovingShellAbsorbsIt)
         shots[i].x = 210 + 100 * i;
         shots[i].y = 395;
     }
-    shotsVsEnemies(&shotTable, &enemyList);
+    shotsVsEnemies(&shotTable, &enemyList, levelMap.cameraX);
     EXPECT_EQ(walking->frame, ENEMY_FRAME_KNOCKED);
     EXPECT_TRUE(walking->shellResting);
     EXPECT_EQ(resting->frame, ENEMY_FRAME_KNOCKED);
@@ -257,7 +257,7 @@ TEST_F(ShotTest, OneShotKnocksOverEveryEnemyItTouches)
     shotTable.shots[4].active = true; // above the allowance: still tested
     shotTable.shots[4].x = 210;
     shotTable.shots[4].y = 395;
-    shotsVsEnemies(&shotTable, &enemyList);
+    shotsVsEnemies(&shotTable, &enemyList, levelMap.cameraX);
     EXPECT_FALSE(a->alive);
     EXPECT_FALSE(b->alive);
     EXPECT_TRUE(platform->alive);
@@ -273,13 +273,13 @@ TEST_F(ShotTest, StepsAndDrawsOnlyRecordsBelowTheAllowance)
     shotTable.shots[3].x = 300;
     shotTable.shots[3].y = 100;
     shotTable.shots[3].vx = 9;
-    updateShots(&shotTable, 1);
+    updateShots(&shotTable, 1, &levelMap);
     EXPECT_EQ(shotTable.shots[0].x, 212);
     EXPECT_EQ(shotTable.shots[3].x, 300);
-    EXPECT_EQ(drawShots(&shotTable, 1), 0);
+    EXPECT_EQ(drawShots(&shotTable, 1, levelMap.cameraX), 0);
     ASSERT_EQ(drawCalls.size(), 1u);
     EXPECT_EQ(drawCalls[0].slot, 65);
-    updateShots(&shotTable, 99); // an allowance beyond the table is limited to it
+    updateShots(&shotTable, 99, &levelMap); // an allowance beyond the table is limited to it
     EXPECT_EQ(shotTable.shots[3].x, 309);
 }
 

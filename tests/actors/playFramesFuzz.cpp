@@ -2,15 +2,8 @@
 // for the level's cells, the next part is an object list, the rest is one
 // control byte per frame. Nothing may read or write outside a table, and
 // every frame index must stay inside its table.
-#include "actorFrame.h"
-#include "bumpedBlocks.h"
-#include "effects.h"
-#include "enemies.h"
-#include "items.h"
-#include "levelMap.h"
 #include "objectList.h"
-#include "player.h"
-#include "shots.h"
+#include "play.h"
 
 #include <cstdint>
 #include <cstring>
@@ -38,9 +31,15 @@ void check(bool ok)
 
 } // namespace
 
+// Kept out of the stack: the record is large.
+Play play;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    initPlayRecords();
+    play = Play{};
+    LevelMap& levelMap = play.levelMap;
+    Player& player = play.player;
+    EnemyList& enemyList = play.enemyList;
 
     // Cells: each byte fills a short run of one row, so small inputs still
     // shape a level around the player.
@@ -63,19 +62,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     player.shotAllowance = 5;
     for (int frame = 0; frame < 300; ++frame) {
         uint8_t controls = at < size ? data[at++] : 0x02; // then hold right
-        steerPlayer(&player, controls & 1, controls & 2, controls & 4, controls & 8);
-        updateActors();
-        drawPlayer(&player);
-        drawEnemies(&enemyList);
-        drawItems(&itemTable);
-        drawShots(&shotTable, player.shotAllowance);
-        drawEffects(&effectTable);
+        runPlayFrame(&play, PlayControls{bool(controls & 1), bool(controls & 2), bool(controls & 4), bool(controls & 8)});
+        drawPlay(&play);
 
         check(player.frame >= 0 && player.frame <= PLAYER_FRAME_DEAD);
         check(player.shotAllowance >= 0 && player.shotAllowance <= SHOT_COUNT);
         for (int i = 0; i < enemyList.count; ++i)
             check(enemyList.records[i].frame >= 0 && enemyList.records[i].frame < ENEMY_FRAMES);
-        if (player.lives == 0 || goal.reached)
+        if (player.lives == 0 || play.goal.reached)
             break;
     }
     return 0;

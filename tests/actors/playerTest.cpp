@@ -5,13 +5,13 @@ namespace {
 class PlayerTest : public ActorTest {
 protected:
     // One play frame of the player alone: controls, respawn check, step.
-    static void frame(bool left, bool right, bool jump)
+    void frame(bool left, bool right, bool jump)
     {
-        steerPlayer(&player, left, right, jump, false);
-        resetPlayer(&player, PLAYER_RESPAWN_CHECK);
-        updatePlayer(&player);
+        steerPlayer(&player, &shotTable, PlayControls{left, right, jump, false});
+        resetPlayer(&player, &levelMap, PLAYER_RESPAWN_CHECK);
+        updatePlayer(&player, &goal, &levelMap);
     }
-    static void placeAt(int worldX, int y)
+    void placeAt(int worldX, int y)
     {
         player.worldX = worldX;
         player.screenX = worldX - levelMap.cameraX;
@@ -152,7 +152,7 @@ TEST_F(PlayerTest, CeilingStopsTheRiseAndStrikesTheBlock)
     setCell(7, 3, 202);
     placeAt(100, 266);
     player.vy = -16;
-    playerVsTiles(&player);
+    playerVsTilesAndBlocks();
     EXPECT_EQ(player.vy, -10); // top ends at the block's bottom edge, y 256
     EXPECT_TRUE(player.airborne);
 }
@@ -163,7 +163,7 @@ TEST_F(PlayerTest, BlockWithASolidCellBelowIsAWallNotACeiling)
     setCell(8, 3, 202);
     placeAt(100, 266);
     player.vy = -16;
-    playerVsTiles(&player);
+    playerVsTilesAndBlocks();
     EXPECT_EQ(player.vy, -16);
     EXPECT_EQ(levelMap.cells[7][3], 201); // no bump, no reaction
     EXPECT_TRUE(soundsPlayed.empty());
@@ -176,7 +176,7 @@ TEST_F(PlayerTest, BigPlayerStandsOnlyWhereTwoCellsAreFree)
     setCell(12, 3, 202);
     placeAt(100, 320); // lowest row 383, floor row 12 begins at 384
     player.vy = 1;
-    playerVsTiles(&player);
+    playerVsTilesAndBlocks();
     EXPECT_EQ(player.vy, 0);
     EXPECT_FALSE(player.airborne);
 
@@ -184,7 +184,7 @@ TEST_F(PlayerTest, BigPlayerStandsOnlyWhereTwoCellsAreFree)
     placeAt(100, 300);
     player.vy = 1;
     player.airborne = true;
-    playerVsTiles(&player);
+    playerVsTilesAndBlocks();
     EXPECT_TRUE(player.airborne); // not a floor for the big player
 }
 
@@ -227,16 +227,16 @@ TEST_F(PlayerTest, RespawnComesOneFrameAfterLeavingTheScreen)
     player.y = 470;
     player.vy = 10;
     player.lives = 2;
-    updatePlayer(&player); // y 481: out of play, not drawn
+    updatePlayer(&player, &goal, &levelMap); // y 481: out of play, not drawn
     EXPECT_FALSE(player.inPlay);
     drawPlayer(&player);
     EXPECT_TRUE(drawCalls.empty());
-    resetPlayer(&player, PLAYER_RESPAWN_CHECK);
+    resetPlayer(&player, &levelMap, PLAYER_RESPAWN_CHECK);
     EXPECT_TRUE(player.inPlay);
     EXPECT_EQ(player.y, 382);
     EXPECT_EQ(player.invincibleTimer, 30);
     for (int i = 0; i < 30; ++i)
-        resetPlayer(&player, PLAYER_RESPAWN_CHECK);
+        resetPlayer(&player, &levelMap, PLAYER_RESPAWN_CHECK);
     EXPECT_FALSE(player.invincible);
 }
 
@@ -245,7 +245,7 @@ TEST_F(PlayerTest, NoRespawnWithoutLives)
     player.inPlay = false;
     player.alive = false;
     player.lives = 0;
-    resetPlayer(&player, PLAYER_RESPAWN_CHECK);
+    resetPlayer(&player, &levelMap, PLAYER_RESPAWN_CHECK);
     EXPECT_FALSE(player.inPlay);
 }
 
@@ -314,7 +314,7 @@ TEST_F(PlayerTest, StandingAfterAThrowShowsTheThrowingFrameOnce)
 {
     ground();
     player.shotAllowance = 1;
-    steerPlayer(&player, false, false, false, true);
+    steerPlayer(&player, &shotTable, PlayControls{false, false, false, true});
     EXPECT_TRUE(player.firePose);
     frame(false, false, false);
     EXPECT_EQ(player.frame, 2);
@@ -331,7 +331,7 @@ TEST_F(PlayerTest, LevelResetKeepsABigPlayerBig)
     player.coins = 7;
     player.invincible = true;
     levelMap.cameraX = 800;
-    resetPlayer(&player, PLAYER_RESET_LEVEL);
+    resetPlayer(&player, &levelMap, PLAYER_RESET_LEVEL);
     EXPECT_EQ(player.frame, 12);
     EXPECT_EQ(player.y, 352);
     EXPECT_EQ(player.lives, 3);
@@ -339,7 +339,7 @@ TEST_F(PlayerTest, LevelResetKeepsABigPlayerBig)
     EXPECT_EQ(player.coins, 7);
     EXPECT_FALSE(player.invincible);
     EXPECT_EQ(levelMap.cameraX, 0);
-    resetPlayer(&player, PLAYER_RESET_GAME);
+    resetPlayer(&player, &levelMap, PLAYER_RESET_GAME);
     EXPECT_EQ(player.form, FORM_SMALL);
     EXPECT_EQ(player.y, 382);
     EXPECT_EQ(player.lives, 5);
@@ -357,10 +357,10 @@ TEST_F(PlayerTest, DrawsTheCurrentFrameAndTheGoalWhenInView)
     EXPECT_TRUE(drawCalls[0].keyed);
 
     drawCalls.clear();
-    EXPECT_EQ(drawGoal(&goal), 0); // camera at 0: the goal is far right
+    EXPECT_EQ(drawGoal(&goal, levelMap.cameraX), 0); // camera at 0: the goal is far right
     EXPECT_TRUE(drawCalls.empty());
     levelMap.cameraX = 5215;
-    EXPECT_EQ(drawGoal(&goal), 0);
+    EXPECT_EQ(drawGoal(&goal, levelMap.cameraX), 0);
     ASSERT_EQ(drawCalls.size(), 1u);
     EXPECT_EQ(drawCalls[0].x, 5651 - 5215);
     EXPECT_EQ(drawCalls[0].y, 66);
@@ -368,7 +368,7 @@ TEST_F(PlayerTest, DrawsTheCurrentFrameAndTheGoalWhenInView)
 
     failDrawing = true;
     EXPECT_EQ(drawPlayer(&player), -1);
-    EXPECT_EQ(drawGoal(&goal), -1);
+    EXPECT_EQ(drawGoal(&goal, levelMap.cameraX), -1);
 }
 
 } // namespace

@@ -1,16 +1,10 @@
 #include "replayScript.h"
 
-#include "actorFrame.h"
-#include "enemies.h"
-#include "items.h"
 #include "levelLoader.h"
-#include "objectList.h"
-#include "player.h"
 
-#include <cstring>
 #include <sstream>
 
-int parseReplay(const std::string& text, std::vector<ReplayControls>* frames)
+int parseReplay(const std::string& text, std::vector<PlayControls>* frames)
 {
     std::istringstream lines(text);
     std::string line;
@@ -22,7 +16,7 @@ int parseReplay(const std::string& text, std::vector<ReplayControls>* frames)
             continue; // blank line
         if (!(fields >> count) || count <= 0 || count > 100000)
             return -1;
-        ReplayControls c{false, false, false, false};
+        PlayControls c{false, false, false, false};
         if (keys != "-") {
             for (char k : keys) {
                 if (k == 'L')
@@ -42,7 +36,7 @@ int parseReplay(const std::string& text, std::vector<ReplayControls>* frames)
     return 0;
 }
 
-static std::string keysOf(const ReplayControls& c)
+static std::string keysOf(const PlayControls& c)
 {
     std::string keys;
     if (c.left)
@@ -56,7 +50,7 @@ static std::string keysOf(const ReplayControls& c)
     return keys.empty() ? "-" : keys;
 }
 
-std::string formatReplay(const std::vector<ReplayControls>& frames)
+std::string formatReplay(const std::vector<PlayControls>& frames)
 {
     std::string text;
     size_t i = 0;
@@ -71,21 +65,11 @@ std::string formatReplay(const std::vector<ReplayControls>& frames)
     return text;
 }
 
-int startReplayLevel(const std::string& path)
+int startReplayLevel(Play* play, const std::string& path)
 {
-    initPlayRecords();
-    std::memset(&enemyList, 0, sizeof enemyList);
-    int loaded = loadLevel(&levelMap, path);
-    if (loaded != LEVEL_LOADED)
-        return loaded;
-    parseObjectList(&enemyList, levelMap.objectListText, levelMap.entryCount);
-    resetItems(&itemTable);
-    resetPlayer(&player, PLAYER_RESET_GAME);
-    return LEVEL_LOADED;
-}
-
-void playReplayFrame(const ReplayControls& c)
-{
-    steerPlayer(&player, c.left, c.right, c.jump, c.fire);
-    updateActors();
+    *play = Play{};
+    std::string text;
+    if (readLevelFile(path, &text) != 0)
+        return LEVEL_NOT_READ;
+    return startPlay(play, text);
 }

@@ -3,7 +3,6 @@
 // walker in its way, jumps a pit and reaches the goal.
 #include "actorFixture.h"
 #include "levelLoader.h"
-#include "objectList.h"
 
 #include <sstream>
 #include <string>
@@ -30,21 +29,17 @@ std::string levelText()
     return "a" + grid + "Replay#1*0,1500,384,%";
 }
 
-struct Controls {
-    bool left, right, jump, fire;
-};
-
 // "R40 J1 F3 .5": a letter per control set (R right, L left, J right + jump,
 // F right + fire, . none) followed by how many frames it is held.
-std::vector<Controls> expandScript(const std::string& script)
+std::vector<PlayControls> expandScript(const std::string& script)
 {
-    std::vector<Controls> frames;
+    std::vector<PlayControls> frames;
     std::istringstream in(script);
     std::string token;
     while (in >> token) {
         char letter = token[0];
         int count = std::stoi(token.substr(1));
-        Controls c{letter == 'L', letter == 'R' || letter == 'J' || letter == 'F', letter == 'J', letter == 'F'};
+        PlayControls c{letter == 'L', letter == 'R' || letter == 'J' || letter == 'F', letter == 'J', letter == 'F'};
         frames.insert(frames.end(), count, c);
     }
     return frames;
@@ -54,15 +49,13 @@ class ReplayTest : public ActorTest {};
 
 TEST_F(ReplayTest, ScriptedRunReachesTheGoal)
 {
-    ASSERT_EQ(loadLevelText(&levelMap, levelText()), LEVEL_LOADED);
-    parseObjectList(&enemyList, levelMap.objectListText, levelMap.entryCount);
-    resetItems(&itemTable);
+    ASSERT_EQ(startPlay(&play, levelText()), LEVEL_LOADED);
     ASSERT_EQ(enemyList.count, 1);
 
     // Jumps under the coin block (x 256) and the item block (x 640), runs
     // into the shot item, holds fire while the walker comes into range, and
     // jumps the pit from x 1880.
-    const std::vector<Controls> script = expandScript("R28 J1 R75 J1 R100 F152 J1 R900");
+    const std::vector<PlayControls> script = expandScript("R28 J1 R75 J1 R100 F152 J1 R900");
     // Room for every recorded sound and drawing, so that the records kept by
     // the test doubles allocate nothing while the level plays.
     soundsPlayed.reserve(4096);
@@ -70,17 +63,10 @@ TEST_F(ReplayTest, ScriptedRunReachesTheGoal)
     const long allocationsBefore = allocationCount();
     int frame = 0;
     bool coinPopped = false, tookShotItem = false, walkerKnocked = false;
-    for (const Controls& c : script) {
-        steerPlayer(&player, c.left, c.right, c.jump, c.fire);
-        updateActors();
+    for (const PlayControls& c : script) {
+        runPlayFrame(&play, c);
         drawCalls.clear();
-        drawGoal(&goal);
-        drawPlayer(&player);
-        drawEnemies(&enemyList);
-        drawBumps(&bumpTable, &levelMap);
-        drawItems(&itemTable);
-        drawShots(&shotTable, player.shotAllowance);
-        drawEffects(&effectTable);
+        drawPlay(&play);
         ASSERT_FALSE(drawCalls.empty()) << frame; // at least the player
         ASSERT_EQ(player.lives, 5) << "lost a life in frame " << frame;
         coinPopped = coinPopped || player.coins > 0;

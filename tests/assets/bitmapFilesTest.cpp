@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "bitmap.h"
@@ -110,25 +111,52 @@ TEST_P(CatalogueFile, HasItsSizeAndDepthAndKeyedBackground)
 INSTANTIATE_TEST_SUITE_P(Bitmaps, CatalogueFile, testing::ValuesIn(PICTURES),
                          [](const testing::TestParamInfo<Picture>& info) { return std::string(info.param.file); });
 
-TEST(OpaquePictures, SkyIsOneFlatColourAndEmptyPartsOfTilesMatchIt)
+// The decorations are drawn opaque over the background, so the background
+// is flat sky wherever one can lie (down to the ground line at y 415); only
+// the pits show what it holds below. Pipes' empty parts are that sky too.
+TEST(OpaquePictures, SkyIsOneFlatColourAboveTheGroundAndEmptyPartsOfTilesMatchIt)
 {
     Loaded bg;
     ASSERT_TRUE(load("bg", &bg));
     const uint32_t sky = bg.at(0, 0);
-    for (uint32_t pixel : bg.pixels)
-        ASSERT_EQ(pixel, sky);
-    // Points known to be empty: beside the pipes' bodies and the decorations'
-    // top-left corner and middle (between the cloud and the ground shapes).
+    for (int y = 0; y <= 415; ++y)
+        for (int x = 0; x < 640; ++x)
+            ASSERT_EQ(bg.at(x, y), sky) << x << "," << y;
+    EXPECT_NE(bg.at(100, 470), sky) << "the far valley below the ground line";
+    for (const auto& [file, x, y] : {std::tuple{"pipe1", 0, 63}, {"pipe2", 63, 95}, {"pipe3", 1, 127}}) {
+        Loaded image;
+        ASSERT_TRUE(load(file, &image)) << file;
+        EXPECT_EQ(image.at(x, y), sky) << file << " at " << x << "," << y;
+    }
+}
+
+// The decoration row repeats every 576 pixels over ground and pits alike:
+// every decoration holds sky things only, high up, so nothing in it reaches
+// down towards the ground line (y 415) and seems to stand over a pit.
+TEST(Decorations, HoldOnlySkyFarAboveTheGround)
+{
+    constexpr int LOWEST_SCENERY_Y = 300;
+    Loaded bg;
+    ASSERT_TRUE(load("bg", &bg));
+    const uint32_t sky = bg.at(0, 0);
     const struct {
         const char* file;
-        int x, y;
-    } empty[] = {{"pipe1", 0, 63}, {"pipe2", 63, 95}, {"pipe3", 1, 127}, {"bgItem1", 0, 0},
-                 {"bgItem1", 34, 200}, {"bgItem2", 0, 0}, {"bgItem2", 66, 200}, {"bgItem3", 0, 0},
-                 {"bgItem3", 52, 250}, {"bgItem4", 0, 0}, {"bgItem5", 0, 0}, {"bgItem6", 0, 0}};
-    for (const auto& e : empty) {
+        int drawnAtY;
+    } decorations[] = {{"bgItem1", 65}, {"bgItem2", 15}, {"bgItem3", 15},
+                       {"bgItem4", 65}, {"bgItem5", 15}, {"bgItem6", 15}};
+    for (const auto& d : decorations) {
         Loaded image;
-        ASSERT_TRUE(load(e.file, &image)) << e.file;
-        EXPECT_EQ(image.at(e.x, e.y), sky) << e.file << " at " << e.x << "," << e.y;
+        ASSERT_TRUE(load(d.file, &image)) << d.file;
+        EXPECT_EQ(d.drawnAtY + image.height - 1, 415) << d.file << " ends on the ground line";
+        int painted = 0;
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x) {
+                if (image.at(x, y) == sky)
+                    continue;
+                ++painted;
+                ASSERT_LT(d.drawnAtY + y, LOWEST_SCENERY_Y) << d.file << " is painted at " << x << "," << y;
+            }
+        EXPECT_GT(painted, 20) << d.file << " holds some scenery";
     }
 }
 

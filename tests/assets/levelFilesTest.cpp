@@ -6,6 +6,8 @@
 #include "levelMap.h"
 #include "objectList.h"
 
+#include "../shippedLevels.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -13,7 +15,7 @@
 
 namespace {
 
-const char* const shippedLevels[] = {"peboMap1", "peboMap2", "peboMap3"};
+const std::vector<std::string> shippedLevels = shippedLevelNames();
 
 // Ground rows: the player starts standing on row 13 (lowest pixel row 415).
 constexpr int GROUND_ROW = 13;
@@ -56,7 +58,7 @@ void loadShipped(const std::string& name, LoadedLevel* level)
     ASSERT_EQ(parseObjectList(&level->enemies, level->map.objectListText, level->map.entryCount), 0);
 }
 
-class ShippedLevelTest : public ::testing::TestWithParam<const char*> {
+class ShippedLevelTest : public ::testing::TestWithParam<std::string> {
 protected:
     static LoadedLevel level; // large; one at a time
 };
@@ -114,6 +116,25 @@ TEST_P(ShippedLevelTest, PlacesEnemiesInTheOpenAndWalkersOnAFloor)
     }
 }
 
+// The second half of a level holds about as much to do as the first: blocks,
+// pipes, pit columns and enemies counted alike, up to the last stair before
+// the goal (columns 156 on are left out).
+TEST_P(ShippedLevelTest, SecondHalfIsAsRichAsTheFirst)
+{
+    ASSERT_NO_FATAL_FAILURE(loadShipped(GetParam(), &level));
+    constexpr int HALF = 78;
+    int features[2] = {0, 0};
+    for (int c = 0; c < 2 * HALF; ++c) {
+        for (int r = 0; r < GROUND_ROW; ++r)
+            features[c >= HALF] += level.map.cells[r][c] != TILE_EMPTY;
+        features[c >= HALF] += level.map.cells[GROUND_ROW][c] == TILE_EMPTY;  // a pit column
+    }
+    for (int i = 0; i < level.enemies.count; ++i)
+        if (level.enemies.records[i].x < 2 * HALF * 32)
+            features[level.enemies.records[i].x >= HALF * 32] += 4;
+    EXPECT_GE(features[1] * 4, features[0] * 3) << "first half " << features[0] << ", second " << features[1];
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedLevelTest, ::testing::ValuesIn(shippedLevels));
 
 TEST(ShippedLevels, TogetherUseEveryTileAndEveryEnemyKind)
@@ -121,7 +142,7 @@ TEST(ShippedLevels, TogetherUseEveryTileAndEveryEnemyKind)
     static LoadedLevel level;
     std::set<int> tiles;
     std::set<int> kinds;
-    for (const char* name : shippedLevels) {
+    for (const std::string& name : shippedLevels) {
         ASSERT_NO_FATAL_FAILURE(loadShipped(name, &level));
         for (int r = 0; r < LEVEL_ROWS; ++r) {
             for (int c = 0; c < LEVEL_COLUMNS; ++c) {

@@ -25,6 +25,7 @@ fail() {
 frames() { cat "$work/frames" 2>/dev/null || echo 0; }
 
 xdpyinfo >/dev/null 2>&1 || { echo "FAIL: no X display at DISPLAY=${DISPLAY:-}"; exit 1; }
+export ALSOFT_DRIVERS=null
 
 # start_game CLASS MODE: starts pebo in the program folder, waits for its window.
 start_game() {
@@ -34,9 +35,9 @@ start_game() {
     wait "$pebo_pid" 2>/dev/null
     pebo_pid=""
   fi
+  rm -f "$work/frames"
   (cd "$dist" && BRINKO_FRAME_COUNTER="$work/frames" exec ./pebo "$dist/*maps/peboMap1.peboMap*$class*$mode*") &
   pebo_pid=$!
-  rm -f "$work/frames"
   # Ready once the window exists and the first frame has run (loading done).
   for _ in $(seq 100); do
     window="$(xdotool search --classname "^$class\$" 2>/dev/null | head -n 1)"
@@ -65,6 +66,8 @@ expect_exit() {
   pebo_pid=""
 }
 
+window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
 press_escape() {
   xdotool keydown Escape
   sleep 0.15
@@ -76,8 +79,11 @@ if start_game ZANTORPEBOWINCLASS7 2; then
   class="$(xprop -id "$window" WM_CLASS)"
   [[ "$class" == 'WM_CLASS(STRING) = "ZANTORPEBOWINCLASS7", "ZANTORPEBOWINCLASS7"' ]] || fail "class: $class"
   geometry="$(xwininfo -id "$window")"
-  grep -q 'Absolute upper-left X:  192' <<<"$geometry" || fail "client left is not 192"
-  grep -q 'Absolute upper-left Y:  144' <<<"$geometry" || fail "client top is not 144"
+  # A window manager places its frame there instead, the client area inside it.
+  if ! window_manager_runs; then
+    grep -q 'Absolute upper-left X:  192' <<<"$geometry" || fail "client left is not 192"
+    grep -q 'Absolute upper-left Y:  144' <<<"$geometry" || fail "client top is not 144"
+  fi
   grep -q 'Width: 640' <<<"$geometry" || fail "width is not 640"
   grep -q 'Height: 480' <<<"$geometry" || fail "height is not 480"
 
@@ -110,6 +116,17 @@ if start_game ZANTORPEBOWINCLASS8 2; then
   sleep 0.3
   "$closeByClass" ZANTORPEBOWINCLASS8 || fail "close request not sent"
   expect_exit 0 "close request"
+fi
+
+# 4b. Under a window manager, its own close command (Alt+F4 on the focused
+#     game) ends the game the same way.
+if window_manager_runs && start_game ZANTORPEBOWINCLASS10 2; then
+  sleep 0.3
+  xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+  xdotool keydown alt keydown F4
+  sleep 0.15
+  xdotool keyup F4 keyup alt
+  expect_exit 0 "the window manager's close command"
 fi
 
 # 5. Escape on the game in full screen.

@@ -5,13 +5,7 @@
 // game opens.
 #include "gameState.h"
 #include "input.h"
-#include "levelMap.h"
 #include "mainLoop.h"
-#include "bumpedBlocks.h"
-#include "effects.h"
-#include "items.h"
-#include "player.h"
-#include "shots.h"
 #include "screens.h"
 #include "startup.h"
 
@@ -101,4 +95,11 @@ protected:
 
     std::filesystem::path work, record, goodLevel, unknownFormat;
     std::string oldPath;
+
+    // The state machine's record of play and its parts.
+    Play& play = stateMachine.play;
+    LevelMap& levelMap = play.levelMap;
+    Player& player = play.player;
+    Goal& goal = play.goal;
+    ShotTable& shotTable = play.shotTable;
 };

@@ -244,6 +244,13 @@ TEST(CheckLevelResult, LivesFirstThenTheGoal)
     EXPECT_TRUE(goal.reached);
 }
 
+// The frame's input steers the player through playControls.
+void applyControls(Player* player, const InputState* controls)
+{
+    static ShotTable shots;
+    steerPlayer(player, &shots, playControls(controls));
+}
+
 TEST(ApplyControls, LeftWinsAndAJumpStartsOnlyOnTheGround)
 {
     Player player{};

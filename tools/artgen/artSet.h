@@ -30,3 +30,8 @@ const Image* madeImage(const ArtSet* set, const std::string& file);
 void makeTiles(const ArtKit* kit, ArtSet* set);     // blocks, pipes, decorations, sky
 void makeSprites(const ArtKit* kit, ArtSet* set);   // player, enemies, items, effects, goal, pointer
 void makeScreens(const ArtKit* kit, ArtSet* set);   // screens, panels, icons (uses the sprites)
+void makeAllPictures(const ArtKit* kit, ArtSet* set);  // the three above, in order
+
+// Loads the palette, the grids and the Chinese glyphs from the art folder and
+// the rendered glyph sheet; 0, or -1 after a message on stderr.
+int loadKit(const std::string& artDir, const std::string& glyphSheet, ArtKit* kit);

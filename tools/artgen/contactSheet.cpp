@@ -58,6 +58,10 @@ Image sampleFrame(const ArtSet* set)
     put("bmps/spritE.bmp", 300, 200, 0x888888);
     put("bmps/pebo2.bmp", 130, 382, 0x4070E0);
     put("bmps/pebo10.bmp", 330, 136, 0x5080FE);
+    // Big Pebo standing, running and in mid-jump beside the small one.
+    put("bmps/pebo7.bmp", 8, 352, 0x5080FE);
+    put("bmps/pebo9.bmp", 196, 352, 0x5080FE);
+    put("bmps/pebo9.bmp", 60, 236, 0x5080FE);
     put("bmps/shield1.bmp", 165, 399, 0xFE8050);
     put("bmps/spritA1.bmp", 250, 384, 0x5080FF);
     put("bmps/spritB3.bmp", 330, 366, 0x5080FF);

@@ -1,10 +1,11 @@
 #include "imageFiles.h"
 
-#include <array>
 #include <cctype>
 #include <fstream>
 #include <iterator>
-#include <sstream>
+#include <vector>
+
+#include <png.h>
 
 namespace {
 
@@ -20,12 +21,6 @@ void putLe32(std::string* out, uint32_t v)
     putLe16(out, v >> 16);
 }
 
-void putBe32(std::string* out, uint32_t v)
-{
-    for (int shift = 24; shift >= 0; shift -= 8)
-        out->push_back(static_cast<char>((v >> shift) & 0xFF));
-}
-
 int writeBytes(const std::string& path, const std::string& bytes)
 {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
@@ -33,33 +28,6 @@ int writeBytes(const std::string& path, const std::string& bytes)
         return -1;
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return file ? 0 : -1;
-}
-
-uint32_t crc32(const std::string& bytes, size_t from)
-{
-    static const std::array<uint32_t, 256> table = [] {
-        std::array<uint32_t, 256> t{};
-        for (uint32_t n = 0; n < 256; ++n) {
-            uint32_t c = n;
-            for (int k = 0; k < 8; ++k)
-                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[n] = c;
-        }
-        return t;
-    }();
-    uint32_t c = 0xFFFFFFFFu;
-    for (size_t i = from; i < bytes.size(); ++i)
-        c = table[(c ^ static_cast<uint8_t>(bytes[i])) & 0xFF] ^ (c >> 8);
-    return c ^ 0xFFFFFFFFu;
-}
-
-void putChunk(std::string* out, const char* type, const std::string& data)
-{
-    putBe32(out, static_cast<uint32_t>(data.size()));
-    const size_t start = out->size();
-    out->append(type, 4);
-    out->append(data);
-    putBe32(out, crc32(*out, start));
 }
 
 }  // namespace
@@ -98,47 +66,26 @@ int writeBmp(const std::string& path, const Image* image)
 
 int writePng(const std::string& path, const Image* image, bool useClear, uint32_t clear)
 {
-    std::string raw;  // filter byte 0, then RGB or RGBA, per row
-    for (int row = 0; row < image->height; ++row) {
-        raw.push_back('\0');
+    const int channels = useClear ? 4 : 3;
+    std::vector<png_byte> rows(static_cast<size_t>(image->width) * image->height * channels);
+    size_t at = 0;
+    for (int row = 0; row < image->height; ++row)
         for (int col = 0; col < image->width; ++col) {
             const uint32_t c = pixelAt(image, col, row);
-            raw.push_back(static_cast<char>((c >> 16) & 0xFF));
-            raw.push_back(static_cast<char>((c >> 8) & 0xFF));
-            raw.push_back(static_cast<char>(c & 0xFF));
+            rows[at++] = static_cast<png_byte>(c >> 16 & 0xFF);
+            rows[at++] = static_cast<png_byte>(c >> 8 & 0xFF);
+            rows[at++] = static_cast<png_byte>(c & 0xFF);
             if (useClear)
-                raw.push_back(c == clear ? '\0' : '\xFF');
+                rows[at++] = c == clear ? 0 : 0xFF;
         }
-    }
-    std::string zlib = "\x78\x01";
-    size_t pos = 0;
-    do {
-        const size_t len = std::min<size_t>(65535, raw.size() - pos);
-        const bool last = pos + len == raw.size();
-        zlib.push_back(last ? '\x01' : '\x00');
-        putLe16(&zlib, static_cast<uint32_t>(len));
-        putLe16(&zlib, static_cast<uint32_t>(~len & 0xFFFF));
-        zlib.append(raw, pos, len);
-        pos += len;
-    } while (pos < raw.size());
-    uint32_t a = 1, b = 0;  // Adler-32
-    for (unsigned char ch : raw) {
-        a = (a + ch) % 65521;
-        b = (b + a) % 65521;
-    }
-    putBe32(&zlib, (b << 16) | a);
-
-    std::string header;
-    putBe32(&header, static_cast<uint32_t>(image->width));
-    putBe32(&header, static_cast<uint32_t>(image->height));
-    header.push_back('\x08');                    // 8 bits per channel
-    header.push_back(useClear ? '\x06' : '\x02');  // RGBA or RGB
-    header += std::string("\x00\x00\x00", 3);    // deflate, no filter variants, no interlace
-    std::string out = "\x89PNG\r\n\x1a\n";
-    putChunk(&out, "IHDR", header);
-    putChunk(&out, "IDAT", zlib);
-    putChunk(&out, "IEND", "");
-    return writeBytes(path, out);
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(image->width);
+    png.height = static_cast<png_uint_32>(image->height);
+    png.format = useClear ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
+    const int written = png_image_write_to_file(&png, path.c_str(), 0, rows.data(), 0, nullptr);
+    png_image_free(&png);
+    return written ? 0 : -1;
 }
 
 int readPbm(const std::string& path, Image* image)

@@ -6,7 +6,7 @@
 
 // Uncompressed 24-bit bottom-up Windows BMP: 14 + 40 byte headers, rows padded to 4 bytes.
 int writeBmp(const std::string& path, const Image* image);
-// 8-bit PNG with stored (uncompressed) deflate blocks and no time stamp:
+// 8-bit PNG written by libpng (no time stamp, so runs repeat byte for byte):
 // RGB, or RGBA with the pixels of colour `clear` fully transparent when
 // useClear is set.
 int writePng(const std::string& path, const Image* image, bool useClear = false, uint32_t clear = 0);

@@ -12,40 +12,6 @@
 #include "contactSheet.h"
 #include "imageFiles.h"
 
-uint32_t ink(const ArtKit* kit, char ch)
-{
-    return paletteColour(&kit->palette, ch);
-}
-
-Image grid(const ArtKit* kit, const std::string& name, uint32_t background)
-{
-    return gridImage(&kit->book, name, background);
-}
-
-const Image* madeImage(const ArtSet* set, const std::string& file)
-{
-    const auto found = set->images.find(file);
-    if (found == set->images.end()) {
-        std::fprintf(stderr, "artgen: %s is used before it is made\n", file.c_str());
-        std::exit(1);
-    }
-    return &found->second;
-}
-
-static int loadKit(const std::string& artDir, const std::string& glyphSheet, ArtKit* kit)
-{
-    std::string error;
-    int result = loadPalette(artDir + "/palette.txt", &kit->palette, &error);
-    for (const char* name : {"font.txt", "tiles.txt", "player.txt", "enemies.txt", "things.txt"})
-        if (result == 0)
-            result = loadGrids(artDir + "/" + name, &kit->palette, &kit->book, &error);
-    if (result == 0)
-        result = loadCjkFont(artDir + "/cjkChars.txt", glyphSheet, &kit->cjk, &error);
-    if (result != 0)
-        std::fprintf(stderr, "artgen: %s\n", error.c_str());
-    return result;
-}
-
 // A palette colour that equals a colour key, also once a 16-bit display has
 // cut it to 5-6-5 bits, would turn transparent in some sprite.
 static int checkPaletteAgainstKeys(const Palette* palette)
@@ -101,9 +67,7 @@ int main(int argc, char** argv)
     std::filesystem::create_directories(workDir, ignored);
 
     static ArtSet set;
-    makeTiles(&kit, &set);
-    makeSprites(&kit, &set);
-    makeScreens(&kit, &set);
+    makeAllPictures(&kit, &set);
     if (writeAll(&set, distDir, workDir) != 0)
         return 1;
     const Image sheet = makeContactSheet(&set);

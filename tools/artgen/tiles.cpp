@@ -149,49 +149,48 @@ void cloud(const ArtKit* kit, Image* target, int x, int y, int width)
     drawImage(target, img, 0, 0, true, SKY);
 }
 
-// A rounded hill standing on the bottom row, with a darker rim and spots.
-void hill(const ArtKit* kit, Image* target, int x, int width, int height)
+// A keyed grid drawn onto a sky picture.
+void sprite(const ArtKit* kit, Image* target, const char* name, int x, int y)
 {
-    Image layer = makeImage(target->width, target->height, SKY);
-    Image* img = &layer;
-    const int bottom = img->height - 1;
-    fillEllipse(img, x + width / 2, bottom, width / 2 - 1, height - 1, ink(kit, 'l'));
-    outlineAround(img, SKY, ink(kit, 'E'));
-    const int spots[][2] = {{-3, 3}, {4, 5}, {-1, 8}};
-    for (const auto& s : spots) {
-        const int sx = x + width / 2 + s[0] * width / 24, sy = bottom - height + height * s[1] / 10;
-        fillRect(img, sx, sy, 4, 2, ink(kit, 'e'));
-        fillRect(img, sx + 1, sy - 1, 2, 1, ink(kit, 'e'));
-    }
-    drawImage(target, img, 0, 0, true, SKY);
+    const Image drawn = grid(kit, name, CLEAR);
+    drawImage(target, &drawn, x, y, true, CLEAR);
 }
 
-// A bush of three lumps on the bottom row, with a few flowers.
-void bush(const ArtKit* kit, Image* target, int x, int width, bool flowers)
+// The static background: flat sky down to the ground line, and below it,
+// seen only through the pits, a hazy valley far beneath the level with the
+// rounded tops of a distant forest.
+Image background(const ArtKit* kit)
 {
-    Image layer = makeImage(target->width, target->height, SKY);
-    Image* img = &layer;
-    const int bottom = img->height - 1, r = width / 4;
-    fillCircle(img, x + r, bottom - r + 4, r, ink(kit, 'e'));
-    fillCircle(img, x + width / 2, bottom - r - 2, r + 2, ink(kit, 'e'));
-    fillCircle(img, x + width - r - 1, bottom - r + 4, r, ink(kit, 'e'));
-    fillRect(img, x + r, bottom - r + 4, width - 2 * r, r - 3, ink(kit, 'e'));
-    outlineAround(img, SKY, ink(kit, 'E'));
-    fillRect(img, x + width / 2 - 4, bottom - 2 * r - 1, 5, 2, ink(kit, 'l'));
-    fillRect(img, x + r - 4, bottom - r - 1, 4, 2, ink(kit, 'l'));
-    if (flowers) {
-        const Image flower = grid(kit, "flower", CLEAR);
-        drawImage(img, &flower, x + r, bottom - r, true, CLEAR);
-        drawImage(img, &flower, x + width / 2 + 4, bottom - r - 6, true, CLEAR);
+    Image img = makeImage(640, 480, SKY);
+    const int groundTop = 416;
+    const uint32_t bands[] = {ink(kit, 'H'), ink(kit, 'h')};
+    for (int y = groundTop; y < 480; ++y)  // haze in two bands, dithered where they meet
+        for (int x = 0; x < 640; ++x) {
+            const int depth = y - groundTop;
+            const bool deeper = depth < 18 || (depth < 22 && (x + y) % 2 == 0);
+            putPixel(&img, x, y, deeper ? bands[0] : bands[1]);
+        }
+    Image forest = makeImage(640, 480, SKY);
+    for (int x = -8, i = 0; x < 660; x += 22, ++i) {
+        const int r = 12 + (i * 7) % 6;
+        fillCircle(&forest, x, 462 - (i * 5) % 7, r, ink(kit, 'f'));
     }
-    drawImage(target, img, 0, 0, true, SKY);
+    fillRect(&forest, 0, 462, 640, 18, ink(kit, 'f'));
+    for (int y = 470; y < 480; ++y)
+        for (int x = (y % 2); x < 640; x += 2)
+            putPixel(&forest, x, y, ink(kit, 'F'));
+    for (int y = 0; y < groundTop; ++y)  // the trees stay below the ground line
+        for (int x = 0; x < 640; ++x)
+            putPixel(&forest, x, y, SKY);
+    drawImage(&img, &forest, 0, 0, true, SKY);
+    return img;
 }
 
 }  // namespace
 
 void makeTiles(const ArtKit* kit, ArtSet* set)
 {
-    set->images["bmps/bg.bmp"] = makeImage(640, 480, SKY);
+    set->images["bmps/bg.bmp"] = background(kit);
     set->images["bmps/texture1.bmp"] = prizeBlock(kit);
     set->images["bmps/texture2.bmp"] = brickBlock(kit);
     set->images["bmps/texture3.bmp"] = stoneBlock(kit);
@@ -201,33 +200,36 @@ void makeTiles(const ArtKit* kit, ArtSet* set)
     set->images["bmps/pipe2.bmp"] = pipe(kit, 96);
     set->images["bmps/pipe3.bmp"] = pipe(kit, 128);
 
-    // Decorations stand with their lowest row on the ground's top (y 415) and
-    // carry a cloud high in their column; the sky between is flat SKY.
+    // The decorations repeat every 576 pixels over ground and pits alike, so
+    // they hold only things of the sky, all in their top part: nothing comes
+    // near the ground line at y 415. The rest of each picture is flat sky.
     Image item1 = makeImage(68, 351, SKY);  // drawn at y 65
-    cloud(kit, &item1, 4, 30, 60);
-    bush(kit, &item1, 2, 64, false);
+    cloud(kit, &item1, 4, 26, 60);
+    sprite(kit, &item1, "gull", 8, 4);
+    sprite(kit, &item1, "gull", 28, 10);
     set->images["bmps/bgItem1.bmp"] = item1;
 
-    Image item2 = makeImage(132, 401, SKY);  // drawn at y 15; the next group's bush may overlap its last columns
-    cloud(kit, &item2, 8, 10, 100);
-    hill(kit, &item2, 0, 120, 88);
+    Image item2 = makeImage(132, 401, SKY);  // drawn at y 15; the next group's first picture covers its last columns
+    cloud(kit, &item2, 4, 10, 100);
+    cloud(kit, &item2, 50, 70, 60);
     set->images["bmps/bgItem2.bmp"] = item2;
 
     Image item3 = makeImage(104, 401, SKY);  // drawn at y 15
-    cloud(kit, &item3, 6, 50, 84);
-    hill(kit, &item3, 8, 88, 52);
+    sprite(kit, &item3, "balloon", 40, 70);
+    cloud(kit, &item3, 2, 40, 50);
     set->images["bmps/bgItem3.bmp"] = item3;
 
-    // Spare decorations the game loads but does not lay out.
+    // Spare decorations the game loads but does not lay out; the begin screen uses them.
     Image item4 = makeImage(68, 351, SKY);
-    bush(kit, &item4, 2, 64, true);
+    sprite(kit, &item4, "gull", 6, 20);
+    sprite(kit, &item4, "gull", 26, 8);
+    sprite(kit, &item4, "gull", 44, 18);
     set->images["bmps/bgItem4.bmp"] = item4;
     Image item5 = makeImage(132, 401, SKY);
     cloud(kit, &item5, 2, 20, 60);
     cloud(kit, &item5, 62, 60, 66);
     set->images["bmps/bgItem5.bmp"] = item5;
     Image item6 = makeImage(104, 401, SKY);
-    hill(kit, &item6, 0, 104, 120);
-    bush(kit, &item6, 20, 60, true);
+    cloud(kit, &item6, 6, 30, 90);
     set->images["bmps/bgItem6.bmp"] = item6;
 }

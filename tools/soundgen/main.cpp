@@ -15,8 +15,9 @@
 
 namespace {
 
-// The background music's row of the game's sound table: id 110, mono, 8 bits.
-constexpr WaveFormat musicFormat = {1, 11025, 8};
+// The background music's row of the game's sound table: id 110, mono, 16 bits at
+// 22,050 Hz, so that no resampling fizz lies in the audible band.
+constexpr WaveFormat musicFormat = {1, 22050, 16};
 
 int writeOrComplain(const std::string& path, const std::vector<double>& samples, const WaveFormat& format)
 {

@@ -5,8 +5,8 @@
 #include <vector>
 
 struct Song {
-    int rate = 11025;        // samples per second of the rendered loop
-    int stepSamples = 1378;  // length of one step (a sixteenth note)
+    int rate = 22050;        // samples per second of the rendered loop
+    int stepSamples = 2756;  // length of one step (a sixteenth note)
     int barSteps = 16;       // every pattern must fill exactly one bar
     long loopSteps = 0;      // length of the loop, the same for every voice
     std::vector<double> samples; // the loop, loopSteps × stepSamples long

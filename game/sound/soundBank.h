@@ -45,7 +45,7 @@ inline constexpr SoundSpec SOUND_TABLE[SOUND_COUNT] = {
     {"sounds/s8.wav", SOUND_SHRINK, 2, 6500, 8},
     {"sounds/s9.wav", SOUND_GOAL, 2, 6500, 8},
     {"sounds/s10.wav", SOUND_DEATH, 2, 11025, 8},
-    {"sounds/bg.wav", SOUND_MUSIC, 1, 11025, 8},
+    {"sounds/bg.wav", SOUND_MUSIC, 1, 22050, 16},
 };
 
 // Opens the default audio device and loads every row's wave into ten

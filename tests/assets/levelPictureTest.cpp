@@ -1,0 +1,126 @@
+// The level review pictures: a small level file drawn whole shows each tile
+// and pipe piece at its cell, the objects at their places, and a file that is
+// missing or too short gives an error instead of a picture.
+#include "artSet.h"
+#include "catalogue.h"
+#include "levelPicture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+constexpr int COLUMNS = 181;
+
+class LevelPictureTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        ASSERT_EQ(loadKit(ART_DIR, GLYPH_SHEET, &kit), 0);
+        makeAllPictures(&kit, &set);
+        std::filesystem::create_directories(WORK_DIR);
+    }
+
+    // A level of empty rows with the given cells set, then caption and objects.
+    static std::string levelText(std::initializer_list<std::tuple<int, int, char>> cells, const std::string& tail)
+    {
+        std::string grid(15 * COLUMNS, '0');
+        for (const auto& [row, column, ch] : cells)
+            grid[static_cast<size_t>(row) * COLUMNS + column] = ch;
+        return grid + tail;
+    }
+
+    static std::string write(const std::string& name, const std::string& text)
+    {
+        const std::string path = std::string(WORK_DIR) + "/" + name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+
+    // Whether the 32 x 32 cell shows the given piece of a picture.
+    static bool cellShows(const Image& level, int row, int column, const char* file, int pieceX, int pieceY)
+    {
+        const Image* picture = madeImage(&set, file);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                if (pixelAt(&level, column * 32 + x, row * 32 + y) != pixelAt(picture, pieceX + x, pieceY + y))
+                    return false;
+        return true;
+    }
+
+    static ArtKit kit;
+    static ArtSet set;
+};
+ArtKit LevelPictureTest::kit;
+ArtSet LevelPictureTest::set;
+
+TEST_F(LevelPictureTest, DrawsEveryTileKindAtItsCell)
+{
+    const struct {
+        char ch;
+        const char* file;
+        int pieceX, pieceY;
+    } cases[] = {
+        {'1', "bmps/texture1.bmp", 0, 0}, {'6', "bmps/texture1.bmp", 0, 0}, {'8', "bmps/texture1.bmp", 0, 0},
+        {'2', "bmps/texture2.bmp", 0, 0}, {'7', "bmps/texture2.bmp", 0, 0}, {'9', "bmps/texture2.bmp", 0, 0},
+        {'3', "bmps/texture3.bmp", 0, 0}, {'4', "bmps/texture4.bmp", 0, 0}, {'5', "bmps/texture5.bmp", 0, 0},
+        {'a', "bmps/pipe1.bmp", 0, 0},    {'b', "bmps/pipe1.bmp", 32, 0},  {'d', "bmps/pipe1.bmp", 32, 32},
+        {'e', "bmps/pipe2.bmp", 0, 0},    {'f', "bmps/pipe2.bmp", 32, 0},  {'j', "bmps/pipe2.bmp", 32, 64},
+        {'k', "bmps/pipe3.bmp", 0, 0},    {'l', "bmps/pipe3.bmp", 32, 0},  {'r', "bmps/pipe3.bmp", 32, 96},
+    };
+    for (const auto& c : cases) {
+        const int row = 9, column = 40 + 3 * (c.ch % 20);
+        const std::string path = write("tile.peboMap", levelText({{row, column, c.ch}}, "caption#0*\n"));
+        Image level;
+        std::string error;
+        ASSERT_EQ(drawLevelPicture(&set, path, &level, &error), 0) << error;
+        ASSERT_EQ(level.width, LEVEL_PICTURE_WIDTH);
+        ASSERT_EQ(level.height, LEVEL_PICTURE_HEIGHT);
+        EXPECT_TRUE(cellShows(level, row, column, c.file, c.pieceX, c.pieceY)) << c.ch;
+        EXPECT_EQ(pixelAt(&level, column * 32 + 16, (row + 2) * 32 + 16), SKY) << c.ch << ": the cell below stays sky";
+    }
+}
+
+TEST_F(LevelPictureTest, DrawsObjectsWhereTheFilePlacesThemAndSkipsBrokenEntries)
+{
+    // A walker at (1000, 384), a platform at (2000, 300); the broken and
+    // unknown entries draw nothing. A leading 'a' is no tile.
+    const std::string path = write(
+        "objects.peboMap", "a" + levelText({{14, 180, '4'}}, "name#4*0,1000,384,%4,2000,300,%9,3000,300,%x,y,%\n"));
+    Image level;
+    std::string error;
+    ASSERT_EQ(drawLevelPicture(&set, path, &level, &error), 0) << error;
+    const Image* walker = madeImage(&set, "bmps/spritA1.bmp");
+    const Image* platform = madeImage(&set, "bmps/spritE.bmp");
+    int walkerPixels = 0, platformPixels = 0;
+    for (int y = 0; y < walker->height; ++y)
+        for (int x = 0; x < walker->width; ++x)
+            if (pixelAt(walker, x, y) != catalogueBackground("bmps/spritA1.bmp")) {
+                EXPECT_EQ(pixelAt(&level, 1000 + x, 384 + y), pixelAt(walker, x, y));
+                ++walkerPixels;
+            }
+    for (int y = 0; y < platform->height; ++y)
+        for (int x = 0; x < platform->width; ++x)
+            platformPixels += pixelAt(&level, 2000 + x, 300 + y) == pixelAt(platform, x, y);
+    EXPECT_GT(walkerPixels, 100);
+    EXPECT_GT(platformPixels, platform->width * platform->height / 2);
+    EXPECT_EQ(pixelAt(&level, 3016, 306), SKY);
+    EXPECT_EQ(pixelAt(&level, 16, 16), SKY) << "the leading 'a' drawn as a pipe piece";
+    EXPECT_TRUE(cellShows(level, 14, 180, "bmps/texture4.bmp", 0, 0)) << "the grid shifted by the leading 'a'";
+}
+
+TEST_F(LevelPictureTest, RefusesMissingAndShortFiles)
+{
+    const std::string shortPath = write("short.peboMap", std::string(15 * COLUMNS - 1, '4'));
+    for (const std::string& path : {std::string(WORK_DIR) + "/missing.peboMap", shortPath}) {
+        Image level;
+        std::string error;
+        EXPECT_EQ(drawLevelPicture(&set, path, &level, &error), -1) << path;
+        EXPECT_FALSE(error.empty()) << path;
+    }
+}
+
+}  // namespace

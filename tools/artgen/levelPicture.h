@@ -1,0 +1,14 @@
+// A whole level drawn as one long picture, the way the game draws it while
+// scrolling: background, decorations, tiles, goal, then the enemies and
+// platforms at their starting places and the hero at the start.
+#pragma once
+#include <string>
+
+#include "artSet.h"
+
+constexpr int LEVEL_PICTURE_WIDTH = 181 * 32;
+constexpr int LEVEL_PICTURE_HEIGHT = 480;
+
+// Reads a level file and draws it. Returns 0, or -1 with a message when the
+// file cannot be read or its tile grid is short.
+int drawLevelPicture(const ArtSet* set, const std::string& levelPath, Image* picture, std::string* error);
