@@ -1,55 +1,92 @@
 #include "closeGameWindows.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 #include <cstring>
 
-static bool hasClass(Display* display, Window window, const char* className)
+namespace {
+
+// Windows come and go while the launcher looks at them (a game may close
+// between being listed and being asked); such errors only mean that the
+// window is gone.
+int ignoreError(Display*, XErrorEvent*)
 {
-    XClassHint hint{};
-    if (!XGetClassHint(display, window, &hint))
-        return false;
-    bool match = (hint.res_name && std::strcmp(hint.res_name, className) == 0)
-        || (hint.res_class && std::strcmp(hint.res_class, className) == 0);
-    XFree(hint.res_name);
-    XFree(hint.res_class);
-    return match;
+    return 0;
 }
 
-static bool hasWmClass(Display* display, Window window)
+// The 32-bit items of a property of window, or none when it has no such
+// property of that type.
+std::vector<unsigned long> cardinals(Display* display, Window window, const char* property, Atom type)
 {
-    XClassHint hint{};
-    if (!XGetClassHint(display, window, &hint))
-        return false;
-    XFree(hint.res_name);
-    XFree(hint.res_class);
-    return true;
-}
-
-// The application's own top-level window: a child of the root without a
-// window manager, or the first window below a reparenting manager's frame
-// that carries a WM_CLASS.
-static Window clientWindow(Display* display, Window window, int depth)
-{
-    if (hasWmClass(display, window))
-        return window;
-    if (depth == 0)
-        return None;
-    Window root, parent;
-    Window* children = nullptr;
-    unsigned count = 0;
-    Window found = None;
-    if (XQueryTree(display, window, &root, &parent, &children, &count)) {
-        for (unsigned i = 0; i < count && found == None; ++i)
-            found = clientWindow(display, children[i], depth - 1);
+    Atom actualType = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::vector<unsigned long> items;
+    if (XGetWindowProperty(display, window, XInternAtom(display, property, False), 0, 1 << 16, False, type,
+            &actualType, &format, &count, &after, &data) == Success
+        && actualType == type && format == 32 && data) {
+        const unsigned long* values = reinterpret_cast<const unsigned long*>(data);
+        items.assign(values, values + count);
     }
-    if (children)
-        XFree(children);
+    if (data)
+        XFree(data);
+    return items;
+}
+
+bool hasProperty(Display* display, Window window, Atom property)
+{
+    int count = 0;
+    Atom* properties = XListProperties(display, window, &count);
+    bool found = false;
+    for (int i = 0; i < count && !found; ++i)
+        found = properties[i] == property;
+    if (properties)
+        XFree(properties);
     return found;
 }
 
-static void askToClose(Display* display, Window window)
+std::vector<Window> children(Display* display, Window window)
+{
+    Window root, parent;
+    Window* list = nullptr;
+    unsigned count = 0;
+    std::vector<Window> result;
+    if (XQueryTree(display, window, &root, &parent, &list, &count) && list)
+        result.assign(list, list + count);
+    if (list)
+        XFree(list);
+    return result;
+}
+
+// Appends the windows with WM_STATE at or below window, not looking below
+// one that has it.
+void collectClients(Display* display, Window window, Atom wmState, std::vector<Window>* clients)
+{
+    if (hasProperty(display, window, wmState)) {
+        clients->push_back(window);
+        return;
+    }
+    for (Window child : children(display, window))
+        collectClients(display, child, wmState, clients);
+}
+
+// A manager that keeps _NET_CLIENT_LIST names its check window on the root,
+// and the check window names itself; a list left behind by a manager that
+// has quit is not trusted.
+bool managerKeepsClientList(Display* display)
+{
+    Window root = DefaultRootWindow(display);
+    std::vector<unsigned long> check = cardinals(display, root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+    if (check.size() != 1)
+        return false;
+    std::vector<unsigned long> self = cardinals(display, check[0], "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+    return self.size() == 1 && self[0] == check[0];
+}
+
+void askToClose(Display* display, Window window)
 {
     XEvent event{};
     event.xclient.type = ClientMessage;
@@ -61,29 +98,61 @@ static void askToClose(Display* display, Window window)
     XSendEvent(display, window, False, NoEventMask, &event);
 }
 
-int closeGameWindows(const QString& className)
+}  // namespace
+
+std::vector<XWindow> clientWindowsBelow(Display* display, XWindow top)
+{
+    Atom wmState = XInternAtom(display, "WM_STATE", False);
+    std::vector<Window> clients;
+    for (Window child : children(display, top)) {
+        size_t before = clients.size();
+        collectClients(display, child, wmState, &clients);
+        if (clients.size() == before)
+            clients.push_back(child);
+    }
+    return clients;
+}
+
+std::vector<XWindow> clientWindows(Display* display)
+{
+    if (managerKeepsClientList(display)) {
+        std::vector<unsigned long> list = cardinals(display, DefaultRootWindow(display), "_NET_CLIENT_LIST", XA_WINDOW);
+        return std::vector<XWindow>(list.begin(), list.end());
+    }
+    return clientWindowsBelow(display, DefaultRootWindow(display));
+}
+
+bool isGameWindow(Display* display, XWindow window, const QByteArray& className, long pid)
+{
+    std::vector<unsigned long> owner = cardinals(display, window, "_NET_WM_PID", XA_CARDINAL);
+    if (owner.size() != 1 || static_cast<long>(owner[0]) != pid)
+        return false;
+    XClassHint hint{};
+    if (!XGetClassHint(display, window, &hint))
+        return false;
+    bool match = (hint.res_name && className == hint.res_name) || (hint.res_class && className == hint.res_class);
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+    return match;
+}
+
+int closeGameWindows(const QString& className, long pid)
 {
     Display* display = XOpenDisplay(nullptr);
     if (!display)
         return -1;
+    XErrorHandler previous = XSetErrorHandler(ignoreError);
     const QByteArray name = className.toLocal8Bit();
     int asked = 0;
-    Window root, parent;
-    Window* children = nullptr;
-    unsigned count = 0;
-    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
-        for (unsigned i = 0; i < count; ++i) {
-            Window client = clientWindow(display, children[i], 2);
-            if (client != None && hasClass(display, client, name.constData())) {
-                askToClose(display, client);
-                ++asked;
-            }
+    for (Window window : clientWindows(display)) {
+        if (isGameWindow(display, window, name, pid)) {
+            askToClose(display, window);
+            ++asked;
         }
     }
-    if (children)
-        XFree(children);
     XFlush(display);
     XSync(display, False);
+    XSetErrorHandler(previous);
     XCloseDisplay(display);
     return asked;
 }

@@ -2,15 +2,14 @@
 
 const QString windowClassBase = QStringLiteral("ZANTORPEBOWINCLASS");
 
-QString buildLaunchLine(const QString& exeDir, const QString& level, const QString& className, int modeIndex)
+QByteArray buildLaunchLine(const QByteArray& exeDir, const QByteArray& level, const QString& className, int modeIndex)
 {
-    const QString star = QStringLiteral("*");
-    return exeDir + star + level + star + className + star + QString::number(modeIndex) + star;
+    return exeDir + '*' + level + '*' + className.toLatin1() + '*' + QByteArray::number(modeIndex) + '*';
 }
 
-bool levelFitsLaunchLine(const QString& level)
+bool fitsLaunchLine(const QByteArray& fileName)
 {
-    return !level.contains(QLatin1Char('*'));
+    return !fileName.contains('*');
 }
 
 QString levelLabelText(const QString& level)

@@ -3,17 +3,19 @@
 // widgets so that they can be checked on their own.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QUrl>
 
 // "ZANTORPEBOWINCLASS": the start count is appended for each started game.
 extern const QString windowClassBase;
 
-// exeDir*level*className*modeIndex* : the one argument the game splits.
-QString buildLaunchLine(const QString& exeDir, const QString& level, const QString& className, int modeIndex);
+// exeDir*level*className*modeIndex* : the one argument the game splits. The
+// folder and the level are file names, passed on byte for byte.
+QByteArray buildLaunchLine(const QByteArray& exeDir, const QByteArray& level, const QString& className, int modeIndex);
 
-// A level path can travel on the game's line only when it holds no "*".
-bool levelFitsLaunchLine(const QString& level);
+// A file name can travel on the game's line only when it holds no "*".
+bool fitsLaunchLine(const QByteArray& fileName);
 
 // "(当前关卡:" + level + ")", the text of Label2.
 QString levelLabelText(const QString& level);

@@ -1,30 +1,40 @@
 #include "mainForm.h"
 
 #include "closeGameWindows.h"
+#include "fileNameBytes.h"
 #include "launchLine.h"
 #include "publisherPages.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QProcess>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWebEngineView>
+
+#include <algorithm>
 
 namespace {
 
 const int FORM_WIDTH = 700;
 const int FORM_HEIGHT = 580;
+const int LABEL2_RIGHT_MARGIN = 8;  // between the current-level text and the form's edge
+
+// How long a started game is watched for a failed start-up, and how often.
+const int GAME_WATCH_MS = 5000;
+const int GAME_CHECK_MS = 200;
 
 // The local page of each tab and the online page that may replace it.
 const char* const LOCAL_PAGES[3] = {"defaultGameHtml.htm", "defaultMobileHtml.htm", "defaultSongHtml.htm"};
@@ -93,9 +103,8 @@ QWebEngineView* webView(QWidget* parent, const QString& name)
 TmainForm::TmainForm()
     : windowClassBase(::windowClassBase)
 {
-    startProgram = [](const QString& program, const QStringList& arguments) {
-        return QProcess::startDetached(program, arguments);
-    };
+    startProgram = startGameProcess;
+    pollGame = pollGameProcess;
     closeWindowsOfClass = closeGameWindows;
     openAddress = openInBrowser;
     chooseLevelFile = [this] {
@@ -176,7 +185,7 @@ TmainForm::TmainForm()
         // view fills the sheet until the online page replaces it.
         onlineViews[tab] = webView(sheet, QStringLiteral("CppWebBrowser%1").arg(tab + 1));
         onlineViews[tab]->setGeometry(0, 0, 0, 0);
-        localViews[tab] = webView(sheet, QStringLiteral("CppWebBrowser%11").arg(tab + 1));
+        localViews[tab] = webView(sheet, QStringLiteral("CppWebBrowser%1%2").arg(tab + 1).arg(1));
         auto* fill = new QVBoxLayout(sheet);
         fill->setContentsMargins(0, 0, 0, 0);
         fill->addWidget(localViews[tab]);
@@ -199,15 +208,24 @@ TmainForm::TmainForm()
     openDialog->setFileMode(QFileDialog::ExistingFile);
     openDialog->setNameFilters({QStringLiteral("*.peboMap (*.peboMap)"), QStringLiteral("*.* (*)")});
     openDialog->setDefaultSuffix(QStringLiteral("peboMap"));
+    // Qt's own dialog, which speaks the launcher's language through Qt's
+    // translations whatever the desktop's dialogs speak.
+    openDialog->setOption(QFileDialog::DontUseNativeDialog);
+
+    gameTimer = new QTimer(this);
+    gameTimer->setInterval(GAME_CHECK_MS);
+    connect(gameTimer, &QTimer::timeout, this, &TmainForm::checkGames);
+    clock.start();
 }
 
-void TmainForm::FormCreate(const QString& programFolder, const QString& firstArgument)
+void TmainForm::FormCreate(const QString& programFolder, const QByteArray& firstArgument)
 {
     QRect screen = this->screen()->geometry();
     setGeometry(screen.width() / 2 - FORM_WIDTH / 2, screen.height() / 2 - FORM_HEIGHT / 2, FORM_WIDTH, FORM_HEIGHT);
 
     exeDir = programFolder;
-    currentLevel = exeDir + QStringLiteral("maps/peboMap1.peboMap");
+    webSiteBase = webSite();
+    currentLevel = QFile::encodeName(exeDir) + "maps/peboMap1.peboMap";
     showCurrentLevel();
     openDialog->setDirectory(exeDir + QStringLiteral("maps"));
     Image1->setPixmap(QPixmap(exeDir + QString::fromLatin1(PICTURE_FILE)));
@@ -245,23 +263,64 @@ void TmainForm::FormResize()
 
 void TmainForm::FormClose()
 {
-    for (const QString& className : startedClasses)
-        closeWindowsOfClass(className);
+    checkGames();
+    for (StartedGame& game : startedGames) {
+        if (!game.running)
+            continue;
+        stopWatchingGame(&game.process);
+        closeWindowsOfClass(game.className, game.process.pid);
+    }
 }
 
-int TmainForm::launchGame(const QString& level)
+int TmainForm::launchGame(const QByteArray& level)
 {
-    if (!levelFitsLaunchLine(level)) {
-        showWarning(QStringLiteral("关卡路径中不能含有“*”，无法启动游戏：\n") + level);
+    const QByteArray folder = QFile::encodeName(exeDir);
+    if (!fitsLaunchLine(folder)) {
+        showWarning(QStringLiteral("程序文件夹的路径中不能含有“*”，无法启动游戏：\n") + exeDir);
+        return -1;
+    }
+    if (!fitsLaunchLine(level)) {
+        showWarning(QStringLiteral("关卡路径中不能含有“*”，无法启动游戏：\n") + QFile::decodeName(level));
         return -1;
     }
     launchedLevel = level;
-    QString className = windowClassBase + QString::number(launchCount);
-    startedClasses.append(className);
-    QString line = buildLaunchLine(exeDir, launchedLevel, className, radioItems->checkedId());
-    startProgram(exeDir + QStringLiteral("pebo"), {line});
+    StartedGame game;
+    game.className = windowClassBase + QString::number(launchCount);
+    QByteArray line = buildLaunchLine(folder, launchedLevel, game.className, radioItems->checkedId());
+    QString failure;
+    game.process = startProgram(folder + "pebo", line, &failure);
+    game.running = game.process.pid >= 0;
+    game.watchUntil = clock.elapsed() + GAME_WATCH_MS;
+    startedGames.append(game);
     ++launchCount;
+    if (game.running)
+        gameTimer->start();
+    else
+        showWarning(QStringLiteral("无法启动游戏 %1：%2").arg(exeDir + QStringLiteral("pebo"), failure));
     return 0;
+}
+
+void TmainForm::checkGames()
+{
+    bool anyRunning = false;
+    for (int i = 0; i < startedGames.size(); ++i) {
+        StartedGame& game = startedGames[i];
+        if (!game.running)
+            continue;
+        bool watched = clock.elapsed() < game.watchUntil;
+        if (!watched)
+            stopWatchingGame(&game.process);
+        QString report;
+        GameStatus status = pollGame(&game.process, &report);
+        game.running = status == GAME_RUNNING;
+        anyRunning = anyRunning || game.running;
+        // The box waits for the user while this check may run again; the
+        // record is up to date before it opens.
+        if (status == GAME_FAILED && watched)
+            showWarning(QStringLiteral("游戏没能启动：\n") + report);
+    }
+    if (!anyRunning)
+        gameTimer->stop();
 }
 
 void TmainForm::SpeedButton1Click()
@@ -279,25 +338,25 @@ void TmainForm::SpeedButton3Click()
     QString chosen = chooseLevelFile();
     if (chosen.isEmpty())
         return;
-    currentLevel = chosen;
+    currentLevel = chosenFileBytes(chosen);
     showCurrentLevel();
     launchGame(currentLevel);
 }
 
 void TmainForm::Label3Click()
 {
-    openAddress(pageAddress(QStringLiteral("/scene/sceneC.asp?method=listByType&type=4&page=1")));
+    openAddress(webSiteBase + QStringLiteral("/scene/sceneC.asp?method=listByType&type=4&page=1"));
 }
 
 void TmainForm::Label4Click()
 {
-    openAddress(pageAddress(QStringLiteral("/club/makeScene.asp?type=1")));
+    openAddress(webSiteBase + QStringLiteral("/club/makeScene.asp?type=1"));
 }
 
 void TmainForm::localDocumentComplete(int tab)
 {
     onlineLoadState[tab] = 0;
-    onlineViews[tab]->load(QUrl(pageAddress(QString::fromLatin1(ONLINE_PAGES[tab]))));
+    onlineViews[tab]->load(QUrl(webSiteBase + QString::fromLatin1(ONLINE_PAGES[tab])));
 }
 
 void TmainForm::onlineTitleChange(int tab, const QString& title)
@@ -336,22 +395,51 @@ void TmainForm::replaceLocalView(int tab)
     local->setGeometry(0, 0, 0, 0);
 }
 
+// Label2 reaches to the form's right edge. A level path too long for it
+// loses its beginning, so that the file name stays in view; when even the
+// file name does not fit beside the caption, it gets a second line of its
+// own. The whole text is the label's tool tip.
 void TmainForm::showCurrentLevel()
 {
-    Label2->setText(levelLabelText(currentLevel));
-    Label2->adjustSize();
+    const QString level = QFile::decodeName(currentLevel);
+    const QString whole = levelLabelText(level);
+    const QFontMetrics metrics(Label2->font());
+    const int width = std::max(0, this->width() - Label2->x() - LABEL2_RIGHT_MARGIN);
+    const QString fileName = QFileInfo(level).fileName() + QStringLiteral(")");
+    const QString caption = levelLabelText(QString()).chopped(1);  // "(当前关卡:"
+    QString shown = whole;
+    int lines = 1;
+    if (metrics.horizontalAdvance(whole) > width) {
+        const int room = width - metrics.horizontalAdvance(caption + QStringLiteral(")"));
+        if (metrics.horizontalAdvance(QStringLiteral("…") + fileName) <= width - metrics.horizontalAdvance(caption)) {
+            shown = caption + metrics.elidedText(level, Qt::ElideLeft, room) + QStringLiteral(")");
+        } else {
+            const QString folder = level.chopped(fileName.size() - 1);
+            shown = caption + metrics.elidedText(folder, Qt::ElideLeft, room) + QStringLiteral("\n")
+                + metrics.elidedText(fileName, Qt::ElideMiddle, width);
+            lines = 2;
+        }
+    }
+    Label2->setText(shown);
+    Label2->setToolTip(whole);
+    Label2->resize(width, metrics.height() * lines);
 }
 
+// The form is set to its size when the program shows it, not when the
+// window system shows it again after it was minimised: that would undo the
+// user's own resizing.
 void TmainForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    FormShow();
+    if (!event->spontaneous())
+        FormShow();
 }
 
 void TmainForm::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     FormResize();
+    showCurrentLevel();
 }
 
 void TmainForm::closeEvent(QCloseEvent* event)
@@ -360,9 +448,13 @@ void TmainForm::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+// A link label opens its page when the left button is released over it; a
+// press that slides off the label before its release opens nothing.
 bool TmainForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton
+        && static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint())) {
         if (watched == Label3)
             Label3Click();
         else if (watched == Label4)

@@ -4,7 +4,11 @@
 // long enough title. Closing the form closes every game it started.
 #pragma once
 
-#include <QStringList>
+#include "gameProcess.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QList>
 #include <QWidget>
 
 #include <array>
@@ -15,8 +19,17 @@ class QFileDialog;
 class QGroupBox;
 class QLabel;
 class QTabWidget;
+class QTimer;
 class QToolButton;
 class QWebEngineView;
+
+// One start of the game: the class name it was given and its process.
+struct StartedGame {
+    QString className;
+    GameProcess process;
+    bool running = false;  // started and not yet seen to end
+    qint64 watchUntil = 0; // until then (on the form's clock) a failure is shown
+};
 
 class TmainForm : public QWidget {
     Q_OBJECT
@@ -25,23 +38,26 @@ public:
     TmainForm();
 
     // What the form asks of the system, replaceable by tests.
-    std::function<bool(const QString& program, const QStringList& arguments)> startProgram;
-    std::function<int(const QString& className)> closeWindowsOfClass;
+    std::function<GameProcess(const QByteArray& program, const QByteArray& argument, QString* failure)> startProgram;
+    std::function<GameStatus(GameProcess* game, QString* report)> pollGame;
+    std::function<int(const QString& className, long pid)> closeWindowsOfClass;
     std::function<void(const QString& address)> openAddress;
     std::function<QString()> chooseLevelFile;  // empty when the user cancels
     std::function<void(const QString& text)> showWarning;
 
     // Sets the form up from the program folder (with its trailing "/") and
-    // the launcher's first command-line argument, which, when not empty, is
-    // started at once.
-    void FormCreate(const QString& programFolder, const QString& firstArgument);
+    // the launcher's first command-line argument, the bytes of a level path
+    // which, when not empty, is started at once.
+    void FormCreate(const QString& programFolder, const QByteArray& firstArgument);
     void FormShow();
     void FormResize();
     void FormClose();
 
-    // Starts the game on level with the mode selected now. Returns -1 when
-    // the level path cannot be passed on and nothing was started.
-    int launchGame(const QString& level);
+    // Starts the game on level (a file name's bytes) with the mode selected
+    // now. Returns -1 when the program folder or the level path cannot be
+    // passed on and nothing was started; a program that cannot be started
+    // is reported, and counts as a start.
+    int launchGame(const QByteArray& level);
 
     void SpeedButton1Click();
     void SpeedButton2Click();
@@ -56,11 +72,12 @@ public:
     void onlineLoadFinished(int tab, bool ok);
 
     QString exeDir;
-    QString currentLevel;
-    QString launchedLevel;
+    QByteArray currentLevel;
+    QByteArray launchedLevel;
     QString windowClassBase;
+    QString webSiteBase;  // checked once at creation
     int launchCount = 0;
-    QStringList startedClasses;
+    QList<StartedGame> startedGames;  // in start order
     std::array<bool, 3> titleSeen{};
 
     QWidget* Panel1;
@@ -88,6 +105,7 @@ protected:
 
 private:
     void showCurrentLevel();
+    void checkGames();
     void replaceLocalView(int tab);
 
     // Per online view: -1 load failed, 0 loading, 1 loaded; and the first
@@ -95,4 +113,7 @@ private:
     std::array<int, 3> onlineLoadState{};
     std::array<QString, 3> firstTitle;
     std::array<bool, 3> replaced{};
+
+    QTimer* gameTimer;  // runs while started games are running
+    QElapsedTimer clock;
 };

@@ -1,13 +1,23 @@
 #include "openAddress.h"
 
+#include <cstring>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 extern char** environ;
 
+// Only web addresses are opened: xdg-open would also take a local file, or
+// an option when the text begins with '-'.
+static bool isWebAddress(const char* address)
+{
+    return std::strncmp(address, "http://", 7) == 0 || std::strncmp(address, "https://", 8) == 0;
+}
+
 int openAddress(const char* address)
 {
+    if (!isWebAddress(address))
+        return -1;
     // An intermediate child starts xdg-open and leaves at once, so the
     // browser helper is adopted by init and never stays a zombie of ours.
     pid_t child = fork();

@@ -7,8 +7,8 @@
 #include "input.h"
 #include "mainLoop.h"
 #include "openAddress.h"
+#include "webSite.h"
 
-#include <cstdlib>
 #include <string>
 
 Screens screens;
@@ -141,14 +141,6 @@ int runHotSpotSections()
         return HOT_SPOTS_END_GAME;
     }
     return HOT_SPOTS_GO_ON;
-}
-
-const char* webSiteBase()
-{
-    const char* fromEnvironment = std::getenv("BRINKO_WEB_SITE");
-    if (fromEnvironment && *fromEnvironment)
-        return fromEnvironment;
-    return BRINKO_WEB_SITE;
 }
 
 void openWebLink(const char* path)

@@ -65,10 +65,6 @@ constexpr int HOT_SPOTS_END_GAME = -1; // the game ends
 // state is current and only in a frame with a click.
 int runHotSpotSections();
 
-// The web site's scheme and host: BRINKO_WEB_SITE from the environment when
-// set and not empty, else the one the program was built with.
-const char* webSiteBase();
-
 // Opens webSiteBase() + `path` in the user's browser (the result is
 // ignored), then resetPointer.
 void openWebLink(const char* path);

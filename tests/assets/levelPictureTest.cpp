@@ -86,10 +86,10 @@ TEST_F(LevelPictureTest, DrawsEveryTileKindAtItsCell)
 
 TEST_F(LevelPictureTest, DrawsObjectsWhereTheFilePlacesThemAndSkipsBrokenEntries)
 {
-    // A walker at (1000, 384), a platform at (2000, 300); the broken and
-    // unknown entries draw nothing. A leading 'a' is no tile.
-    const std::string path = write(
-        "objects.peboMap", "a" + levelText({{14, 180, '4'}}, "name#4*0,1000,384,%4,2000,300,%9,3000,300,%x,y,%\n"));
+    // A walker at (1000, 384), a platform at (2000, 300); the broken, unknown
+    // and far-off entries draw nothing. A leading 'a' is no tile.
+    const std::string objects = "name#5*0,1000,384,%4,2000,300,%9,3000,300,%x,y,%0,2147483647,-2147483647,%\n";
+    const std::string path = write("objects.peboMap", "a" + levelText({{14, 180, '4'}}, objects));
     Image level;
     std::string error;
     ASSERT_EQ(drawLevelPicture(&set, path, &level, &error), 0) << error;

@@ -3,7 +3,14 @@
 xwininfo and ImageMagick's convert).
 
   launcherGui.py games  DIST   starts with a level, two more starts in other
-                               modes, then "退出游戏" closes all three games
+                               modes, then "退出游戏" closes all three games;
+                               under a window manager also a resized launcher
+                               kept through minimising, and a game ended by
+                               the manager's close request (Alt+F4)
+  launcherGui.py two    DIST   two launchers, each closing only its own game
+                               although both games have the same class
+  launcherGui.py bytes  DIST   a level whose name is not UTF-8 reaches the
+                               game byte for byte and plays
   launcherGui.py web    DIST   online pages against a server on 127.0.0.1
 
 Click places are offsets in the launcher's 700 x 580 client area, where its
@@ -46,6 +53,10 @@ def wait_for(condition, seconds):
     return condition()
 
 
+def window_manager_runs():
+    return "window id" in run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK")
+
+
 def windows_of_class(name):
     return run("xdotool", "search", "--classname", "^%s$" % name).split()
 
@@ -65,7 +76,10 @@ def launcher_window():
 
 
 def click(window, offset):
-    """Raises the launcher and holds the left button on a place in it."""
+    """Brings the launcher to the front and holds the left button on a place
+    in it. A window manager is asked to activate it (a full-screen game stays
+    above other windows while it has the focus); without one it is raised."""
+    run("xdotool", "windowactivate", "--sync", window)
     run("xdotool", "windowraise", window)
     time.sleep(0.3)
     x, y, _, _ = geometry(window)
@@ -84,17 +98,24 @@ def pixel(x, y):
 
 
 def game_command_lines(marker):
-    """Command lines of running pebo processes whose line holds marker."""
+    """Command lines of running pebo processes whose line holds marker (text
+    or bytes; the lines come back in the same kind)."""
+    raw = isinstance(marker, bytes)
     lines = []
     for pid in os.listdir("/proc"):
         if not pid.isdigit():
             continue
         try:
             with open("/proc/%s/cmdline" % pid, "rb") as f:
-                args = f.read().decode(errors="replace").split("\0")
+                args = f.read().split(b"\0")
+            with open("/proc/%s/stat" % pid, "rb") as f:
+                if f.read().split(b")")[-1].split()[0] == b"Z":
+                    continue  # ended, not yet collected by its launcher
         except OSError:
             continue
-        if args and args[0].endswith("/pebo") and any(marker in a for a in args[1:]):
+        if not raw:
+            args = [a.decode(errors="replace") for a in args]
+        if args and args[0].endswith(b"/pebo" if raw else "/pebo") and any(marker in a for a in args[1:]):
             lines.append((int(pid), args[1]))
     return lines
 
@@ -127,6 +148,8 @@ def test_games(dist, work):
         if not wait_for(lambda: windows_of_class("ZANTORPEBOWINCLASS0"), 15):
             fail("the level on the command line started no game of class ZANTORPEBOWINCLASS0")
         time.sleep(2)
+        if window_manager_runs():
+            keeps_size_through_minimising(form)
         click(form, MODE_ITEMS[2])
         click(form, START_BUTTON)
         if not wait_for(lambda: windows_of_class("ZANTORPEBOWINCLASS1"), 15):
@@ -150,10 +173,20 @@ def test_games(dist, work):
             if not windows:
                 continue
             x, y, w, h = geometry(windows[0])
-            if mode == "2" and (x, y, w, h) != (192, 144, 640, 480):
+            # A window manager's frame may push the picture right and down.
+            frame = (0, 0) if not window_manager_runs() else (16, 40)
+            if mode == "2" and not (192 <= x <= 192 + frame[0] and 144 <= y <= 144 + frame[1] and (w, h) == (640, 480)):
                 fail("windowed game %s at %s, expected (192, 144, 640, 480)" % (name, (x, y, w, h)))
             if mode != "2" and ((x, y) != (0, 0) or w < 640 or h < 480):
                 fail("full-screen game %s at %s" % (name, (x, y, w, h)))
+
+        if window_manager_runs():
+            # The manager's close request ends the windowed game.
+            run("xdotool", "windowactivate", "--sync", windows_of_class("ZANTORPEBOWINCLASS1")[0])
+            time.sleep(0.3)
+            run("xdotool", "key", "alt+F4")
+            if not wait_for(lambda: "ZANTORPEBOWINCLASS1" not in [l.split("*")[2] for _, l in game_command_lines(level)], 10):
+                fail("Alt+F4 through the window manager did not end the game ZANTORPEBOWINCLASS1")
 
         click(form, QUIT_BUTTON)
         try:
@@ -170,6 +203,102 @@ def test_games(dist, work):
             launcher.kill()
         for pid, _ in game_command_lines(level):
             os.kill(pid, 9)
+
+
+def keeps_size_through_minimising(form):
+    """The user's size survives minimising and restoring the launcher."""
+    run("xdotool", "windowactivate", "--sync", form)
+    run("xdotool", "windowsize", "--sync", form, "760", "620")
+    time.sleep(0.5)
+    run("xdotool", "windowminimize", "--sync", form)
+    time.sleep(0.5)
+    run("xdotool", "windowactivate", "--sync", form)
+    time.sleep(0.5)
+    size = geometry(form)[2:]
+    if size != (760, 620):
+        fail("the launcher is %s after minimising and restoring, expected (760, 620)" % (size,))
+    run("xdotool", "windowsize", "--sync", form, "700", "580")
+    time.sleep(0.5)
+
+
+def own_level(dist, work, name):
+    """A copy of the default level under a name of this run (bytes), so that
+    only this run's games carry it on their command lines."""
+    level = os.path.join(os.fsencode(work), name)
+    shutil.copy(os.path.join(dist, "maps", "peboMap1.peboMap"), level)
+    return level
+
+
+def test_two(dist, work):
+    """Each launcher counts its class names from 0, so both games are
+    ZANTORPEBOWINCLASS0; quitting one launcher must leave the other's game."""
+    levels = [own_level(dist, work, b"first.peboMap"), own_level(dist, work, b"second.peboMap")]
+    launchers = [start_launcher(os.path.join(dist, "launcher"), [os.fsdecode(level)], web_environment("http://127.0.0.1:9"))
+                 for level in levels]
+    try:
+        for level in levels:
+            if not wait_for(lambda: game_command_lines(level), 30):
+                fail("no game for %s" % level)
+        if not wait_for(lambda: len(windows_of_class("ZANTORPEBOWINCLASS0")) == 2, 15):
+            fail("expected two game windows of class ZANTORPEBOWINCLASS0")
+        time.sleep(2)
+        forms = [w for w in run("xdotool", "search", "--onlyvisible", "--classname", "^launcher$").split()]
+        first = [w for w in forms if run("xdotool", "getwindowpid", w).strip() == str(launchers[0].pid)]
+        if not first:
+            fail("no window of the first launcher")
+            return
+        click(first[0], QUIT_BUTTON)
+        if not wait_for(lambda: not game_command_lines(levels[0]), 10):
+            fail("quitting the first launcher left its game running")
+        time.sleep(1)
+        if not game_command_lines(levels[1]):
+            fail("quitting the first launcher closed the second launcher's game")
+        launchers[1].terminate()
+    finally:
+        for launcher in launchers:
+            if launcher.poll() is None:
+                launcher.kill()
+            launcher.wait()
+        for level in levels:
+            for pid, _ in game_command_lines(level):
+                os.kill(pid, 9)
+
+
+def centre_of_game(name):
+    """The middle of a game window's picture, as PPM bytes."""
+    x, y, w, h = geometry(windows_of_class(name)[0])
+    shot = subprocess.run(["xwd", "-root", "-silent"], capture_output=True).stdout
+    return subprocess.run(["convert", "xwd:-", "-crop", "200x100+%d+%d" % (x + w // 2 - 100, y + h // 2 - 50), "ppm:-"],
+                          input=shot, capture_output=True).stdout
+
+
+def test_bytes(dist, work):
+    """A level named with bytes that are not UTF-8 is handed over unchanged
+    and plays; a missing level, for comparison, shows the get-levels panel."""
+    odd = own_level(dist, work, b"lvl\xff\xfe\xc3.peboMap")
+    missing = os.path.join(os.fsencode(work), b"missing\xff.peboMap")
+    pictures = []
+    for level in (odd, missing):
+        launcher = start_launcher(os.path.join(dist, "launcher"), [os.fsdecode(level)], web_environment("http://127.0.0.1:9"))
+        try:
+            if not wait_for(lambda: game_command_lines(level), 30):
+                fail("no game for %r" % level)
+                return
+            _, line = game_command_lines(level)[0]
+            wanted = os.fsencode(dist.rstrip("/")) + b"/*" + level + b"*ZANTORPEBOWINCLASS0*0*"
+            if line != wanted:
+                fail("game line %r, expected %r" % (line, wanted))
+            wait_for(lambda: windows_of_class("ZANTORPEBOWINCLASS0"), 15)
+            time.sleep(3)
+            pictures.append(centre_of_game("ZANTORPEBOWINCLASS0"))
+        finally:
+            launcher.terminate()
+            launcher.wait()
+            for pid, _ in game_command_lines(level):
+                os.kill(pid, 9)
+            wait_for(lambda: not windows_of_class("ZANTORPEBOWINCLASS0"), 10)
+    if len(pictures) == 2 and pictures[0] == pictures[1]:
+        fail("the level named with odd bytes shows the same picture as a missing level")
 
 
 PAGE_COLOURS = {"local": "00FF00", "long": "0000FF", "short": "FF0000"}
@@ -257,12 +386,13 @@ def test_web(dist, work):
 
 
 def main():
-    if len(sys.argv) != 3 or sys.argv[1] not in ("games", "web"):
+    tests = {"games": test_games, "two": test_two, "bytes": test_bytes, "web": test_web}
+    if len(sys.argv) != 3 or sys.argv[1] not in tests:
         print(__doc__)
         return 2
     work = tempfile.mkdtemp(prefix="launcherGui.")
     try:
-        {"games": test_games, "web": test_web}[sys.argv[1]](os.path.abspath(sys.argv[2]), work)
+        tests[sys.argv[1]](os.path.abspath(sys.argv[2]), work)
     finally:
         shutil.rmtree(work, ignore_errors=True)
     return 1 if failures else 0

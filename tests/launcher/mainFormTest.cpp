@@ -1,15 +1,23 @@
 // The launcher form's logic with the system behind its seams: what it starts,
-// which windows it closes, which pages it opens, and when an online page
-// replaces a local one.
+// which windows it closes, which pages it opens, when an online page
+// replaces a local one, and how it reports a game that cannot start.
+#include "fileNameBytes.h"
 #include "launchLine.h"
 #include "mainForm.h"
+#include "publisherPages.h"
+#include "qtTranslations.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTabWidget>
 #include <QTest>
@@ -17,35 +25,48 @@
 #include <QWebEngineView>
 
 #include <memory>
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
 
 class MainFormTest : public QObject {
     Q_OBJECT
 
     struct Start {
-        QString program;
-        QStringList arguments;
+        QByteArray program;
+        QByteArray argument;
     };
 
     QTemporaryDir folder;
     QString exeDir;
     std::unique_ptr<TmainForm> form;
     QList<Start> starts;
-    QStringList closed;
+    QStringList closed;  // "className pid"
     QStringList opened;
     QStringList warnings;
     bool startSucceeds = true;
     QString chosenFile;
 
-    // The form as main() makes it, with the seams recording instead of acting.
-    void createForm(const QString& firstArgument)
+    // The form as main() makes it, with the seams recording instead of
+    // acting; each recorded start gets the pid 1000 + its index and runs
+    // until the test says otherwise.
+    void createForm(const QByteArray& firstArgument, bool realGames = false)
     {
         form = std::make_unique<TmainForm>();
-        form->startProgram = [this](const QString& program, const QStringList& arguments) {
-            starts.append({program, arguments});
-            return startSucceeds;
-        };
-        form->closeWindowsOfClass = [this](const QString& className) {
-            closed.append(className);
+        if (!realGames) {
+            form->startProgram = [this](const QByteArray& program, const QByteArray& argument, QString* failure) {
+                starts.append({program, argument});
+                GameProcess game;
+                if (startSucceeds)
+                    game.pid = 1000 + starts.size() - 1;
+                else
+                    *failure = QStringLiteral("No such file or directory");
+                return game;
+            };
+            form->pollGame = [](GameProcess*, QString*) { return GAME_RUNNING; };
+        }
+        form->closeWindowsOfClass = [this](const QString& className, long pid) {
+            closed.append(className + QStringLiteral(" ") + QString::number(pid));
             return 1;
         };
         form->openAddress = [this](const QString& address) { opened.append(address); };
@@ -55,6 +76,23 @@ class MainFormTest : public QObject {
     }
 
     void selectMode(int index) { form->radioItems->button(index)->setChecked(true); }
+
+    QByteArray exeDirBytes() const { return QFile::encodeName(exeDir); }
+
+    static bool touch(const QByteArray& path)
+    {
+        int file = open(path.constData(), O_CREAT | O_WRONLY, 0600);
+        return file >= 0 && close(file) == 0;
+    }
+
+    void writeProgram(const QString& name, const QByteArray& script)
+    {
+        QFile file(exeDir + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n" + script + "\n");
+        file.close();
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
 
 private slots:
     void init()
@@ -70,13 +108,17 @@ private slots:
         qputenv("BRINKO_WEB_SITE", "http://127.0.0.1:9");
     }
 
-    void cleanup() { form.reset(); }
+    void cleanup()
+    {
+        form.reset();
+        QFile::remove(exeDir + QStringLiteral("pebo"));
+    }
 
     void noArgumentShowsDefaultLevelAndStartsNothing()
     {
-        createForm(QString());
-        QCOMPARE(form->currentLevel, exeDir + QStringLiteral("maps/peboMap1.peboMap"));
-        QCOMPARE(form->Label2->text(), QStringLiteral("(当前关卡:") + exeDir + QStringLiteral("maps/peboMap1.peboMap)"));
+        createForm(QByteArray());
+        QCOMPARE(form->currentLevel, exeDirBytes() + "maps/peboMap1.peboMap");
+        QCOMPARE(form->Label2->toolTip(), QStringLiteral("(当前关卡:") + exeDir + QStringLiteral("maps/peboMap1.peboMap)"));
         QVERIFY(starts.isEmpty());
         QCOMPARE(form->launchCount, 0);
         QCOMPARE(form->windowTitle(), QStringLiteral("Zantor系列之Brinko"));
@@ -84,99 +126,294 @@ private slots:
 
     void firstStartOfDefaultLevelInMode0()
     {
-        createForm(QString());
+        createForm(QByteArray());
         form->SpeedButton1Click();
         QCOMPARE(starts.size(), 1);
-        QCOMPARE(starts[0].program, exeDir + QStringLiteral("pebo"));
-        QCOMPARE(starts[0].arguments,
-            QStringList{exeDir + QStringLiteral("*") + exeDir + QStringLiteral("maps/peboMap1.peboMap*ZANTORPEBOWINCLASS0*0*")});
+        QCOMPARE(starts[0].program, exeDirBytes() + "pebo");
+        QCOMPARE(starts[0].argument, exeDirBytes() + "*" + exeDirBytes() + "maps/peboMap1.peboMap*ZANTORPEBOWINCLASS0*0*");
         QCOMPARE(form->launchedLevel, form->currentLevel);
+    }
+
+    // The level path travels as the bytes it was given, also when they are
+    // not UTF-8.
+    void commandLineLevelStartsAtOnce_data()
+    {
+        QTest::addColumn<QByteArray>("level");
+        QTest::newRow("relative with a blank") << QByteArray("levels/my level.peboMap");
+        QTest::newRow("CJK") << QByteArray("/home/u/\xe5\x85\xb3\xe5\x8d\xa1.peboMap");
+        QTest::newRow("not UTF-8") << QByteArray("/tmp/lvl\xff\xfe\xc3.peboMap");
     }
 
     void commandLineLevelStartsAtOnce()
     {
-        createForm(QStringLiteral("levels/my level.peboMap"));
-        QCOMPARE(form->Label2->text(), QStringLiteral("(当前关卡:levels/my level.peboMap)"));
+        QFETCH(QByteArray, level);
+        createForm(level);
+        QCOMPARE(form->Label2->toolTip(), QStringLiteral("(当前关卡:") + QFile::decodeName(level) + QStringLiteral(")"));
         QCOMPARE(starts.size(), 1);
-        QCOMPARE(starts[0].arguments,
-            QStringList{exeDir + QStringLiteral("*levels/my level.peboMap*ZANTORPEBOWINCLASS0*0*")});
-        QCOMPARE(form->startedClasses, QStringList{QStringLiteral("ZANTORPEBOWINCLASS0")});
+        QCOMPARE(starts[0].argument, exeDirBytes() + "*" + level + "*ZANTORPEBOWINCLASS0*0*");
+        QCOMPARE(form->startedGames.size(), 1);
+        QCOMPARE(form->startedGames[0].className, QStringLiteral("ZANTORPEBOWINCLASS0"));
     }
 
-    // Three starts, the mode read at each one, and closing in start order.
+    // Three starts, the mode read at each one, and closing in start order,
+    // each class with the process that was started under it.
     void threeStartsThenClose()
     {
-        createForm(QString());
+        createForm(QByteArray());
         form->SpeedButton1Click();
         selectMode(2);
         form->SpeedButton1Click();
         selectMode(1);
-        startSucceeds = false;  // a failed start still counts
+        form->SpeedButton1Click();
+        startSucceeds = false;  // a failed start still counts, and is said
         form->SpeedButton1Click();
 
-        QCOMPARE(starts.size(), 3);
-        const QString level = exeDir + QStringLiteral("maps/peboMap1.peboMap");
-        QCOMPARE(starts[0].arguments[0], exeDir + "*" + level + "*ZANTORPEBOWINCLASS0*0*");
-        QCOMPARE(starts[1].arguments[0], exeDir + "*" + level + "*ZANTORPEBOWINCLASS1*2*");
-        QCOMPARE(starts[2].arguments[0], exeDir + "*" + level + "*ZANTORPEBOWINCLASS2*1*");
-        QCOMPARE(form->launchCount, 3);
+        QCOMPARE(starts.size(), 4);
+        const QByteArray line = exeDirBytes() + "*" + exeDirBytes() + "maps/peboMap1.peboMap*ZANTORPEBOWINCLASS";
+        QCOMPARE(starts[0].argument, line + "0*0*");
+        QCOMPARE(starts[1].argument, line + "1*2*");
+        QCOMPARE(starts[2].argument, line + "2*1*");
+        QCOMPARE(starts[3].argument, line + "3*1*");
+        QCOMPARE(form->launchCount, 4);
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY(warnings[0].contains(exeDir + QStringLiteral("pebo")));
 
-        const QStringList classes{"ZANTORPEBOWINCLASS0", "ZANTORPEBOWINCLASS1", "ZANTORPEBOWINCLASS2"};
-        QCOMPARE(form->startedClasses, classes);
+        // The second game has ended by the time the launcher closes.
+        form->pollGame = [](GameProcess* game, QString*) { return game->pid == 1001 ? GAME_ENDED : GAME_RUNNING; };
         QVERIFY(closed.isEmpty());
         form->close();
-        QCOMPARE(closed, classes);
+        QCOMPARE(closed, (QStringList{"ZANTORPEBOWINCLASS0 1000", "ZANTORPEBOWINCLASS2 1002"}));
     }
 
-    void levelWithStarIsRefused()
+    // A "*" in the level or in the program folder would cut the game's line
+    // in the wrong place: nothing starts and the user is told.
+    void starInPathIsRefused_data()
     {
-        createForm(QStringLiteral("/tmp/a*b.peboMap"));
+        QTest::addColumn<QString>("programFolder");
+        QTest::addColumn<QByteArray>("level");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("level") << QString() << QByteArray("/tmp/a*b.peboMap") << QStringLiteral("/tmp/a*b.peboMap");
+        QTest::newRow("program folder") << QStringLiteral("/opt/br*nko/") << QByteArray("/tmp/ok.peboMap")
+                                        << QStringLiteral("/opt/br*nko/");
+    }
+
+    void starInPathIsRefused()
+    {
+        QFETCH(QString, programFolder);
+        QFETCH(QByteArray, level);
+        QFETCH(QString, named);
+        if (!programFolder.isEmpty())
+            exeDir = programFolder;
+        createForm(level);
         QVERIFY(starts.isEmpty());
         QCOMPARE(warnings.size(), 1);
-        QVERIFY(warnings[0].contains(QStringLiteral("/tmp/a*b.peboMap")));
+        QVERIFY2(warnings[0].contains(named), qPrintable(warnings[0]));
         QCOMPARE(form->launchCount, 0);
-        QVERIFY(form->startedClasses.isEmpty());
-        // The next good start still gets the first class name.
-        form->currentLevel = QStringLiteral("/tmp/ok.peboMap");
-        form->SpeedButton1Click();
-        QCOMPARE(form->startedClasses, QStringList{QStringLiteral("ZANTORPEBOWINCLASS0")});
+        QVERIFY(form->startedGames.isEmpty());
     }
 
     void cancelledDialogChangesNothing()
     {
-        createForm(QString());
+        createForm(QByteArray());
         const QString label = form->Label2->text();
         form->SpeedButton3Click();
         QVERIFY(starts.isEmpty());
         QCOMPARE(form->Label2->text(), label);
-        QCOMPARE(form->currentLevel, exeDir + QStringLiteral("maps/peboMap1.peboMap"));
+        QCOMPARE(form->currentLevel, exeDirBytes() + "maps/peboMap1.peboMap");
     }
 
     void chosenFileBecomesCurrentAndStarts()
     {
-        createForm(QString());
+        createForm(QByteArray());
         chosenFile = QStringLiteral("/home/u/关卡/two.peboMap");
         form->SpeedButton3Click();
-        QCOMPARE(form->currentLevel, chosenFile);
-        QCOMPARE(form->Label2->text(), QStringLiteral("(当前关卡:/home/u/关卡/two.peboMap)"));
+        QCOMPARE(form->currentLevel, QFile::encodeName(chosenFile));
+        QCOMPARE(form->Label2->toolTip(), QStringLiteral("(当前关卡:/home/u/关卡/two.peboMap)"));
         QCOMPARE(starts.size(), 1);
-        QCOMPARE(starts[0].arguments[0], exeDir + "*" + chosenFile + "*ZANTORPEBOWINCLASS0*0*");
+        QCOMPARE(starts[0].argument, exeDirBytes() + "*" + QFile::encodeName(chosenFile) + "*ZANTORPEBOWINCLASS0*0*");
         form->SpeedButton1Click();
-        QCOMPARE(starts[1].arguments[0], exeDir + "*" + chosenFile + "*ZANTORPEBOWINCLASS1*0*");
+        QCOMPARE(starts[1].argument, exeDirBytes() + "*" + QFile::encodeName(chosenFile) + "*ZANTORPEBOWINCLASS1*0*");
+    }
+
+    // The dialog reads a name that is not UTF-8 with replacement
+    // characters; the file's own bytes are found again in its folder, unless
+    // two names read the same.
+    void chosenNameThatIsNotUtf8()
+    {
+        const QByteArray odd = exeDirBytes() + "lvl\xff\xfe.peboMap";
+        QVERIFY(touch(odd));
+        createForm(QByteArray());
+        chosenFile = QFile::decodeName(odd);
+        QVERIFY(chosenFile.contains(QChar::ReplacementCharacter));
+        form->SpeedButton3Click();
+        QCOMPARE(form->currentLevel, odd);
+        QCOMPARE(starts[0].argument, exeDirBytes() + "*" + odd + "*ZANTORPEBOWINCLASS0*0*");
+
+        const QByteArray twin = exeDirBytes() + "lvl\xfe\xff.peboMap";
+        QVERIFY(touch(twin));
+        QCOMPARE(chosenFileBytes(chosenFile), QFile::encodeName(chosenFile));
+        unlink(odd.constData());
+        unlink(twin.constData());
     }
 
     void linksOpenPublisherPages()
     {
-        createForm(QString());
+        createForm(QByteArray());
         form->Label3Click();
         form->Label4Click();
         QCOMPARE(opened, (QStringList{"http://127.0.0.1:9/scene/sceneC.asp?method=listByType&type=4&page=1",
                               "http://127.0.0.1:9/club/makeScene.asp?type=1"}));
     }
 
+    // A press on a link label opens its page only when it is released over
+    // the label.
+    void linkOpensOnReleaseInside_data()
+    {
+        QTest::addColumn<QPoint>("release");  // relative to the label's top left
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("inside") << QPoint(10, 5) << true;
+        QTest::newRow("left of it") << QPoint(-3, 5) << false;
+        QTest::newRow("below it") << QPoint(10, 40) << false;
+        QTest::newRow("right of it") << QPoint(85, 5) << false;
+    }
+
+    void linkOpensOnReleaseInside()
+    {
+        QFETCH(QPoint, release);
+        QFETCH(bool, opens);
+        createForm(QByteArray());
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QTest::mousePress(form->Label3, Qt::LeftButton, {}, QPoint(10, 5));
+        QTest::mouseRelease(form->Label3, Qt::LeftButton, {}, release);
+        QCOMPARE(opened.size(), opens ? 1 : 0);
+        if (opens)
+            QVERIFY(opened[0].endsWith(QStringLiteral("/scene/sceneC.asp?method=listByType&type=4&page=1")));
+    }
+
+    // A setting that is not an http or https address with a host never
+    // reaches a web view or the browser: the built-in site takes its place.
+    void hostileWebSiteSettings_data()
+    {
+        QTest::addColumn<QByteArray>("setting");
+        QTest::addColumn<bool>("used");
+        QTest::newRow("script") << QByteArray("javascript:alert(1)") << false;
+        QTest::newRow("local file") << QByteArray("file:///etc/passwd#") << false;
+        QTest::newRow("option") << QByteArray("--help") << false;
+        QTest::newRow("empty") << QByteArray("") << false;
+        QTest::newRow("ftp") << QByteArray("ftp://x") << false;
+        QTest::newRow("no host") << QByteArray("http://") << false;
+        QTest::newRow("path") << QByteArray("http://host/x") << false;
+        QTest::newRow("trailing slash") << QByteArray("http://host/") << false;
+        QTest::newRow("user") << QByteArray("http://u@host") << false;
+        QTest::newRow("blank") << QByteArray("http://a b") << false;
+        QTest::newRow("line break") << QByteArray("http://host\n") << false;
+        QTest::newRow("host") << QByteArray("http://host") << true;
+        QTest::newRow("https with port") << QByteArray("https://pages.example.org:8443") << true;
+    }
+
+    void hostileWebSiteSettings()
+    {
+        QFETCH(QByteArray, setting);
+        QFETCH(bool, used);
+        qunsetenv("BRINKO_WEB_SITE");
+        const QString builtIn = webSite();
+        QVERIFY(builtIn.startsWith(QStringLiteral("http://")) || builtIn.startsWith(QStringLiteral("https://")));
+        qputenv("BRINKO_WEB_SITE", setting);
+        const QString site = used ? QString::fromLatin1(setting) : builtIn;
+
+        createForm(QByteArray());
+        form->Label4Click();
+        QCOMPARE(opened, QStringList{site + QStringLiteral("/club/makeScene.asp?type=1")});
+        form->localDocumentComplete(2);
+        QCOMPARE(form->onlineViews[2]->page()->requestedUrl(), QUrl(site + QStringLiteral("/club/softMobileSong.htm")));
+    }
+
+    // Whatever the form is handed, the opener itself starts nothing but web
+    // addresses (a recorder named xdg-open stands first on PATH).
+    void openerTakesOnlyWebAddresses()
+    {
+        const QString record = exeDir + QStringLiteral("opened.txt");
+        writeProgram(QStringLiteral("xdg-open"), "printf '%s\\n' \"$1\" >> '" + QFile::encodeName(record) + "'");
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(exeDir) + ":" + path);
+        for (const char* address : {"--help", "file:///etc/passwd", "javascript:alert(1)", "/etc/passwd"})
+            openInBrowser(QString::fromLatin1(address));
+        openInBrowser(QStringLiteral("https://pages.test/a"));
+        qputenv("PATH", path);
+        QFile recorded(record);
+        QTRY_VERIFY(recorded.exists() && recorded.size() > 0);
+        QTest::qWait(300);  // time for a wrongly started opener to write as well
+        QVERIFY(recorded.open(QIODevice::ReadOnly));
+        QCOMPARE(recorded.readAll(), QByteArray("https://pages.test/a\n"));
+        QFile::remove(record);
+        QFile::remove(exeDir + QStringLiteral("xdg-open"));
+    }
+
+    // The real start of a program standing in for the game: a start-up
+    // failure is shown with what it wrote on standard error; a game that
+    // ends well or keeps running is not.
+    void startUpFailureIsShown_data()
+    {
+        QTest::addColumn<QByteArray>("script");  // empty: no program at all
+        QTest::addColumn<QString>("shown");      // empty: nothing is shown
+        QTest::newRow("missing") << QByteArray() << QStringLiteral("pebo");
+        QTest::newRow("message and status 1")
+            << QByteArray("echo 'ALSA lib: no card' >&2; echo 'pebo: cannot load bmps/begin.bmp' >&2; exit 1")
+            << QStringLiteral("pebo: cannot load bmps/begin.bmp");
+        QTest::newRow("usage, status 2") << QByteArray("echo 'usage: pebo LINE' >&2; exit 2") << QStringLiteral("usage: pebo LINE");
+        QTest::newRow("silent status 3") << QByteArray("exit 3") << QStringLiteral("退出状态 3");
+        QTest::newRow("killed") << QByteArray("kill -9 $$") << QStringLiteral("信号 9");
+        QTest::newRow("ends well") << QByteArray("echo 'just a remark' >&2; exit 0") << QString();
+    }
+
+    void startUpFailureIsShown()
+    {
+        QFETCH(QByteArray, script);
+        QFETCH(QString, shown);
+        if (!script.isEmpty())
+            writeProgram(QStringLiteral("pebo"), script);
+        createForm(QByteArray(), true);
+        form->SpeedButton1Click();
+        QCOMPARE(form->startedGames.size(), 1);
+        QTRY_VERIFY(!form->startedGames[0].running);
+        if (shown.isEmpty()) {
+            QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+        } else {
+            QCOMPARE(warnings.size(), 1);
+            QVERIFY2(warnings[0].contains(shown), qPrintable(warnings[0]));
+        }
+    }
+
+    // A running game is the launcher's child in a session of its own, gets
+    // the line byte for byte, and is asked to close with its own process id.
+    void runningGameIsDetachedAndClosedByItsPid()
+    {
+        const QString received = exeDir + QStringLiteral("line.bin");
+        writeProgram(QStringLiteral("pebo"), "printf '%s' \"$1\" > '" + QFile::encodeName(received) + "'; exec sleep 30");
+        const QByteArray level = "/tmp/lvl\xff\xfe.peboMap";
+        createForm(level, true);
+        QCOMPARE(form->startedGames.size(), 1);
+        const long pid = form->startedGames[0].process.pid;
+        QVERIFY(pid > 0);
+        QCOMPARE(getsid(static_cast<pid_t>(pid)), static_cast<pid_t>(pid));
+        QFile line(received);
+        QTRY_VERIFY(line.exists() && line.size() > 0);
+        QVERIFY(line.open(QIODevice::ReadOnly));
+        QCOMPARE(line.readAll(), exeDirBytes() + "*" + level + "*ZANTORPEBOWINCLASS0*0*");
+
+        QTest::qWait(300);
+        QVERIFY(form->startedGames[0].running);
+        form->close();
+        QCOMPARE(closed, QStringList{QStringLiteral("ZANTORPEBOWINCLASS0 ") + QString::number(pid)});
+        kill(static_cast<pid_t>(pid), SIGKILL);
+        QTRY_VERIFY(!form->startedGames[0].running);
+        QFile::remove(received);
+    }
+
     void layoutAtFormWidth700()
     {
-        createForm(QString());
+        createForm(QByteArray());
         form->show();
         QCOMPARE(form->size(), QSize(700, 580));
         QCOMPARE(form->Label1->geometry(), QRect(234, 16, 196, 48));
@@ -189,6 +426,52 @@ private slots:
         QCOMPARE(form->RadioGroup1->geometry(), QRect(126, 184, 441, 41));
         QCOMPARE(form->Image1->geometry(), QRect(24, 32, 180, 150));
         QCOMPARE(form->PageControl1->height(), 305);
+        QCOMPARE(form->findChild<QWidget*>(QStringLiteral("CppWebBrowser11")), form->localViews[0]);
+        QCOMPARE(form->findChild<QWidget*>(QStringLiteral("CppWebBrowser21")), form->localViews[1]);
+        QCOMPARE(form->findChild<QWidget*>(QStringLiteral("CppWebBrowser31")), form->localViews[2]);
+        QCOMPARE(form->findChild<QWidget*>(QStringLiteral("CppWebBrowser3")), form->onlineViews[2]);
+    }
+
+    // The current-level text stays inside the form at any width: a long
+    // path loses its beginning, the file name goes to a line of its own when
+    // it does not fit beside the caption, and the tool tip holds all of it.
+    void longLevelNameKeepsTheFileName_data()
+    {
+        QTest::addColumn<int>("formWidth");
+        QTest::addColumn<QString>("shown");  // a pattern of the label's text
+        QTest::newRow("1600, one line") << 1600 << QStringLiteral("^\\(当前关卡:/home/[^\n]*/bridgesOverThePit\\.peboMap\\)$");
+        QTest::newRow("700, elided path") << 700 << QStringLiteral("^\\(当前关卡:…[^\n]*/bridgesOverThePit\\.peboMap\\)$");
+        QTest::newRow("560, file name below") << 560 << QStringLiteral("^\\(当前关卡:…[^\n]*/\nbridgesOverThePit\\.peboMap\\)$");
+        QTest::newRow("400, file name elided") << 400 << QStringLiteral("^\\(当前关卡:…[^\n]*\nbr[^\n]*…[^\n]*Map\\)$");
+    }
+
+    void longLevelNameKeepsTheFileName()
+    {
+        QFETCH(int, formWidth);
+        QFETCH(QString, shown);
+        const QString level = QStringLiteral("/home/somebody/游戏/Brinko/downloaded levels/2026/十二月/bridgesOverThePit.peboMap");
+        createForm(QFile::encodeName(level));
+        form->show();
+        form->resize(formWidth, 580);
+        QLabel* label = form->Label2;
+        QCOMPARE(label->toolTip(), QStringLiteral("(当前关卡:") + level + QStringLiteral(")"));
+        QVERIFY2(QRegularExpression(shown).match(label->text()).hasMatch(), qPrintable(label->text().replace('\n', '|')));
+        QVERIFY(label->geometry().right() < form->width());
+        const QFontMetrics metrics(label->font());
+        for (const QString& line : label->text().split(QLatin1Char('\n')))
+            QVERIFY2(metrics.horizontalAdvance(line) <= label->width(), qPrintable(line));
+        QCOMPARE(label->height(), metrics.height() * (label->text().count(QLatin1Char('\n')) + 1));
+    }
+
+    // Qt's own dialogs speak Chinese.
+    void fileDialogSpeaksChinese()
+    {
+        createForm(QByteArray());
+        auto* buttons = form->openDialog->findChild<QDialogButtonBox*>();
+        QVERIFY(buttons);
+        QAbstractButton* cancel = buttons->button(QDialogButtonBox::Cancel);
+        QVERIFY(cancel);
+        QCOMPARE(cancel->text(), QStringLiteral("取消"));
     }
 
     // Title events of one tab's online view, in the order they arrive.
@@ -212,7 +495,7 @@ private slots:
     {
         QFETCH(QStringList, events);
         QFETCH(bool, replaced);
-        createForm(QString());
+        createForm(QByteArray());
         const int tab = 1;
         for (const QString& event : events) {
             if (event.startsWith("title:"))
@@ -272,6 +555,8 @@ int main(int argc, char** argv)
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
+    if (!installQtChineseTranslations(&application))
+        return 1;
     MainFormTest test;
     return QTest::qExec(&test, argc, argv);
 }

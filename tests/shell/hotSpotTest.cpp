@@ -89,13 +89,4 @@ TEST_F(Placement, PanelsAndScreensAreCentred)
     EXPECT_EQ(screens.endScreen.y, 480);
 }
 
-TEST_F(Placement, TheWebSiteComesFromTheEnvironmentWhenSet)
-{
-    EXPECT_STREQ(webSiteBase(), TEST_WEB_SITE);
-    unsetenv("BRINKO_WEB_SITE");
-    EXPECT_STRNE(webSiteBase(), TEST_WEB_SITE);
-    setenv("BRINKO_WEB_SITE", "", 1);
-    EXPECT_STRNE(webSiteBase(), "");
-}
-
 } // namespace

@@ -20,12 +20,11 @@ void put(Image* picture, const ArtSet* set, const std::string& file, int x, int 
 // The picture and the 32 x 32 piece of it that a tile character shows.
 bool tilePiece(char ch, std::string* file, int* pieceX, int* pieceY)
 {
-    static const char* const blocks = "123456789";
     static const char* const blockFiles[] = {"texture1", "texture2", "texture3", "texture4", "texture5",
                                              "texture1", "texture2", "texture1", "texture2"};
     *pieceX = *pieceY = 0;
     if (ch >= '1' && ch <= '9') {
-        *file = std::string("bmps/") + blockFiles[ch - blocks[0]] + ".bmp";
+        *file = std::string("bmps/") + blockFiles[ch - '1'] + ".bmp";
         return true;
     }
     int k = -1;
@@ -57,7 +56,8 @@ void drawDecorations(Image* picture, const ArtSet* set)
             put(picture, set, d.file, 576 * i + d.x, d.y, false);
 }
 
-// Objects "kind,x,y,%" after the caption's "#count*"; ignores what does not parse.
+// Objects "kind,x,y,%" after the caption's "#count*"; ignores what does not
+// parse or lies off the picture.
 void drawObjects(Image* picture, const ArtSet* set, const std::string& text)
 {
     static const char* const sprites[] = {"bmps/spritA1.bmp", "bmps/spritB1.bmp", "bmps/spritC1.bmp",
@@ -71,7 +71,10 @@ void drawObjects(Image* picture, const ArtSet* set, const std::string& text)
         int kind = -1, x = 0, y = 0;
         char comma1 = 0, comma2 = 0;
         std::istringstream fields(entry);
-        if (fields >> kind >> comma1 >> x >> comma2 >> y && comma1 == ',' && comma2 == ',' && kind >= 0 && kind <= 4)
+        const bool parsed = fields >> kind >> comma1 >> x >> comma2 >> y && comma1 == ',' && comma2 == ',';
+        const bool onPicture = x > -LEVEL_PICTURE_WIDTH && x < LEVEL_PICTURE_WIDTH && y > -LEVEL_PICTURE_HEIGHT &&
+                               y < LEVEL_PICTURE_HEIGHT;  // far-off places would overflow the pixel sums
+        if (parsed && onPicture && kind >= 0 && kind <= 4)
             put(picture, set, sprites[kind], x, y, true);
     }
 }

@@ -1,0 +1,20 @@
+#include "qtTranslations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <cstdio>
+
+bool installQtChineseTranslations(QCoreApplication* application)
+{
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    auto* translator = new QTranslator(application);
+    if (!translator->load(QStringLiteral("qtbase_zh_CN"), folder) || !application->installTranslator(translator)) {
+        std::fprintf(stderr, "launcher: Qt's Chinese translations (qtbase_zh_CN) are not in %s\n",
+            qPrintable(folder));
+        delete translator;
+        return false;
+    }
+    return true;
+}

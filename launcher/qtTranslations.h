@@ -1,0 +1,9 @@
+#pragma once
+
+class QCoreApplication;
+
+// Loads Qt's own Chinese translations (qtbase_zh_CN from Qt's translation
+// folder) into the application, so that Qt's dialogs and buttons speak the
+// launcher's language. Returns false, after a word on standard error, when
+// they are not installed.
+bool installQtChineseTranslations(QCoreApplication* application);
