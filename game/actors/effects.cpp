@@ -7,6 +7,7 @@
 #include "mapCollision.h"
 #include "player.h"
 #include "soundBank.h"
+#include "tileTable.h"
 
 namespace {
 
@@ -21,11 +22,6 @@ Effect* firstFree(EffectTable* effects)
         if (!effect.active)
             return &effect;
     return nullptr;
-}
-
-bool isBrickLook(int code)
-{
-    return code == 201 || code == 206 || code == 208;
 }
 
 // Four pieces fly out of the broken brick; the sound plays once all four exist.
@@ -88,10 +84,13 @@ void popCoin(EffectTable* effects, const LevelMap* map, int row, int column, Pla
 
 void hitCell(EffectTable* effects, LevelMap* map, EnemyList* enemies, int row, int column, Player* p)
 {
-    int code = cellAt(map, row, column); // 0 outside the grid: nothing happens there
-    if (p->form == FORM_BIG && isBrickLook(code))
+    // Outside the grid the cell is empty: nothing happens there.
+    const TileKind* tile = tileKind(cellAt(map, row, column));
+    if (!tile)
+        return;
+    if (p->form == FORM_BIG && tile->breaks)
         breakBrick(effects, map, enemies, row, column);
-    else if (code == TILE_QUESTION)
+    else if (tile->prize == PRIZE_COIN)
         popCoin(effects, map, row, column, p);
 }
 

@@ -3,8 +3,10 @@
 // out of a coin block. blockHitEffects, a head-hit reaction, creates them
 // and counts the player's coins.
 
-constexpr int EFFECT_DEBRIS = 800;
-constexpr int EFFECT_COIN = 801;
+enum EffectKind {
+    EFFECT_DEBRIS = 800,
+    EFFECT_COIN = 801,
+};
 constexpr int EFFECT_COUNT = 50;
 constexpr int EFFECT_FRAMES = 4;
 
@@ -18,7 +20,7 @@ struct Effect {
     int height;   // 16 debris, 32 coin
     int frameSlot[EFFECT_FRAMES];
     int frame;    // 0 to 3
-    int kind;     // EFFECT_DEBRIS or EFFECT_COIN
+    EffectKind kind; // EFFECT_DEBRIS or EFFECT_COIN
     bool active;  // shown
 };
 

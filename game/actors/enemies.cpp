@@ -2,6 +2,7 @@
 
 #include "bumpedBlocks.h"
 #include "draw.h"
+#include "enemyKinds.h"
 #include "levelMap.h"
 #include "mapCollision.h"
 #include "player.h"
@@ -36,8 +37,9 @@ void animate(Enemy* e)
     }
 }
 
-// A bobber moves between homeY - 95 and homeY + 95; airborne means "down".
-void bob(Enemy* e)
+// A bobber moves between homeY - 95 and homeY + 95 (it turns where the next
+// step would take it `travel` from home); airborne means "down".
+void bob(Enemy* e, const EnemyKindRow& k)
 {
     int next = e->y + e->vy;
     if (next <= 0) {
@@ -47,32 +49,32 @@ void bob(Enemy* e)
         e->airborne = false;
     }
     next = e->y + e->vy;
-    if (next - e->homeY <= -100) {
+    if (next - e->homeY <= -k.travel) {
         e->vy = 0;
-    } else if (next - e->homeY >= 100) {
+    } else if (next - e->homeY >= k.travel) {
         e->vy = 0;
         e->airborne = false;
     }
     if (e->vy == 0 && e->airborne)
-        e->vy = 5;
+        e->vy = k.bobSpeed;
     else if (!e->airborne)
-        e->vy = -5;
+        e->vy = -k.bobSpeed;
 }
 
-void stepEnemy(Enemy* e, const LevelMap* map)
+void stepEnemy(Enemy* e, const EnemyKindRow& k, const LevelMap* map)
 {
     e->vy += e->gravity;
     if (e->kind == ENEMY_HOPPER && !e->airborne)
-        e->vy = -15;
+        e->vy = k.jumpSpeed;
     if (e->kind == ENEMY_BOBBER) {
         if (e->alive)
-            bob(e);
+            bob(e, k);
         else
-            e->gravity = 1;
+            e->gravity = 1; // knocked over: it falls like the others
     }
     if (e->kind == ENEMY_PLATFORM) {
         int offset = e->x + e->vx - e->homeX;
-        if (offset <= -300 || offset >= 300)
+        if (offset <= -k.travel || offset >= k.travel)
             e->vx = 0; // turned round below
     }
     e->airborne = true;
@@ -185,18 +187,10 @@ bool enemyVisible(const Enemy* e, int cameraX)
 
 int enemySpeed(const Enemy* e)
 {
-    switch (e->kind) {
-    case ENEMY_WALKER:
-        return 3;
-    case ENEMY_SHELLED:
-        return e->frame >= ENEMY_FRAME_FLAT ? 7 : 2;
-    case ENEMY_HOPPER:
-        return 2;
-    case ENEMY_PLATFORM:
-        return 5;
-    default:
+    const EnemyKindRow* k = enemyKindRow(e->kind);
+    if (!k)
         return 0;
-    }
+    return e->frame >= ENEMY_FRAME_FLAT ? k->flatSpeed : k->speed;
 }
 
 void knockOut(Enemy* e)
@@ -211,8 +205,9 @@ void updateEnemies(EnemyList* list, const LevelMap* map)
 {
     for (int i = 0; i < list->count; ++i) {
         Enemy* e = &list->records[i];
-        if (e->active && enemyVisible(e, map->cameraX))
-            stepEnemy(e, map);
+        const EnemyKindRow* k = enemyKindRow(e->kind);
+        if (k && e->active && enemyVisible(e, map->cameraX))
+            stepEnemy(e, *k, map);
     }
 }
 

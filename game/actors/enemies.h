@@ -4,11 +4,13 @@
 // while it is in the visible band (enemyVisible) and is frozen outside it.
 #include "outline.h"
 
-constexpr int ENEMY_WALKER = 300;   // walks, turns at walls
-constexpr int ENEMY_SHELLED = 301;  // walks; a stomp leaves a shell that can be kicked
-constexpr int ENEMY_BOBBER = 302;   // rises and sinks around its start height
-constexpr int ENEMY_HOPPER = 303;   // walks and jumps after each landing
-constexpr int ENEMY_PLATFORM = 304; // moves sideways; the player can stand on it
+enum EnemyKind {
+    ENEMY_WALKER = 300,   // walks, turns at walls
+    ENEMY_SHELLED = 301,  // walks; a stomp leaves a shell that can be kicked
+    ENEMY_BOBBER = 302,   // rises and sinks around its start height
+    ENEMY_HOPPER = 303,   // walks and jumps after each landing
+    ENEMY_PLATFORM = 304, // moves sideways; the player can stand on it
+};
 
 constexpr int ENEMY_FRAMES = 14;
 constexpr int ENEMY_FRAME_FLAT = 12;    // squashed, or the shell
@@ -16,7 +18,7 @@ constexpr int ENEMY_FRAME_KNOCKED = 13; // knocked over
 constexpr int ENEMY_LIST_SIZE = 100;
 
 struct Enemy {
-    int kind;    // ENEMY_WALKER .. ENEMY_PLATFORM
+    EnemyKind kind; // ENEMY_WALKER .. ENEMY_PLATFORM
     int homeX;   // a platform's travel is measured from here
     int homeY;   // a bobber's travel is measured from here
     int x;       // level x of the left edge

@@ -6,31 +6,30 @@
 #include "mapCollision.h"
 #include "player.h"
 #include "soundBank.h"
+#include "tileTable.h"
 
 namespace {
 
 constexpr int ITEM_WIDTH = 32;
 constexpr int ITEM_HEIGHT = 31;
 
-// The item hidden in a block code, or 0 for a block without one.
-int itemInBlock(int code)
+// The item hidden in a block code; false for a block without one.
+bool itemInBlock(int code, ItemKind* kind)
 {
-    switch (code) {
-    case 205:
-    case 208:
-        return ITEM_GROW;
-    case 206:
-    case 207:
-        return ITEM_SHOT;
-    default:
-        return 0;
-    }
+    const TileKind* tile = tileKind(code);
+    if (tile && tile->prize == PRIZE_GROW)
+        *kind = ITEM_GROW;
+    else if (tile && tile->prize == PRIZE_SHOT)
+        *kind = ITEM_SHOT;
+    else
+        return false;
+    return true;
 }
 
 void releaseFromCell(ItemTable* items, const LevelMap* map, int row, int column)
 {
-    int kind = itemInBlock(cellAt(map, row, column));
-    if (kind == 0)
+    ItemKind kind;
+    if (!itemInBlock(cellAt(map, row, column), &kind))
         return;
     for (Item& item : items->items) {
         if (item.active)
@@ -78,7 +77,7 @@ void grow(Player* p, const LevelMap* map)
     int newY = p->y;
     for (int r = bottomRow; r >= topRow; --r) {
         for (int c = firstColumn; c <= lastColumn; ++c) {
-            if (cellAt(map, r, c) != 0) {
+            if (tileSolid(cellAt(map, r, c))) {
                 newY = r * th + th;
                 break;
             }

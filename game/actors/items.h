@@ -3,13 +3,15 @@
 // along the level and are collected by the player.
 #include "outline.h"
 
-constexpr int ITEM_GROW = 400; // makes the small player big
-constexpr int ITEM_SHOT = 401; // one more shot in the player's allowance
+enum ItemKind {
+    ITEM_GROW = 400, // makes the small player big
+    ITEM_SHOT = 401, // one more shot in the player's allowance
+};
 constexpr int ITEM_COUNT = 10;
 constexpr int ITEM_SPEED = 4;
 
 struct Item {
-    int kind;        // ITEM_GROW or ITEM_SHOT
+    ItemKind kind;   // ITEM_GROW or ITEM_SHOT
     int x;           // level x of the left edge
     int y;           // top edge
     int vx;          // +4 or -4 while moving

@@ -5,6 +5,7 @@
 #include "levelMap.h"
 #include "player.h"
 #include "shots.h"
+#include "tileTable.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ struct TileMover {
 
 bool solid(const TileMover& m, int row, int column)
 {
-    return cellAt(m.map, row, column) != 0;
+    return tileSolid(cellAt(m.map, row, column));
 }
 
 // The side the wall stops the actor at follows the direction it set out in:

@@ -89,7 +89,7 @@ void initGoal(Goal* g, const LevelMap* map)
     g->reached = false;
 }
 
-void resetPlayer(Player* p, LevelMap* map, int mode)
+void resetPlayer(Player* p, LevelMap* map, PlayerResetMode mode)
 {
     if (mode == PLAYER_RESET_GAME) {
         p->frame = 0;

@@ -11,12 +11,16 @@
 
 struct LevelMap;
 
-constexpr int PLAYER_RESET_GAME = 900;    // a new game: everything back to the start
-constexpr int PLAYER_RESET_LEVEL = 901;   // the next level: keeps form, lives, shots and coins
-constexpr int PLAYER_RESPAWN_CHECK = 902; // every play frame: respawn or count invincibility down
+enum PlayerResetMode {
+    PLAYER_RESET_GAME = 900,    // a new game: everything back to the start
+    PLAYER_RESET_LEVEL = 901,   // the next level: keeps form, lives, shots and coins
+    PLAYER_RESPAWN_CHECK = 902, // every play frame: respawn or count invincibility down
+};
 
-constexpr int FORM_SMALL = 700;
-constexpr int FORM_BIG = 701;
+enum PlayerForm {
+    FORM_SMALL = 700,
+    FORM_BIG = 701,
+};
 
 constexpr int PLAYER_FRAME_TABLE = 37; // table size; frames 0 to 25 are used
 constexpr int PLAYER_FRAME_DEAD = 25;
@@ -41,7 +45,7 @@ struct Player {
     int frameWidth[PLAYER_FRAME_TABLE];  // 30
     int frameHeight[PLAYER_FRAME_TABLE]; // 34 small, 64 big
     Outline frameOutline[PLAYER_FRAME_TABLE];
-    int form;            // FORM_SMALL or FORM_BIG
+    PlayerForm form;     // FORM_SMALL or FORM_BIG
     bool firePose;       // a shot was thrown: the next standing frame shows the throw
     int shotAllowance;   // shot records the player may use, 0 to 5
     int lives;           // 5 at a new game
@@ -66,9 +70,8 @@ void initPlayer(Player* player, LevelMap* map);
 // The goal post at the map's right end.
 void initGoal(Goal* goal, const LevelMap* map);
 
-// PLAYER_RESET_GAME, PLAYER_RESET_LEVEL (and any unknown mode) or
-// PLAYER_RESPAWN_CHECK. Resets also put the camera back to 0.
-void resetPlayer(Player* player, LevelMap* map, int mode);
+// Resets (which also put the camera back to 0) or the respawn check.
+void resetPlayer(Player* player, LevelMap* map, PlayerResetMode mode);
 
 // The player's step: gravity, animation, tile test, fall, goal and
 // scrolling. Returns the ceilings the tile test struck, whose blocks the

@@ -3,71 +3,37 @@
 #include "bitmap.h"
 #include "display.h"
 #include "draw.h"
+#include "pictureList.h"
 
 #include <string>
 
-// The start-up groups; each start-up step loads one.
-enum CatalogueGroup {
-    GROUP_POINTER,
-    GROUP_BEGIN_SCREEN,
-    GROUP_BACKGROUND,
-    GROUP_PANEL,
-    GROUP_TILES,
-    GROUP_DECORATIONS,
-    GROUP_END_SCREEN,
-    GROUP_PASS_SCREEN,
-    GROUP_GET_MAP,
-    GROUP_PLAYER,
-    GROUP_ENEMIES,
-    GROUP_ITEMS,
-    GROUP_SHOT,
-    GROUP_EFFECTS,
-    GROUP_NEW_VERSION,
-    GROUP_GOAL,
-};
+static_assert(PICTURE_MEMORY_VIDEO == MEMORY_VIDEO && PICTURE_MEMORY_SYSTEM == MEMORY_SYSTEM);
 
-// One row: `count` slots from `firstSlot`, filled from `name` itself when
-// `firstNumber` is 0, else from MakeNumberedPath(name, firstNumber + i).
-struct CatalogueRow {
-    CatalogueGroup group;
-    int firstSlot;
-    const char* name;
-    int firstNumber;
-    int count;
-    int memory;
-    int colourKey; // 0x00RRGGBB
-};
-
-constexpr int V = MEMORY_VIDEO;
-constexpr int S = MEMORY_SYSTEM;
-
-// Every picture but the wait picture, in start-up load order.
-static const CatalogueRow catalogue[] = {
-    {GROUP_POINTER, SLOT_POINTER, "bmps/cursor2.bmp", 0, 1, V, 0},
-    {GROUP_BEGIN_SCREEN, SLOT_BEGIN_SCREEN, "bmps/begin.bmp", 0, 1, S, 0},
-    {GROUP_BACKGROUND, SLOT_BACKGROUND, "bmps/bg.bmp", 0, 1, V, 0},
-    {GROUP_PANEL, SLOT_PANEL, "bmps/controllorYR.bmp", 0, 1, S, 0},
-    {GROUP_TILES, SLOT_TEXTURE_FIRST, "bmps/texture", 1, 5, V, 0x5080FF},
-    {GROUP_TILES, SLOT_PIPE_FIRST, "bmps/pipe", 1, 3, V, 0x5080FF},
-    {GROUP_DECORATIONS, SLOT_BG_ITEM_FIRST, "bmps/bgItem", 1, 6, S, 0x4070E0},
-    {GROUP_END_SCREEN, SLOT_END_SCREEN, "bmps/endScreen.bmp", 0, 1, S, 0},
-    {GROUP_PASS_SCREEN, SLOT_PASS_SCREEN, "bmps/passScreen.bmp", 0, 1, S, 0},
-    {GROUP_GET_MAP, SLOT_GET_MAP, "bmps/getMap.bmp", 0, 1, S, 0},
-    {GROUP_PLAYER, SLOT_PEBO_FIRST, "bmps/pebo", 1, 6, S, 0x4070E0},
-    {GROUP_PLAYER, SLOT_PEBO_FIRST + 6, "bmps/pebo", 7, 6, S, 0x5080FE},
-    {GROUP_PLAYER, SLOT_PEBO_LAST, "bmps/pebo", 13, 1, S, 0x5080FF},
-    {GROUP_ENEMIES, SLOT_SPRIT_A_FIRST, "bmps/spritA", 1, 4, V, 0x5080FF},
-    {GROUP_ENEMIES, SLOT_SPRIT_B_FIRST, "bmps/spritB", 1, 5, V, 0x5080FF},
-    {GROUP_ENEMIES, SLOT_SPRIT_C_FIRST, "bmps/spritC", 1, 3, V, 0x5080FF},
-    {GROUP_ENEMIES, SLOT_SPRIT_D_FIRST, "bmps/spritD", 1, 5, V, 0x5080FF},
-    {GROUP_ENEMIES, SLOT_SPRIT_E, "bmps/spritE.bmp", 0, 1, V, 0x888888},
-    {GROUP_ITEMS, SLOT_POP_A, "bmps/popA.bmp", 0, 1, V, 0x5080FE},
-    {GROUP_ITEMS, SLOT_POP_B, "bmps/popB.bmp", 0, 1, V, 0x5080FE},
-    {GROUP_SHOT, SLOT_SHIELD, "bmps/shield1.bmp", 0, 1, S, 0xFE8050},
-    {GROUP_EFFECTS, SLOT_SHOW_FIRST, "bmps/show", 1, 3, S, 0xFE8050},
-    {GROUP_NEW_VERSION, SLOT_NEW_VERSION, "bmps/getNewVersion.bmp", 0, 1, S, 0},
-    {GROUP_GOAL, SLOT_GOAL, "bmps/gloab.bmp", 0, 1, V, 0x5080FF},
-};
+// The named slots of catalogue.h hold the files the picture list gives them.
+constexpr bool slotHolds(int slot, const char* file)
+{
+    for (const Picture& picture : PICTURES) {
+        if (picture.slot != slot)
+            continue;
+        int i = 0;
+        while (picture.file[i] != 0 && picture.file[i] == file[i])
+            ++i;
+        return picture.file[i] == file[i];
+    }
+    return false;
+}
+static_assert(slotHolds(SLOT_PANEL, "bmps/controllorYR.bmp") && slotHolds(SLOT_WAITING, "bmps/waitingHInt.bmp") &&
+              slotHolds(SLOT_BEGIN_SCREEN, "bmps/begin.bmp") && slotHolds(SLOT_END_SCREEN, "bmps/endScreen.bmp") &&
+              slotHolds(SLOT_PASS_SCREEN, "bmps/passScreen.bmp") && slotHolds(SLOT_GET_MAP, "bmps/getMap.bmp") &&
+              slotHolds(SLOT_POINTER, "bmps/cursor2.bmp") && slotHolds(SLOT_BACKGROUND, "bmps/bg.bmp") &&
+              slotHolds(SLOT_PEBO_FIRST, "bmps/pebo1.bmp") && slotHolds(SLOT_PEBO_LAST, "bmps/pebo13.bmp") &&
+              slotHolds(SLOT_TEXTURE_FIRST, "bmps/texture1.bmp") && slotHolds(SLOT_PIPE_FIRST, "bmps/pipe1.bmp") &&
+              slotHolds(SLOT_BG_ITEM_FIRST, "bmps/bgItem1.bmp") && slotHolds(SLOT_SPRIT_A_FIRST, "bmps/spritA1.bmp") &&
+              slotHolds(SLOT_SPRIT_B_FIRST, "bmps/spritB1.bmp") && slotHolds(SLOT_SPRIT_C_FIRST, "bmps/spritC1.bmp") &&
+              slotHolds(SLOT_SPRIT_D_FIRST, "bmps/spritD1.bmp") && slotHolds(SLOT_SPRIT_E, "bmps/spritE.bmp") &&
+              slotHolds(SLOT_POP_A, "bmps/popA.bmp") && slotHolds(SLOT_POP_B, "bmps/popB.bmp") &&
+              slotHolds(SLOT_SHIELD, "bmps/shield1.bmp") && slotHolds(SLOT_SHOW_FIRST, "bmps/show1.bmp") &&
+              slotHolds(SLOT_GOAL, "bmps/gloab.bmp") && slotHolds(SLOT_NEW_VERSION, "bmps/getNewVersion.bmp"));
 
 // Slots in the order ReloadAllSlots loads them.
 static const int reloadOrder[] = {
@@ -94,30 +60,20 @@ std::string MakeNumberedPath(const std::string& prefix, int number)
     return prefix + IntToText(number) + ".bmp";
 }
 
-static std::string pathOf(const CatalogueRow& row, int i)
+static int loadOne(const Picture& picture)
 {
-    return row.firstNumber == 0 ? std::string(row.name) : MakeNumberedPath(row.name, row.firstNumber + i);
-}
-
-static int loadOne(const CatalogueRow& row, int i)
-{
-    std::string path = pathOf(row, i);
-    if (LoadSlot(row.memory, row.colourKey, path.c_str(), row.firstSlot + i) != 0) {
-        failedPath = path;
+    if (LoadSlot(picture.memory, static_cast<int>(picture.colourKey), picture.file, picture.slot) != 0) {
+        failedPath = picture.file;
         return -1;
     }
     return 0;
 }
 
-static int loadGroup(CatalogueGroup group)
+static int loadGroup(PictureGroup group)
 {
-    for (const CatalogueRow& row : catalogue) {
-        if (row.group != group)
-            continue;
-        for (int i = 0; i < row.count; ++i)
-            if (loadOne(row, i) != 0)
-                return -1;
-    }
+    for (const Picture& picture : PICTURES)
+        if (picture.group == group && loadOne(picture) != 0)
+            return -1;
     return 0;
 }
 
@@ -128,13 +84,15 @@ const std::string& CatalogueFailedPath()
 
 int ShowWaitingPicture()
 {
-    const char* path = "bmps/waitingHInt.bmp";
-    if (ReadBitmapFile(&waitingBitmap, path) != 0 ||
-        CreateSlotFromBitmap(&waitingBitmap, MEMORY_SYSTEM, 0, SLOT_WAITING) != 0) {
-        failedPath = path;
+    const Picture* waiting = PICTURES;
+    while (waiting->group != GROUP_WAITING)
+        ++waiting;
+    if (ReadBitmapFile(&waitingBitmap, waiting->file) != 0 ||
+        CreateSlotFromBitmap(&waitingBitmap, waiting->memory, static_cast<int>(waiting->colourKey), waiting->slot) != 0) {
+        failedPath = waiting->file;
         return -1;
     }
-    DrawSlot(0, 0, nullptr, SLOT_WAITING, false);
+    DrawSlot(0, 0, nullptr, waiting->slot, false);
     PresentFrame();
     return 0;
 }
@@ -166,12 +124,9 @@ int LoadGoalBitmap() { return loadGroup(GROUP_GOAL); }
 
 int ReloadAllSlots()
 {
-    for (int slot : reloadOrder) {
-        for (const CatalogueRow& row : catalogue) {
-            int i = slot - row.firstSlot;
-            if (i >= 0 && i < row.count && loadOne(row, i) != 0)
+    for (int slot : reloadOrder)
+        for (const Picture& picture : PICTURES)
+            if (picture.slot == slot && picture.group != GROUP_WAITING && loadOne(picture) != 0)
                 return -1;
-        }
-    }
     return 0;
 }

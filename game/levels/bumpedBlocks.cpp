@@ -1,33 +1,14 @@
 #include "bumpedBlocks.h"
 
-#include "catalogue.h"
 #include "draw.h"
 #include "soundBank.h"
+#include "tileTable.h"
 
 namespace {
 
-constexpr int SLOT_USED_LOOK = SLOT_TEXTURE_FIRST + 4;  // bmps/texture5.bmp
-constexpr int SLOT_BRICK_LOOK = SLOT_TEXTURE_FIRST + 1; // bmps/texture2.bmp
 constexpr int BUMP_START_SPEED = -7;
 constexpr int BUMP_GRAVITY = 1;
 constexpr int BUMP_END_SPEED = 5; // the bump ends in the step where dy reaches it
-
-bool questionLook(int code)
-{
-    return code == 200 || code == 205 || code == 207;
-}
-
-bool brickLook(int code)
-{
-    return code == 201 || code == 206 || code == 208;
-}
-
-// The code a cell gets back when its bump ends: question-look blocks are
-// used up, brick-look blocks become plain bricks.
-int codeAfterBump(int code)
-{
-    return questionLook(code) ? TILE_USED : TILE_BRICK;
-}
 
 } // namespace
 
@@ -42,7 +23,8 @@ void startBump(BumpTable* table, LevelMap* map, int row, int column, int width, 
     if (row < 0 || row >= MAP_ROWS || column < 0 || column >= MAP_COLUMNS)
         return;
     int code = map->cells[row][column];
-    if (!questionLook(code) && !brickLook(code))
+    const TileKind* tile = tileKind(code);
+    if (!tile || !tile->bumps)
         return;
     BumpedBlock* b = nullptr;
     for (BumpedBlock& candidate : table->blocks) {
@@ -57,7 +39,7 @@ void startBump(BumpTable* table, LevelMap* map, int row, int column, int width, 
     map->cells[row][column] = TILE_BUMPING;
     b->active = true;
     b->code = code;
-    b->slot = questionLook(code) ? SLOT_USED_LOOK : SLOT_BRICK_LOOK;
+    b->slot = tile->bumpSlot;
     b->column = column;
     b->row = row;
     b->x = column * map->tileWidth;
@@ -66,8 +48,8 @@ void startBump(BumpTable* table, LevelMap* map, int row, int column, int width, 
     b->height = height;
     b->dy = BUMP_START_SPEED;
     b->ddy = BUMP_GRAVITY;
-    if (b->slot == SLOT_BRICK_LOOK)
-        PlaySoundById(SOUND_BRICK_BUMP, 1);
+    if (tile->breaks)
+        PlaySoundById(SOUND_BRICK_BUMP, 1); // bricks knock, question blocks do not
 }
 
 void advanceBumps(BumpTable* table, LevelMap* map)
@@ -81,7 +63,7 @@ void advanceBumps(BumpTable* table, LevelMap* map)
             continue;
         }
         b.active = false;
-        map->cells[b.row][b.column] = codeAfterBump(b.code);
+        map->cells[b.row][b.column] = tileKind(b.code)->codeAfterBump;
     }
 }
 

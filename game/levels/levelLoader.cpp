@@ -1,5 +1,7 @@
 #include "levelLoader.h"
 
+#include "tileTable.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -25,15 +27,6 @@ std::string textModeContents(const std::string& bytes)
         text.push_back(c);
     }
     return text;
-}
-
-int32_t tileCode(char c)
-{
-    if (c >= '1' && c <= '9')
-        return TILE_QUESTION + (c - '1');
-    if (c >= 'a' && c <= 'r')
-        return TILE_PIPE_FIRST + (c - 'a');
-    return TILE_EMPTY;
 }
 
 // Leading white space, an optional sign, digits up to the first other
@@ -96,7 +89,7 @@ int loadLevelText(LevelMap* map, const std::string& fileBytes)
     const char* grid = text.data() + start;
     for (int r = 0; r < LEVEL_ROWS; ++r)
         for (int c = 0; c < LEVEL_COLUMNS; ++c)
-            map->cells[r][c] = tileCode(grid[r * LEVEL_COLUMNS + c]);
+            map->cells[r][c] = tileCodeOf(grid[r * LEVEL_COLUMNS + c]);
 
     map->caption.assign(text, start + GRID_LENGTH, hash - start - GRID_LENGTH);
     map->entryCount = readCount(text.substr(hash + 1, star - hash - 1));

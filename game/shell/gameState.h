@@ -28,10 +28,10 @@ enum LevelResult {
 // screen's start button, get-levels panel's button). Read by the hot spots
 // and by the heads-up display (levelCounter).
 struct StateMachine {
-    int gameState;       // one of GameStateCode
-    int levelPhase;      // one of LevelPhase, within STATE_PLAYING
-    int levelCounter;    // levels passed since it was last cleared
-    int lastLevelResult; // checkLevelResult of the last playing step; 0 before the first
+    GameStateCode gameState;
+    LevelPhase levelPhase;       // within STATE_PLAYING
+    int levelCounter;            // levels passed since it was last cleared
+    LevelResult lastLevelResult; // checkLevelResult of the last playing step; 0 before the first
     Play play;           // the level in play and its player, kept between levels
 };
 
@@ -54,7 +54,7 @@ int stateStep();
 
 // 701 when the player has no lives left, else 700 when the goal was reached
 // (which clears `reached`), else 702.
-int checkLevelResult(const Player* player, Goal* goal);
+LevelResult checkLevelResult(const Player* player, Goal* goal);
 
 // The frame's input as the controls of play.
 PlayControls playControls(const InputState* input);

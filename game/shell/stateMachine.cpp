@@ -15,11 +15,11 @@ void initStateMachine(StateMachine* machine)
     machine->gameState = STATE_PLAYING;
     machine->levelPhase = LEVEL_PENDING;
     machine->levelCounter = 0;
-    machine->lastLevelResult = 0;
+    machine->lastLevelResult = LevelResult{};
     machine->play = Play{};
 }
 
-int checkLevelResult(const Player* player, Goal* goal)
+LevelResult checkLevelResult(const Player* player, Goal* goal)
 {
     if (player->lives == 0)
         return RESULT_GAME_OVER;

@@ -7,7 +7,7 @@ namespace {
 struct HeadHitCase {
     const char* name;
     int code;
-    int form;
+    PlayerForm form;
     int finalCode;  // after the bump (if any) ended
     int itemKind;   // released item, 0 for none
     int debris;     // pieces of a broken brick
@@ -18,7 +18,7 @@ struct HeadHitCase {
 class HeadHitTest : public ActorTest, public ::testing::WithParamInterface<HeadHitCase> {
 protected:
     // The player's head 10 pixels under a block in row 9, column 3.
-    void strike(int form)
+    void strike(PlayerForm form)
     {
         player.form = form;
         player.frame = form == FORM_BIG ? 12 : 0;

@@ -4,7 +4,7 @@ namespace {
 
 class ItemTest : public ActorTest {
 protected:
-    Item* release(int kind, int x, int y)
+    Item* release(ItemKind kind, int x, int y)
     {
         for (Item& item : itemTable.items) {
             if (item.active)

@@ -251,7 +251,7 @@ TEST_F(PlayerTest, NoRespawnWithoutLives)
 
 struct HurtCase {
     const char* name;
-    int form;
+    PlayerForm form;
     bool invincible;
     bool force;
     bool dies;

@@ -13,51 +13,11 @@
 #include <vector>
 
 #include "bitmap.h"
+#include "pictureList.h"
 
 namespace {
 
 const std::string DIST = BRINKO_DIST_DIR;
-constexpr int64_t OPAQUE = -1;  // drawn without a colour key
-
-struct Picture {
-    const char* file;
-    int width;
-    int height;
-    int64_t key;  // the colour key the game loads it with, or OPAQUE
-};
-
-// Sizes from the drawing code: screens 640 x 480, panel 64 x 480, sliding
-// screens 264 x 157, prompts 264 x 160, tiles 32 x 32, pipes 64 wide, the
-// player 30 x 34 / 30 x 64, the enemies' frame tables, items 32 x 31, shot
-// and debris 16 x 16, coins 16 x 32, goal 52 x 350, decorations 68 / 132 /
-// 104 wide.
-const Picture PICTURES[] = {
-    {"waitingHInt", 640, 480, OPAQUE}, {"begin", 640, 480, OPAQUE}, {"bg", 640, 480, OPAQUE},
-    {"controllorYR", 64, 480, OPAQUE}, {"endScreen", 264, 157, OPAQUE}, {"passScreen", 264, 157, OPAQUE},
-    {"getMap", 264, 160, OPAQUE}, {"getNewVersion", 264, 160, OPAQUE},
-    {"cursor2", 16, 20, 0x000000}, {"brinkoIcon", 32, 32, 0x000000},
-    {"texture1", 32, 32, OPAQUE}, {"texture2", 32, 32, OPAQUE}, {"texture3", 32, 32, OPAQUE},
-    {"texture4", 32, 32, OPAQUE}, {"texture5", 32, 32, OPAQUE},
-    {"pipe1", 64, 64, OPAQUE}, {"pipe2", 64, 96, OPAQUE}, {"pipe3", 64, 128, OPAQUE},
-    {"bgItem1", 68, 351, OPAQUE}, {"bgItem2", 132, 401, OPAQUE}, {"bgItem3", 104, 401, OPAQUE},
-    {"bgItem4", 68, 351, OPAQUE}, {"bgItem5", 132, 401, OPAQUE}, {"bgItem6", 104, 401, OPAQUE},
-    {"pebo1", 30, 34, 0x4070E0}, {"pebo2", 30, 34, 0x4070E0}, {"pebo3", 30, 34, 0x4070E0},
-    {"pebo4", 30, 34, 0x4070E0}, {"pebo5", 30, 34, 0x4070E0}, {"pebo6", 30, 34, 0x4070E0},
-    {"pebo7", 30, 64, 0x5080FE}, {"pebo8", 30, 64, 0x5080FE}, {"pebo9", 30, 64, 0x5080FE},
-    {"pebo10", 30, 64, 0x5080FE}, {"pebo11", 30, 64, 0x5080FE}, {"pebo12", 30, 64, 0x5080FE},
-    {"pebo13", 30, 34, 0x5080FF},
-    {"spritA1", 36, 32, 0x5080FF}, {"spritA2", 36, 32, 0x5080FF}, {"spritA3", 36, 10, 0x5080FF},
-    {"spritA4", 36, 32, 0x5080FF},
-    {"spritB1", 36, 50, 0x5080FF}, {"spritB2", 36, 50, 0x5080FF}, {"spritB3", 36, 50, 0x5080FF},
-    {"spritB4", 36, 50, 0x5080FF}, {"spritB5", 32, 28, 0x5080FF},
-    {"spritC1", 36, 50, 0x5080FF}, {"spritC2", 36, 50, 0x5080FF}, {"spritC3", 36, 50, 0x5080FF},
-    {"spritD1", 36, 50, 0x5080FF}, {"spritD2", 36, 50, 0x5080FF}, {"spritD3", 36, 50, 0x5080FF},
-    {"spritD4", 36, 50, 0x5080FF}, {"spritD5", 36, 50, 0x5080FF},
-    {"spritE", 120, 13, 0x888888},
-    {"popA", 32, 31, 0x5080FE}, {"popB", 32, 31, 0x5080FE},
-    {"shield1", 16, 16, 0xFE8050}, {"show1", 16, 16, 0xFE8050}, {"show2", 16, 32, 0xFE8050},
-    {"show3", 16, 32, 0xFE8050}, {"gloab", 52, 350, 0x5080FF},
-};
 
 // A bitmap read by the game's reader, with its pixels as 0x00RRGGBB.
 struct Loaded {
@@ -87,19 +47,33 @@ bool load(const std::string& name, Loaded* out)
 
 class CatalogueFile : public testing::TestWithParam<Picture> {};
 
+// "bmps/pebo1.bmp" -> "pebo1".
+std::string nameOf(const Picture& p)
+{
+    std::string name = p.file;
+    return name.substr(5, name.size() - 5 - 4);
+}
+
+// Sizes from the drawing code: screens 640 x 480, panel 64 x 480, sliding
+// screens 264 x 157, prompts 264 x 160, tiles 32 x 32, pipes 64 wide, the
+// player 30 x 34 / 30 x 64, the enemies' frame tables, items 32 x 31, shot
+// and debris 16 x 16, coins 16 x 32, goal 52 x 350, decorations 68 / 132 /
+// 104 wide. Keys as the game loads them.
 TEST_P(CatalogueFile, HasItsSizeAndDepthAndKeyedBackground)
 {
     const Picture& p = GetParam();
     Loaded image;
-    ASSERT_TRUE(load(p.file, &image)) << p.file;
+    ASSERT_TRUE(load(nameOf(p), &image)) << p.file;
     EXPECT_EQ(image.width, p.width) << p.file;
     EXPECT_EQ(image.height, p.height) << p.file;
     ASSERT_EQ(image.bits, 24) << p.file;
-    if (p.key == OPAQUE)
+    if (!p.keyed)
         return;
-    // A sprite's corners are empty, so they must carry the key, and the
-    // picture must hold something besides the key.
-    const auto key = static_cast<uint32_t>(p.key);
+    // The generator paints a sprite's empty parts in its background, which
+    // must be the key the game loads it with; the corners are empty, so
+    // they carry the key, and the picture holds something besides it.
+    EXPECT_EQ(p.background, p.colourKey) << p.file;
+    const uint32_t key = p.colourKey;
     EXPECT_EQ(image.at(0, 0), key) << p.file;
     EXPECT_EQ(image.at(p.width - 1, 0), key) << p.file;
     size_t painted = 0;
@@ -109,7 +83,7 @@ TEST_P(CatalogueFile, HasItsSizeAndDepthAndKeyedBackground)
 }
 
 INSTANTIATE_TEST_SUITE_P(Bitmaps, CatalogueFile, testing::ValuesIn(PICTURES),
-                         [](const testing::TestParamInfo<Picture>& info) { return std::string(info.param.file); });
+                         [](const testing::TestParamInfo<Picture>& info) { return nameOf(info.param); });
 
 // The decorations are drawn opaque over the background, so the background
 // is flat sky wherever one can lie (down to the ground line at y 415); only

@@ -5,6 +5,7 @@
 #include "draw.h"
 #include "headlessDisplay.h"
 #include "hud.h"
+#include "pictureList.h"
 
 #include <filesystem>
 #include <unistd.h>
@@ -19,26 +20,10 @@ struct CatalogueFile {
 
 std::vector<CatalogueFile> catalogueFiles()
 {
-    std::vector<CatalogueFile> files = {
-        {5, "bmps/waitingHInt.bmp"}, {16, "bmps/cursor2.bmp"},   {6, "bmps/begin.bmp"},
-        {17, "bmps/bg.bmp"},         {4, "bmps/controllorYR.bmp"}, {10, "bmps/endScreen.bmp"},
-        {11, "bmps/passScreen.bmp"}, {14, "bmps/getMap.bmp"},     {62, "bmps/spritE.bmp"},
-        {63, "bmps/popA.bmp"},       {64, "bmps/popB.bmp"},       {65, "bmps/shield1.bmp"},
-        {70, "bmps/getNewVersion.bmp"}, {69, "bmps/gloab.bmp"},
-    };
-    auto series = [&files](const char* prefix, int first, int last, int firstSlot) {
-        for (int n = first; n <= last; ++n)
-            files.push_back({firstSlot + n - first, std::string(prefix) + std::to_string(n) + ".bmp"});
-    };
-    series("bmps/texture", 1, 5, 31);
-    series("bmps/pipe", 1, 3, 36);
-    series("bmps/bgItem", 1, 6, 39);
-    series("bmps/pebo", 1, 13, 18);
-    series("bmps/spritA", 1, 4, 45);
-    series("bmps/spritB", 1, 5, 49);
-    series("bmps/spritC", 1, 3, 54);
-    series("bmps/spritD", 1, 5, 57);
-    series("bmps/show", 1, 3, 66);
+    std::vector<CatalogueFile> files;
+    for (const Picture& picture : PICTURES)
+        if (picture.slot >= 0)
+            files.push_back({picture.slot, picture.file});
     return files;
 }
 

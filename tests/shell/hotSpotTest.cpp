@@ -7,7 +7,7 @@ namespace {
 
 struct HotSpotCase {
     std::string name;
-    int state;
+    GameStateCode state;
     int x, y;
     int result;        // of runHotSpotSections
     int stateAfter;

@@ -220,7 +220,7 @@ TEST_F(StateMachineTest, PlayGoesOnWhileLivesRemainAndTheGoalIsNotReached)
 
 TEST_F(StateMachineTest, BeginScreenAndPanelsStayWithoutAClick)
 {
-    for (int state : {STATE_BEGIN, STATE_NO_LEVEL, STATE_NEW_VERSION}) {
+    for (GameStateCode state : {STATE_BEGIN, STATE_NO_LEVEL, STATE_NEW_VERSION}) {
         stateMachine.gameState = state;
         for (int frame = 0; frame < 5; ++frame)
             EXPECT_EQ(stateStep(), STEP_GO_ON);

@@ -5,10 +5,11 @@
 #include <map>
 #include <string>
 #include "image.h"
+#include "pictureList.h"
 #include "pixelGrid.h"
 #include "text.h"
 
-constexpr uint32_t SKY = 0x5080FF;  // the one flat sky colour of bg.bmp and every opaque picture
+constexpr uint32_t SKY = PICTURE_SKY;  // the one flat sky colour of bg.bmp and every opaque picture
 
 struct ArtKit {
     Palette palette;
