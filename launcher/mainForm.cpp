@@ -465,9 +465,11 @@ void TmainForm::closeEvent(QCloseEvent* event)
 // press that slides off the label before its release opens nothing.
 bool TmainForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() != QEvent::MouseButtonRelease)
+        return QWidget::eventFilter(watched, event);
     auto* mouse = static_cast<QMouseEvent*>(event);
-    if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton
-        && static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint())) {
+    auto* label = static_cast<QWidget*>(watched);
+    if (mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint())) {
         if (watched == Label3)
             Label3Click();
         else if (watched == Label4)

@@ -1,5 +1,7 @@
 #include "window.h"
 
+#include "x11Errors.h"
+
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <cstdlib>
@@ -9,6 +11,7 @@ int initPlatform(const char* windowClassName)
     // SDL names the X11 WM_CLASS after this variable as it stands when its
     // video starts; the launcher finds its games by that name.
     setenv("SDL_VIDEO_X11_WMCLASS", windowClassName, 1);
+    keepGoingOnX11Errors();
     return SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0 ? 0 : -1;
 }
 
