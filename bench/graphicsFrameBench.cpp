@@ -1,17 +1,22 @@
 // Composes a typical play frame into the back buffer at 32 and 16 bits per
 // pixel: the background, 19 x 15 tiles, 44 decorations tested for
-// visibility, 20 keyed sprites, the panel and its four text lines. Reports
-// microseconds per frame and the ratio to three plain 640 x 480 copies of the
-// same pixel size. Target: under 1 ms a frame (3 % of the 30 ms frame).
+// visibility, 20 keyed sprites, the panel, its three number lines and the
+// prepared caption. Reports microseconds per frame and the ratio to three
+// plain memcpy's of the back buffer's bytes measured in the same run (target:
+// at most 2). Also times full screen's processor scaling per screen size.
 #include <benchmark/benchmark.h>
 
 #include "bitmap.h"
+#include "caption.h"
 #include "catalogue.h"
 #include "displayState.h"
 #include "draw.h"
 #include "hud.h"
+#include "pictureScaler.h"
 
 #include <chrono>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -49,6 +54,7 @@ void openScene(int bitsPerPixel)
     makeSlot(SLOT_BG_ITEM_FIRST, 96, 64, 0x4070E0);
     makeSlot(SLOT_PEBO_FIRST, 32 * 6, 64, 0x4070E0);
     makeSlot(SLOT_SPRIT_A_FIRST, 32 * 4, 32, 0x5080FF);
+    PrepareCaption("World 1-1");
 }
 
 // The decorations of a level lie along its 5792 pixels; a frame draws those
@@ -77,14 +83,20 @@ void composeFrame(int cameraX)
         else
             DrawSlot((i * 97) % 560, 100 + (i * 53) % 300, nullptr, SLOT_SPRIT_A_FIRST, true);
     }
-    DrawHud(5, 3, 1, "World 1-1");
+    DrawHud(5, 3, 1);
 }
 
+// The yardstick: the back buffer's bytes copied three times.
 void threePlainCopies()
 {
-    SDL_Surface* background = display.slots[SLOT_BACKGROUND].opaque;
-    for (int i = 0; i < 3; ++i)
-        SDL_BlitSurface(background, nullptr, display.backBuffer, nullptr);
+    static std::vector<uint8_t> source;
+    SDL_Surface* back = display.backBuffer;
+    size_t bytes = static_cast<size_t>(back->pitch) * back->h;
+    source.resize(bytes, 0x5A);
+    for (int i = 0; i < 3; ++i) {
+        std::memcpy(back->pixels, source.data(), bytes);
+        benchmark::ClobberMemory();
+    }
 }
 
 template <typename Work>
@@ -110,7 +122,7 @@ void BM_ComposeFrame(benchmark::State& state)
         cameraX = (cameraX + 5) % (5792 - 576);
     }
     double perFrame = total / static_cast<double>(state.iterations());
-    double copies = microsecondsPerRun(threePlainCopies, 200);
+    double copies = microsecondsPerRun(threePlainCopies, 500);
     state.counters["us_per_frame"] = perFrame;
     state.counters["three_copies_us"] = copies;
     state.counters["ratio_to_three_copies"] = perFrame / copies;
@@ -118,6 +130,25 @@ void BM_ComposeFrame(benchmark::State& state)
 }
 
 BENCHMARK(BM_ComposeFrame)->Arg(32)->Arg(16)->Unit(benchmark::kMicrosecond);
+
+// Full screen without a GPU: one frame's scaling of the picture to a screen
+// of the given width and height (both steps, as presentation does it).
+void BM_ScaleFullScreen(benchmark::State& state)
+{
+    int screenWidth = static_cast<int>(state.range(0)), screenHeight = static_cast<int>(state.range(1));
+    PictureFit fit = fitPicture(640, 480, screenWidth, screenHeight);
+    PictureScaler scaler;
+    preparePictureScaler(&scaler, 640, 480, fit);
+    std::vector<uint32_t> picture(640 * 480), screen(static_cast<size_t>(screenWidth) * screenHeight);
+    for (size_t i = 0; i < picture.size(); ++i)
+        picture[i] = static_cast<uint32_t>(i * 2654435761u) & 0xFFFFFF;
+    for (auto _ : state) {
+        scalePicture(&scaler, picture.data(), 640 * 4, screen.data() + fit.y * screenWidth + fit.x, screenWidth * 4);
+        benchmark::DoNotOptimize(screen.data());
+    }
+}
+
+BENCHMARK(BM_ScaleFullScreen)->Args({1920, 1080})->Args({1280, 720})->Args({1024, 768})->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "displayState.h"
 
+#include "caption.h"
 #include "coverScreen.h"
 #include "window.h"
 
@@ -54,42 +55,6 @@ int OpenBackBuffer(int width, int height, int bitsPerPixel, int slotCount)
     return 0;
 }
 
-// Notes a render reset: the renderer's textures are gone and the next
-// PresentFrame reports the loss.
-static int watchRenderReset(void*, SDL_Event* event)
-{
-    if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET)
-        display.texturesLost = true;
-    return 0;
-}
-
-static int createTexture()
-{
-    if (display.texture)
-        SDL_DestroyTexture(display.texture);
-    display.texture = SDL_CreateTexture(display.renderer, display.pixelFormat, SDL_TEXTUREACCESS_STREAMING,
-                                        display.width, display.height);
-    if (!display.texture)
-        return -1;
-    SDL_SetTextureScaleMode(display.texture, SDL_ScaleModeNearest);
-    return 0;
-}
-
-static int createRenderer()
-{
-    if (display.renderer)
-        SDL_DestroyRenderer(display.renderer);
-    display.texture = nullptr; // destroyed with its renderer
-    display.renderer = SDL_CreateRenderer(display.window, -1, 0);
-    if (!display.renderer)
-        return -1;
-    // Full screen: the 640 x 480 picture scaled to fit the desktop, aspect
-    // kept (black bars), whole pixels repeated.
-    if (display.fullScreen && SDL_RenderSetLogicalSize(display.renderer, display.width, display.height) != 0)
-        return -1;
-    return createTexture();
-}
-
 static int refuseDisplayMode()
 {
     const char* text = "显示模式不被支持";
@@ -123,40 +88,15 @@ int OpenDisplay(GameWindow* window, DisplaySetup setup, int slotCount)
     // Text without a font only fails its own lines; the game goes on.
     OpenGameFont(&display.font);
 
-    if (createRenderer() != 0)
+    if (OpenPresentation() != 0)
         return display.fullScreen ? refuseDisplayMode() : -1;
-    refreshX11Window(window);
     if (display.fullScreen) {
+        refreshX11Window(window);
         int screenWidth = 0, screenHeight = 0;
         SDL_GetWindowSize(window->sdl, &screenWidth, &screenHeight);
         coverScreen(window, screenWidth, screenHeight);
     }
-    SDL_AddEventWatch(watchRenderReset, nullptr);
     return 0;
-}
-
-int PresentFrame()
-{
-    if (!display.open)
-        return -1;
-    int result = 0;
-    if (display.texturesLost) {
-        display.texturesLost = false;
-        // Only full screen asks for the slots to be loaded again.
-        result = display.fullScreen ? -1 : 0;
-        // A targets reset leaves a texture to upload into; a device reset
-        // takes the renderer with it.
-        if (createTexture() != 0)
-            createRenderer();
-    }
-    if (!display.texture)
-        return result; // no renderer to show with (none yet, or none after a reset)
-    SDL_UpdateTexture(display.texture, nullptr, display.backBuffer->pixels, display.backBuffer->pitch);
-    SDL_SetRenderDrawColor(display.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(display.renderer);
-    SDL_RenderCopy(display.renderer, display.texture, nullptr, nullptr);
-    SDL_RenderPresent(display.renderer);
-    return result;
 }
 
 int CloseDisplay()
@@ -167,11 +107,8 @@ int CloseDisplay()
         SDL_FreeSurface(slot.surface);
         slot = SurfaceSlot{};
     }
-    SDL_DelEventWatch(watchRenderReset, nullptr);
-    if (display.texture)
-        SDL_DestroyTexture(display.texture);
-    if (display.renderer)
-        SDL_DestroyRenderer(display.renderer);
+    ClosePresentation();
+    ReleaseCaption();
     SDL_FreeSurface(display.backBuffer);
     CloseGameFont(&display.font);
     display = Display{};

@@ -16,14 +16,15 @@ struct DisplaySetup {
     int clientOffsetY;  // windowed: the window frame's top thickness
 };
 
-// Creates the back buffer in the display's pixel format, the renderer that
-// shows it in `window`, the slot table of `slotCount` empty slots and the game
+// Creates the back buffer in the display's pixel format, what shows it in
+// `window` (a renderer only in full screen), the slot table of `slotCount` empty slots and the game
 // font. Full screen that cannot be had shows the message box
 // "显示模式不被支持". Returns 0, or -1.
 int OpenDisplay(GameWindow* window, DisplaySetup setup, int slotCount);
 
-// Shows the back buffer: one to one in a window, scaled to fit (aspect kept,
-// nearest neighbour) in full screen. Returns 0; -1 in full screen when the
+// Shows the back buffer: one to one in a window, scaled to fit in full
+// screen (aspect kept, every art pixel the same size, in step with the
+// display's refresh). Returns 0; -1 in full screen when the
 // renderer lost its textures since the last frame, after which the caller
 // reloads every slot (ReloadAllSlots, catalogue.h).
 int PresentFrame();

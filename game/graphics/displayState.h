@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "display.h"
+#include "pictureFit.h"
+#include "pictureScaler.h"
 
 // One entry of the slot table.
 struct SurfaceSlot {
@@ -21,6 +23,7 @@ struct SurfaceSlot {
 struct GameFont {
     TTF_Font* latin = nullptr;
     TTF_Font* cjk = nullptr;
+    TTF_Font* caption = nullptr; // a CJK face with bitmap glyphs at its native size, for the crisp caption
     int cellAscent = 0; // baseline distance from the top of the 17-pixel cell
 };
 
@@ -36,15 +39,33 @@ struct Display {
     Uint32 pixelFormat = 0;                   // SDL format of the back buffer and every slot
     SDL_Surface* backBuffer = nullptr;
     SDL_Window* window = nullptr;
+    // Full screen through a GPU renderer (a window, and full screen without
+    // a GPU, present through the window surface):
     SDL_Renderer* renderer = nullptr;
-    SDL_Texture* texture = nullptr;  // streaming texture the back buffer is uploaded into
-    bool texturesLost = false;       // set by the SDL event watch on a render reset
+    SDL_Texture* texture = nullptr;      // streaming texture the back buffer is uploaded into
+    SDL_Texture* wholeTexture = nullptr; // the picture repeated by the whole factor, when it is filtered further
+    int screenWidth = 0, screenHeight = 0; // the renderer's output size the textures were made for
+    PictureFit fit{};                      // the picture's place on that output
+    bool texturesLost = false;             // set by the SDL event watch on a render reset
+    // Full screen without a GPU: the picture scaled on the processor.
+    PictureScaler scaler;
+    SDL_Surface* shownSurface = nullptr; // the window surface the scaler and the black bars were set up for
+    SDL_Surface* wideBuffer = nullptr;   // a 16-bit back buffer widened to 32 bits for the scaler
     std::unique_ptr<SurfaceSlot[]> slots;
     int slotCount = 0;
     GameFont font;
 };
 
 extern Display display;
+
+// Presentation (presentation.cpp): the event watches that map pointer
+// positions into the picture and note render resets, and in full screen the
+// renderer and its textures. Returns 0, or -1.
+int OpenPresentation();
+void ClosePresentation();
+// Drops the full-screen renderer and its textures (tests use it to try the
+// processor's scaling where a GPU is present).
+void ClosePresentationRenderer();
 
 // Creates the back buffer and the slot table without any window or font:
 // the display's depth is `bitsPerPixel` (32, 24, 16 or 15). OpenDisplay uses

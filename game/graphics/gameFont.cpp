@@ -65,12 +65,27 @@ static TTF_Font* openSized(const char* pattern, Uint32 sample, int advance)
     return font;
 }
 
+// The caption's face: WenQuanYi Zen Hei Sharp carries hand-made bitmap
+// glyphs at 12 to 16 pixels; opened at 16 pixels per em (16 points at 72
+// dpi) it draws those bitmaps as they are, sharp beside the pixel art.
+constexpr int CAPTION_PIXELS = 16;
+
+static TTF_Font* openCaptionFace()
+{
+    std::string file;
+    int index = 0;
+    if (!findFont("WenQuanYi Zen Hei Sharp", &file, &index))
+        return nullptr;
+    return TTF_OpenFontIndex(file.c_str(), CAPTION_PIXELS, index);
+}
+
 int OpenGameFont(GameFont* font)
 {
     if (!TTF_WasInit() && TTF_Init() != 0)
         return -1;
     font->latin = openSized("Liberation Mono:bold", 'M', CELL_WIDTH);
     font->cjk = openSized("WenQuanYi Zen Hei", 0x4E2D, 2 * CELL_WIDTH);
+    font->caption = openCaptionFace();
     if (font->latin)
         font->cellAscent = TTF_FontAscent(font->latin);
     else if (font->cjk)
@@ -84,5 +99,7 @@ void CloseGameFont(GameFont* font)
         TTF_CloseFont(font->latin);
     if (font->cjk)
         TTF_CloseFont(font->cjk);
+    if (font->caption)
+        TTF_CloseFont(font->caption);
     *font = GameFont{};
 }

@@ -1,5 +1,6 @@
 #include "hud.h"
 
+#include "caption.h"
 #include "catalogue.h"
 #include "displayState.h"
 #include "draw.h"
@@ -18,14 +19,14 @@ static const PointerShape pointerShapes[] = {{SLOT_POINTER, 7, 0}};
 
 static int currentPointerShape = 0;
 
-int DrawHud(int lives, int shotAllowance, int levelNumber, const std::string& caption)
+int DrawHud(int lives, int shotAllowance, int levelNumber)
 {
     if (DrawSlot(576, 0, nullptr, SLOT_PANEL, false) != 0)
         return -1;
     DrawTextLine(IntToText(lives), 622, 177, HUD_TEXT_COLOUR, TARGET_BACK_BUFFER);
     DrawTextLine(IntToText(shotAllowance), 622, 219, HUD_TEXT_COLOUR, TARGET_BACK_BUFFER);
     DrawTextLine(IntToText(levelNumber), 622, 259, HUD_TEXT_COLOUR, TARGET_BACK_BUFFER);
-    DrawTextLine(caption, 576, 321, HUD_TEXT_COLOUR, TARGET_BACK_BUFFER);
+    DrawCaption();
     return 0;
 }
 

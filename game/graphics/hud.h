@@ -5,9 +5,11 @@
 
 // Draws the panel (slot 4) at (576, 0) and over it, in white: `lives` at
 // (622, 177), `shotAllowance` at (622, 219), `levelNumber` (the level counter
-// plus one) at (622, 259) and `caption` at (576, 321). Returns 0, or -1 when
-// the panel could not be drawn (no text is drawn then).
-int DrawHud(int lives, int shotAllowance, int levelNumber, const std::string& caption);
+// plus one) at (622, 259) and the caption that PrepareCaption (caption.h)
+// rendered when the level started, set in from the panel's edge at height
+// 321. Returns 0, or -1 when the panel could not be drawn (no text is drawn
+// then).
+int DrawHud(int lives, int shotAllowance, int levelNumber);
 
 // Loads the pointer picture (bmps/cursor2.bmp, slot 16, black transparent)
 // and hides the system cursor in full screen. Returns 0, or -1 when the

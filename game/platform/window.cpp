@@ -1,5 +1,7 @@
 #include "window.h"
 
+#include "x11Errors.h"
+
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <cstdlib>
@@ -16,6 +18,7 @@ int initPlatform(const char* windowClassName)
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     if (!driver || !*driver)
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    keepGoingOnX11Errors();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
         return -1;
     // The keyboard is polled; queued key repeats would only pile up.

@@ -1,5 +1,6 @@
 #include "gameState.h"
 
+#include "caption.h"
 #include "hud.h"
 #include "input.h"
 #include "levelLoader.h"
@@ -50,6 +51,8 @@ static int startLevel(StateMachine* machine)
         machine->gameState = STATE_NO_LEVEL;
         return STEP_END_FRAME;
     }
+    // The caption is rendered here once; the frames only copy it.
+    PrepareCaption(machine->play.levelMap.caption);
     machine->levelPhase = LEVEL_RUNNING;
     PlaySoundById(SOUND_MUSIC, 0);
     return STEP_GO_ON;
@@ -64,7 +67,7 @@ static int playingStep(StateMachine* machine)
     runPlayFrame(play, playControls(&inputState));
     // Over the background that the frame drew first.
     drawPlay(play);
-    DrawHud(play->player.lives, play->player.shotAllowance, machine->levelCounter + 1, play->levelMap.caption);
+    DrawHud(play->player.lives, play->player.shotAllowance, machine->levelCounter + 1);
 
     Player* player = &play->player;
     LevelMap* map = &play->levelMap;

@@ -1,5 +1,6 @@
 #include "bitmap.h"
 #include "bitmapFixture.h"
+#include "caption.h"
 #include "catalogue.h"
 #include "draw.h"
 #include "headlessDisplay.h"
@@ -190,15 +191,17 @@ TEST_F(HudTest, PanelAndFourLinesAtTheirPlaces)
     writeSolidBitmap(directory + "/bmps/controllorYR.bmp", 64, 480, PANEL);
     ASSERT_EQ(LoadPanel(), 0);
     FillSurface(TARGET_BACK_BUFFER, 0);
-    ASSERT_EQ(DrawHud(5, 0, 1, "AB"), 0);
+    ASSERT_EQ(PrepareCaption("AB"), 0);
+    ASSERT_EQ(DrawHud(5, 0, 1), 0);
     EXPECT_EQ(backPixel(575, 0), 0u);
     EXPECT_EQ(backPixel(576, 0), PANEL);
     EXPECT_EQ(backPixel(639, 479), PANEL);
     EXPECT_GT(inkedPixels(622, 177, 629, 193, PANEL), 10); // 5
     EXPECT_GT(inkedPixels(622, 219, 629, 235, PANEL), 10); // 0
     EXPECT_GT(inkedPixels(622, 259, 629, 275, PANEL), 10); // 1
-    EXPECT_GT(inkedPixels(576, 321, 591, 337, PANEL), 20); // AB
-    EXPECT_EQ(inkedPixels(592, 321, 639, 337, PANEL), 0);
+    EXPECT_GT(inkedPixels(580, 321, 611, 337, PANEL), 20); // AB, set in from the edge
+    EXPECT_EQ(inkedPixels(576, 321, 579, 337, PANEL), 0);
+    EXPECT_EQ(inkedPixels(612, 321, 639, 337, PANEL), 0);
     // Nothing between the lines.
     EXPECT_EQ(inkedPixels(576, 195, 639, 218, PANEL), 0);
     EXPECT_EQ(inkedPixels(576, 0, 639, 176, PANEL), 0);
@@ -207,7 +210,8 @@ TEST_F(HudTest, PanelAndFourLinesAtTheirPlaces)
 TEST_F(HudTest, NoPanelMeansNoText)
 {
     FillSurface(TARGET_BACK_BUFFER, 0);
-    EXPECT_EQ(DrawHud(5, 0, 1, "caption"), -1);
+    ASSERT_EQ(PrepareCaption("caption"), 0);
+    EXPECT_EQ(DrawHud(5, 0, 1), -1);
     EXPECT_EQ(inkedPixels(0, 0, 639, 479, 0), 0);
 }
 

@@ -5,6 +5,9 @@
 #include "displayState.h"
 #include "window.h"
 
+#include <cstdlib>
+#include <string>
+
 namespace {
 
 class DisplayTest : public ::testing::Test {
@@ -61,21 +64,31 @@ INSTANTIATE_TEST_SUITE_P(Modes, DisplayModeTest,
                                            ModeCase{false, 0, SDL_PIXELFORMAT_RGB888}));
 
 // A render reset (as after a switch away from the full-screen game) makes
-// the next presentation ask for a reload, once; a window never asks.
-TEST_F(DisplayTest, RenderResetIsReportedOnceInFullScreenOnly)
+// the next presentation ask for a reload, once, where full screen draws with
+// a renderer (SDL's software renderer, asked for by name, stands in for a
+// GPU's here); a window and full screen scaled on the processor never ask.
+TEST_F(DisplayTest, RenderResetIsReportedOnceWithARendererOnly)
 {
-    for (bool fullScreen : {true, false}) {
-        SCOPED_TRACE(fullScreen);
-        ASSERT_EQ(open(fullScreen, 32), 0);
+    struct Case {
+        bool fullScreen;
+        const char* renderDriver;
+        bool hasRenderer;
+    };
+    for (Case c : {Case{true, "software", true}, Case{true, "", false}, Case{false, "software", false}}) {
+        SCOPED_TRACE(std::string(c.fullScreen ? "full screen, " : "window, ") + c.renderDriver);
+        setenv("SDL_RENDER_DRIVER", c.renderDriver, 1);
+        ASSERT_EQ(open(c.fullScreen, 32), 0);
+        EXPECT_EQ(display.renderer != nullptr, c.hasRenderer);
         SDL_Event reset{};
-        reset.type = fullScreen ? SDL_RENDER_TARGETS_RESET : SDL_RENDER_DEVICE_RESET;
+        reset.type = c.fullScreen ? SDL_RENDER_TARGETS_RESET : SDL_RENDER_DEVICE_RESET;
         SDL_PushEvent(&reset);
-        EXPECT_EQ(PresentFrame(), fullScreen ? -1 : 0);
+        EXPECT_EQ(PresentFrame(), c.hasRenderer ? -1 : 0);
         EXPECT_EQ(PresentFrame(), 0);
         CloseDisplay();
         SDL_DestroyWindow(window.sdl);
         window.sdl = nullptr;
     }
+    unsetenv("SDL_RENDER_DRIVER");
 }
 
 TEST_F(DisplayTest, OpensOnceAndClosesEverySlot)

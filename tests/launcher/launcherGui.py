@@ -11,6 +11,9 @@ xwininfo and ImageMagick's convert).
                                although both games have the same class
   launcherGui.py bytes  DIST   a level whose name is not UTF-8 reaches the
                                game byte for byte and plays
+  launcherGui.py site   DIST   hostile web site settings: the link opens the
+                               built-in site's page, and the setting is
+                               reported
   launcherGui.py web    DIST   online pages against a server on 127.0.0.1
 
 Click places are offsets in the launcher's 700 x 580 client area, where its
@@ -18,6 +21,7 @@ layout puts the controls.
 """
 import http.server
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -27,6 +31,7 @@ import time
 
 START_BUTTON = (334, 85)      # "开始游戏"
 QUIT_BUTTON = (334, 165)      # "退出游戏"
+SCENE_LINK = (420, 127)       # "下载新关卡"
 MODE_ITEMS = [(180, 213), (322, 213), (450, 213)]  # RadioGroup1's three items
 TABS = [(48, 288), (144, 288), (240, 288)]          # PageControl1's tab headers
 PAGE_POINT = (600, 500)       # inside the shown tab's page
@@ -301,6 +306,47 @@ def test_bytes(dist, work):
         fail("the level named with odd bytes shows the same picture as a missing level")
 
 
+def test_site(dist, work):
+    """Settings that are not an http or https address with a host never reach
+    the opener (a recorder named xdg-open, first on PATH) or a web view: the
+    launcher opens the built-in site's page and says why on standard error."""
+    record = os.path.join(work, "opened.txt")
+    with open(os.path.join(work, "xdg-open"), "w") as f:
+        f.write("#!/bin/sh\nprintf '%%s\\n' \"$*\" >> '%s'\n" % record)
+    os.chmod(os.path.join(work, "xdg-open"), 0o755)
+    page = "/scene/sceneC.asp?method=listByType&type=4&page=1"
+    for setting in ("javascript:alert(1)", "file:///etc/passwd#", "--help"):
+        if os.path.exists(record):
+            os.remove(record)
+        environment = web_environment(setting)
+        environment["PATH"] = work + ":" + environment["PATH"]
+        errors = os.path.join(work, "errors.txt")
+        with open(errors, "w") as error_file:
+            launcher = subprocess.Popen([os.path.join(dist, "launcher")], env=environment,
+                                        stdout=subprocess.DEVNULL, stderr=error_file)
+        try:
+            form = wait_for(launcher_window, 30)
+            if not form:
+                fail("no launcher window with setting %r" % setting)
+                continue
+            time.sleep(2)
+            click(form, SCENE_LINK)
+            if not wait_for(lambda: os.path.exists(record), 10):
+                fail("setting %r: the link opened nothing" % setting)
+                continue
+            time.sleep(0.5)
+            with open(record) as f:
+                opened = f.read().splitlines()
+            if len(opened) != 1 or not re.match(r"^https?://[A-Za-z0-9.-]+(:[0-9]+)?%s$" % re.escape(page), opened[0]):
+                fail("setting %r: opened %r" % (setting, opened))
+            with open(errors, errors="replace") as f:
+                if "BRINKO_WEB_SITE is not an http or https address" not in f.read():
+                    fail("setting %r: no warning on standard error" % setting)
+        finally:
+            launcher.kill()
+            launcher.wait()
+
+
 PAGE_COLOURS = {"local": "00FF00", "long": "0000FF", "short": "FF0000"}
 LONG_TITLE = "砖块跳跃者 Brinko 关卡下载中心"  # 41 bytes in UTF-8
 
@@ -386,7 +432,7 @@ def test_web(dist, work):
 
 
 def main():
-    tests = {"games": test_games, "two": test_two, "bytes": test_bytes, "web": test_web}
+    tests = {"games": test_games, "two": test_two, "bytes": test_bytes, "site": test_site, "web": test_web}
     if len(sys.argv) != 3 or sys.argv[1] not in tests:
         print(__doc__)
         return 2

@@ -62,7 +62,7 @@ int checkPipes(const std::vector<std::string>& rows, std::string* error)
     return 0;
 }
 
-int parseObject(const std::string& line, PlacedObject* object)
+int parseObject(const std::string& line, LevelObject* object)
 {
     std::istringstream words(line);
     std::string kind;
@@ -81,7 +81,7 @@ int parseObject(const std::string& line, PlacedObject* object)
 
 } // namespace
 
-int parseLevelSource(const std::string& text, LevelSource* level, std::string* error)
+int parseLevelSource(const std::string& text, LevelContent* level, std::string* error)
 {
     enum class Section { header, grid, objects } section = Section::header;
     std::istringstream lines(text);
@@ -116,16 +116,13 @@ int parseLevelSource(const std::string& text, LevelSource* level, std::string* e
             level->rows.push_back(line);
         } else if (line.rfind("caption ", 0) == 0) {
             level->caption = line.substr(8);
-            if (level->caption.find_first_of("#*") != std::string::npos) {
-                return fail("a caption may not hold '#' or '*'");
-            }
             hasCaption = true;
         } else if (line == "grid") {
             section = Section::grid;
         } else if (line == "objects") {
             section = Section::objects;
         } else if (section == Section::objects) {
-            PlacedObject object{};
+            LevelObject object{};
             if (parseObject(line, &object) != 0) {
                 return fail("an object is 'KIND X Y' with a known kind");
             }
@@ -141,19 +138,4 @@ int parseLevelSource(const std::string& text, LevelSource* level, std::string* e
         return fail("the grid needs 15 rows");
     }
     return checkPipes(level->rows, error);
-}
-
-std::string levelFileText(const LevelSource& level)
-{
-    std::string text;
-    for (const std::string& row : level.rows) {
-        text += row;
-    }
-    text += level.caption;
-    text += "#" + std::to_string(level.objects.size()) + "*";
-    for (const PlacedObject& object : level.objects) {
-        text += std::to_string(object.kind) + "," + std::to_string(object.x) + "," + std::to_string(object.y) + ",%";
-    }
-    text += "\n";
-    return text;
 }

@@ -1,5 +1,5 @@
-// The readable source of a level (assets/levels/*.txt) and its translation
-// into the game's level file.
+// The readable source of a level (assets/levels/*.txt), read into the
+// content that the shared level writer turns into the game's level file.
 //
 // Source layout, line by line:
 //   # ...                    a comment
@@ -11,30 +11,14 @@
 //                            KIND X Y with KIND walker, shelled, bobber,
 //                            hopper or platform, X and Y in pixels
 #pragma once
+#include "levelWriter.h"
+
 #include <string>
-#include <vector>
 
 constexpr int SOURCE_ROWS = 15;
 constexpr int SOURCE_COLUMNS = 181;
 
-struct PlacedObject {
-    int kind; // 0 walker, 1 shelled, 2 bobber, 3 hopper, 4 platform
-    int x;
-    int y;
-};
-
-struct LevelSource {
-    std::string caption;
-    std::vector<std::string> rows; // SOURCE_ROWS rows of SOURCE_COLUMNS file characters
-    std::vector<PlacedObject> objects;
-};
-
 // Reads and checks a source text: row lengths and characters, whole pipes,
-// a caption without the file's section marks, known object kinds.
+// a caption line, known object kinds (the writer checks the rest).
 // Returns 0, or -1 with a message naming the line or cell in error.
-int parseLevelSource(const std::string& text, LevelSource* level, std::string* error);
-
-// The level file: the 15 rows back to back (181 characters each, so the last
-// column is filled and no line break is needed), the caption, "#", the entry
-// count, "*" and the entries "kind,x,y,%", ending with a line feed.
-std::string levelFileText(const LevelSource& level);
+int parseLevelSource(const std::string& text, LevelContent* level, std::string* error);

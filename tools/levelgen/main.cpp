@@ -21,13 +21,13 @@ int main(int argc, char** argv)
     std::stringstream source;
     source << in.rdbuf();
 
-    LevelSource level;
+    LevelContent level;
+    std::string text;
     std::string error;
-    if (parseLevelSource(source.str(), &level, &error) != 0) {
+    if (parseLevelSource(source.str(), &level, &error) != 0 || writeLevelText(level, &text, &error) != 0) {
         std::fprintf(stderr, "levelgen: %s: %s\n", argv[1], error.c_str());
         return 1;
     }
-    std::string text = levelFileText(level);
     std::ofstream out(argv[2], std::ios::binary);
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
     out.close();

@@ -1,0 +1,216 @@
+#include "mapView.h"
+
+#include "levelPainter.h"
+#include "objectEdits.h"
+#include "palette.h"
+#include "pictures.h"
+
+#include "gameLayout.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+
+#include <algorithm>
+
+MapView::MapView(EditorSession* session, const Pictures* pictures, QWidget* parent)
+    : QWidget(parent), session(session), pictures(pictures)
+{
+    setObjectName(QStringLiteral("mapView"));
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    refresh();
+}
+
+void MapView::refresh()
+{
+    setFixedSize(LEVEL_COLUMNS * 32 * session->zoom, LEVEL_ROWS * 32 * session->zoom);
+    update();
+}
+
+QPoint MapView::levelPoint(const QPointF& widgetPoint) const
+{
+    return QPoint(static_cast<int>(widgetPoint.x()) / session->zoom, static_cast<int>(widgetPoint.y()) / session->zoom);
+}
+
+CellPosition MapView::cellOf(QPoint p)
+{
+    return CellPosition{std::clamp(p.y() / 32, 0, LEVEL_ROWS - 1), std::clamp(p.x() / 32, 0, LEVEL_COLUMNS - 1)};
+}
+
+void MapView::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    const int zoom = session->zoom;
+    const QRect exposed = event->rect();
+    painter.scale(zoom, zoom);
+    const QRect area(exposed.left() / zoom - 1, exposed.top() / zoom - 1, exposed.width() / zoom + 3,
+                     exposed.height() / zoom + 3);
+    painter.setClipRect(area);
+    paintLevel(&painter, session->doc, *pictures, area);
+
+    if (session->grid) {
+        painter.setPen(QPen(QColor(0, 0, 0, 70), 0));
+        for (int c = std::max(0, area.left() / 32); c <= std::min(LEVEL_COLUMNS, area.right() / 32 + 1); ++c)
+            painter.drawLine(c * 32, 0, c * 32, LEVEL_ROWS * 32);
+        for (int r = 0; r <= LEVEL_ROWS; ++r)
+            painter.drawLine(area.left(), r * 32, area.right(), r * 32);
+    }
+    auto cellRect = [](CellPosition a, CellPosition b) {
+        return QRect(QPoint(std::min(a.column, b.column) * 32, std::min(a.row, b.row) * 32),
+                     QPoint(std::max(a.column, b.column) * 32 + 31, std::max(a.row, b.row) * 32 + 31));
+    };
+    if (gesture == Gesture::FILL) {
+        painter.setPen(QPen(Qt::yellow, 2.0 / zoom));
+        painter.fillRect(cellRect(gestureStart, lastCell), QColor(255, 255, 0, 60));
+        painter.drawRect(cellRect(gestureStart, lastCell));
+    }
+    if (session->hasRegion) {
+        painter.setPen(QPen(Qt::white, 2.0 / zoom, Qt::DashLine));
+        painter.drawRect(cellRect(session->regionA, session->regionB));
+    }
+    const int selected = session->selectedObject;
+    if (selected >= 0 && selected < static_cast<int>(session->doc.objects.size())) {
+        PlacedPicture p = objectPicture(session->doc.objects[selected]);
+        painter.setPen(QPen(Qt::red, 2.0 / zoom));
+        painter.drawRect(QRect(p.x - 1, p.y - 1, p.width + 1, p.height + 1));
+    }
+}
+
+void MapView::paintAt(CellPosition cell)
+{
+    paintLine(&session->doc, lastCell, cell, brush);
+    lastCell = cell;
+}
+
+void MapView::mousePressEvent(QMouseEvent* event)
+{
+    if (gesture != Gesture::NONE)
+        return;
+    const QPoint p = levelPoint(event->position());
+    const CellPosition cell = cellOf(p);
+    const int hit = objectAt(session->doc, p.x(), p.y());
+    before = session->doc;
+    gestureButton = event->button();
+    gestureStart = cell;
+    lastCell = cell;
+
+    if (event->button() == Qt::RightButton) {
+        if (hit >= 0) {
+            session->selectedObject = hit;
+            update();
+            emit selectionChanged();
+            emit objectFieldsRequested(hit);
+            return;
+        }
+        brush = EMPTY_TILE;
+        gesture = (event->modifiers() & Qt::ShiftModifier) ? Gesture::FILL : Gesture::PAINT;
+        if (gesture == Gesture::PAINT)
+            paintAt(cell);
+        update();
+        return;
+    }
+    if (event->button() != Qt::LeftButton)
+        return;
+
+    if (event->modifiers() & Qt::ControlModifier) {
+        gesture = Gesture::MARK;
+        session->hasRegion = true;
+        session->regionA = session->regionB = cell;
+        update();
+        emit selectionChanged();
+        return;
+    }
+    if (hit >= 0) {
+        session->selectedObject = hit;
+        gesture = Gesture::MOVE_OBJECT;
+        const LevelObject& o = session->doc.objects[hit];
+        grabOffset = QPoint(p.x() - o.x, p.y() - o.y);
+        update();
+        emit selectionChanged();
+        return;
+    }
+    const PaletteEntry& tool = paletteEntries()[session->tool];
+    switch (tool.kind) {
+    case PaletteEntry::TILE:
+        brush = tool.tile;
+        gesture = (event->modifiers() & Qt::ShiftModifier) ? Gesture::FILL : Gesture::PAINT;
+        if (gesture == Gesture::PAINT)
+            paintAt(cell);
+        break;
+    case PaletteEntry::PIPE:
+        placePipe(&session->doc, cell, tool.value);
+        finishGesture();
+        break;
+    case PaletteEntry::OBJECT: {
+        int added = addObject(&session->doc, objectOnCell(tool.value, p.x(), p.y()));
+        if (added >= 0) {
+            session->selectedObject = added;
+            emit selectionChanged();
+        }
+        finishGesture();
+        break;
+    }
+    }
+    update();
+}
+
+void MapView::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint p = levelPoint(event->position());
+    const CellPosition cell = cellOf(p);
+    if (cell.row != hover.row || cell.column != hover.column) {
+        hover = cell;
+        emit pointerMoved(cell.column, cell.row, p.x(), p.y());
+    }
+    // A motion without the gesture's button belongs to no gesture (its
+    // release went elsewhere).
+    if (gesture != Gesture::NONE && !(event->buttons() & gestureButton))
+        return;
+    switch (gesture) {
+    case Gesture::PAINT:
+        paintAt(cell);
+        break;
+    case Gesture::FILL:
+        lastCell = cell;
+        break;
+    case Gesture::MARK:
+        session->regionB = cell;
+        break;
+    case Gesture::MOVE_OBJECT: {
+        LevelObject moved = session->doc.objects[session->selectedObject];
+        moved.x = p.x() - grabOffset.x();
+        moved.y = p.y() - grabOffset.y();
+        setObject(&session->doc, session->selectedObject, moved);
+        break;
+    }
+    case Gesture::NONE:
+        return;
+    }
+    update();
+}
+
+void MapView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (gesture == Gesture::NONE || event->button() != gestureButton)
+        return;
+    if (gesture == Gesture::FILL)
+        fillRectangle(&session->doc, gestureStart, lastCell, brush);
+    if (gesture == Gesture::MARK)
+        emit selectionChanged();
+    finishGesture();
+    update();
+}
+
+void MapView::finishGesture()
+{
+    gesture = Gesture::NONE;
+    if (recordChange(&session->history, before, session->doc))
+        emit documentChanged();
+}
+
+void MapView::leaveEvent(QEvent*)
+{
+    hover = CellPosition{-1, -1};
+    emit pointerMoved(-1, -1, -1, -1);
+}

@@ -1,0 +1,58 @@
+// The level map: draws the level at the session's zoom with the grid, the
+// selected object and the marked rectangle, and turns mouse gestures into
+// edits. No modes: a press on an object selects it (and a drag moves it),
+// elsewhere the chosen palette entry paints; the right button erases, or
+// asks for an object's fields; Shift-drag fills a rectangle; Ctrl-drag marks
+// a rectangle to copy.
+#pragma once
+#include "editorSession.h"
+
+#include <QWidget>
+
+class Pictures;
+
+class MapView : public QWidget {
+    Q_OBJECT
+
+public:
+    MapView(EditorSession* session, const Pictures* pictures, QWidget* parent = nullptr);
+
+    // Call after the zoom or the document changed from outside.
+    void refresh();
+
+    // The cell under the pointer, or {-1, -1} when the pointer is elsewhere.
+    CellPosition hoveredCell() const { return hover; }
+
+signals:
+    // A gesture or edit changed the document (already recorded for undo).
+    void documentChanged();
+    void selectionChanged();
+    void pointerMoved(int column, int row, int x, int y);
+    void objectFieldsRequested(int index);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    enum class Gesture { NONE, PAINT, FILL, MOVE_OBJECT, MARK };
+
+    QPoint levelPoint(const QPointF& widgetPoint) const;
+    static CellPosition cellOf(QPoint levelPoint);
+    void paintAt(CellPosition cell);
+    void finishGesture();
+
+    EditorSession* session;
+    const Pictures* pictures;
+    Gesture gesture = Gesture::NONE;
+    Qt::MouseButton gestureButton = Qt::NoButton; // the button that ends the gesture
+    char brush = '0';           // tile painted by the current gesture
+    LevelDocument before;       // the document when the gesture began
+    CellPosition gestureStart{0, 0};
+    CellPosition lastCell{0, 0};
+    QPoint grabOffset;          // pointer minus the moved object's position
+    CellPosition hover{-1, -1};
+};

@@ -1,0 +1,388 @@
+// The editor's real window under the X display, driven with mouse and
+// keyboard events: a level is built by painting, placing, moving, undoing,
+// copying and typing, saved through the save dialog, compared with the file
+// it must give, played to its goal by the game's own actor code, and started
+// in the real game. Also: the help page on first start, the question on
+// closing unsaved work, the backup offered after a crash, and files that
+// cannot be opened.
+#include "editorWindow.h"
+#include "mapView.h"
+#include "replayScript.h"
+
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QProcess>
+#include <QScreen>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Handlers still waiting for a dialog; each test function ends them.
+QList<QTimer*> waiting;
+
+// Runs `handle` on the next modal dialog as soon as it is shown.
+void whenModal(std::function<void(QWidget*)> handle)
+{
+    auto* timer = new QTimer;
+    waiting.append(timer);
+    QObject::connect(timer, &QTimer::timeout, [timer, handle] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        timer->stop();
+        waiting.removeAll(timer);
+        timer->deleteLater();
+        handle(modal);
+    });
+    timer->start(50);
+}
+
+// Presses the message box button with the given role.
+void pressButton(QWidget* modal, QMessageBox::StandardButton which)
+{
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    QVERIFY(box && box->button(which));
+    QTest::mouseClick(box->button(which), Qt::LeftButton);
+}
+
+QString windowsOfClass(const QString& name)
+{
+    QProcess search;
+    search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--classname"),
+                                             QStringLiteral("^%1$").arg(name)});
+    search.waitForFinished(5000);
+    return QString::fromLatin1(search.readAllStandardOutput()).trimmed();
+}
+
+} // namespace
+
+class EditorWindowTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir home;
+    std::unique_ptr<EditorWindow> window;
+    MapView* map = nullptr;
+    qint64 gamePid = 0; // a game started by test play, ended after each test
+
+    // The window as main() makes it; greet() runs once it is shown.
+    void openWindow()
+    {
+        // The real pointer waits in the screen's corner, away from the window.
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QCursor::setPos(screen.bottomRight());
+        window = std::make_unique<EditorWindow>(QStringLiteral(BRINKO_DIST_DIR "/"));
+        window->resize(900, 600);
+        window->move(0, 0);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        activate();
+        map = window->findChild<MapView*>(QStringLiteral("mapView"));
+        QVERIFY(map);
+    }
+
+    // Shortcuts act in the active window, as they do for a user. Without a
+    // window manager nothing activates a window again after a dialog closed.
+    void activate()
+    {
+        for (int attempt = 0; attempt < 3 && !window->isActiveWindow(); ++attempt) {
+            window->raise();
+            window->activateWindow();
+            QTest::qWaitForWindowActive(window.get(), 2000);
+        }
+        QVERIFY(window->isActiveWindow());
+    }
+
+    // The middle of a cell of the map at 1x.
+    static QPoint cell(int column, int row) { return QPoint(column * 32 + 16, row * 32 + 16); }
+
+    void drag(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint from, QPoint to)
+    {
+        QTest::mousePress(map, button, modifiers, from);
+        const int steps = 8;
+        for (int i = 1; i <= steps; ++i)
+            QTest::mouseMove(map, from + (to - from) * i / steps);
+        QTest::mouseRelease(map, button, modifiers, to);
+    }
+
+    void key(int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        activate();
+        QTest::keyClick(window.get(), static_cast<Qt::Key>(k), modifiers);
+    }
+
+private slots:
+    void cleanup()
+    {
+        qDeleteAll(waiting);
+        waiting.clear();
+        window.reset();
+        if (gamePid > 0)
+            QProcess::execute(QStringLiteral("kill"), {QString::number(gamePid)});
+        gamePid = 0;
+    }
+
+    void initTestCase()
+    {
+        QVERIFY(home.isValid());
+        qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
+        qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
+        QCoreApplication::setOrganizationName(QStringLiteral("Brinko"));
+        QCoreApplication::setApplicationName(QStringLiteral("editor"));
+    }
+
+    void helpPageOnlyOnTheFirstStart()
+    {
+        openWindow();
+        bool shown = false;
+        whenModal([&](QWidget* modal) {
+            shown = modal->objectName() == QStringLiteral("helpPage");
+            QTest::keyClick(modal, Qt::Key_Return);
+        });
+        window->greet();
+        QVERIFY(shown);
+
+        shown = false;
+        whenModal([&](QWidget* modal) {
+            shown = true;
+            modal->close();
+        });
+        window->greet();
+        QTest::qWait(300);
+        QVERIFY(!shown);
+    }
+
+    void buildSaveAndPlayALevel()
+    {
+        openWindow();
+        key(Qt::Key_1, Qt::ControlModifier); // 1x: map pixels are level pixels
+
+        key(Qt::Key_2); // bricks, dragged along row 9
+        drag(Qt::LeftButton, Qt::NoModifier, cell(10, 9), cell(14, 9));
+        key(Qt::Key_1); // one coin block
+        QTest::mouseClick(map, Qt::LeftButton, Qt::NoModifier, cell(12, 5));
+        key(Qt::Key_Q); // a small pipe standing on the ground
+        QTest::mouseClick(map, Qt::LeftButton, Qt::NoModifier, cell(40, 12));
+        key(Qt::Key_3); // steps: a filled rectangle
+        drag(Qt::LeftButton, Qt::ShiftModifier, cell(60, 11), cell(62, 12));
+        // A pit three columns wide, erased as a rectangle with the right button.
+        drag(Qt::RightButton, Qt::ShiftModifier, cell(80, 13), cell(82, 14));
+
+        QCOMPARE(window->document().tiles[9][10], '2');
+        QCOMPARE(window->document().tiles[9][14], '2');
+        QCOMPARE(window->document().tiles[5][12], '1');
+        QCOMPARE(window->document().tiles[11][40], 'a');
+        QCOMPARE(window->document().tiles[12][62], '3');
+        QCOMPARE(window->document().tiles[14][81], '0');
+        key(Qt::Key_Z); // a walker on the ground
+        QTest::mouseClick(map, Qt::LeftButton, Qt::NoModifier, cell(100, 12));
+        QCOMPARE(window->document().objects.size(), size_t(1));
+        QCOMPARE(window->document().objects[0].x, 3200);
+        QCOMPARE(window->document().objects[0].y, 384);
+
+        // A block in the way, taken back, put again, taken back.
+        const LevelDocument beforeMistake = window->document();
+        key(Qt::Key_5);
+        QTest::mouseClick(map, Qt::LeftButton, Qt::NoModifier, cell(20, 12));
+        QCOMPARE(window->document().tiles[12][20], '5');
+        key(Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(window->document() == beforeMistake);
+        key(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(window->document().tiles[12][20], '5');
+        key(Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(window->document() == beforeMistake);
+
+        // The walker dragged three cells right, then its x typed in its fields.
+        drag(Qt::LeftButton, Qt::NoModifier, QPoint(3210, 400), QPoint(3306, 400));
+        QCOMPARE(window->document().objects[0].x, 3296);
+        whenModal([](QWidget* dialog) {
+            auto* x = dialog->findChild<QSpinBox*>(QStringLiteral("x"));
+            QVERIFY(x);
+            QCOMPARE(x->maximum(), 5791);
+            x->setFocus();
+            x->selectAll();
+            QTest::keyClicks(x, QStringLiteral("3330"));
+            QTest::keyClick(x, Qt::Key_Return);
+        });
+        QTest::mouseClick(map, Qt::RightButton, Qt::NoModifier, QPoint(3310, 400));
+        QCOMPARE(window->document().objects[0].x, 3330);
+
+        // The bricks copied with their row and pasted where the pointer is.
+        drag(Qt::LeftButton, Qt::ControlModifier, cell(10, 9), cell(14, 9));
+        key(Qt::Key_C, Qt::ControlModifier);
+        // The overview strip brings column 120 into view; the pointer goes there.
+        auto* overview = window->findChild<QWidget*>(QStringLiteral("overviewStrip"));
+        QVERIFY(overview);
+        QTest::mouseClick(overview, Qt::LeftButton, Qt::NoModifier, QPoint(120 * 32 / 8, 30));
+        QTest::mouseMove(map, cell(120, 9));
+        QTRY_COMPARE(map->hoveredCell().column, 120);
+        key(Qt::Key_V, Qt::ControlModifier);
+
+        // The caption, typed with marks the format cannot hold.
+        auto* caption = window->findChild<QLineEdit*>(QStringLiteral("captionField"));
+        QVERIFY(caption);
+        QTest::mouseClick(caption, Qt::LeftButton);
+        QTest::keyClicks(caption, QStringLiteral("Edi#ted*"));
+        QTest::keyClick(caption, Qt::Key_Return);
+        QCOMPARE(caption->text(), QStringLiteral("Edited"));
+        QVERIFY(window->isWindowModified());
+
+        // Saved through the save dialog, typed like a user types a name.
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("built.peboMap"));
+        whenModal([path](QWidget* dialog) {
+            QTest::keyClicks(dialog->focusWidget(), path);
+            // The first Return may only close the name completer's list.
+            for (int i = 0; i < 5 && dialog->isVisible(); ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                QTest::qWait(100);
+            }
+        });
+        key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(!window->isWindowModified());
+        QVERIFY(window->windowTitle().startsWith(QStringLiteral("built.peboMap")));
+        QCOMPARE(readBytes(path), readBytes(QStringLiteral(EXPECTED_DIR "/builtLevel.peboMap")));
+
+        // The game's own actors play the saved level to its goal.
+        std::vector<PlayControls> script;
+        QCOMPARE(parseReplay(readBytes(QStringLiteral(EXPECTED_DIR "/builtLevel.replay")).toStdString(), &script), 0);
+        auto play = std::make_unique<Play>();
+        QCOMPARE(startReplayLevel(play.get(), path.toStdString()), 0);
+        const int lives = play->player.lives;
+        for (const PlayControls& c : script) {
+            QVERIFY(!play->goal.reached);
+            runPlayFrame(play.get(), c);
+            QVERIFY(play->player.alive);
+        }
+        QVERIFY(play->goal.reached);
+        QCOMPARE(play->player.lives, lives);
+
+        // Test play starts the real game on the level, in a window.
+        QStringList lines;
+        window->startProgram = [&](const QString& program, const QStringList& arguments, const QString& folder) {
+            lines = arguments;
+            return QProcess::startDetached(program, arguments, folder, &gamePid);
+        };
+        key(Qt::Key_F5);
+        QCOMPARE(lines.size(), 1);
+        QVERIFY(lines[0].endsWith(QStringLiteral("*ZANTORPEBOEDITOR0*2*")));
+        QTRY_VERIFY_WITH_TIMEOUT(!windowsOfClass(QStringLiteral("ZANTORPEBOEDITOR0")).isEmpty(), 20000);
+        QVERIFY(window->isVisible());
+    }
+
+    void closingUnsavedWorkAsks()
+    {
+        openWindow();
+        key(Qt::Key_1, Qt::ControlModifier);
+        key(Qt::Key_4);
+        QTest::mouseClick(map, Qt::LeftButton, Qt::NoModifier, cell(5, 3));
+        QVERIFY(window->isWindowModified());
+
+        whenModal([](QWidget* box) { pressButton(box, QMessageBox::Cancel); });
+        window->close();
+        QVERIFY(window->isVisible());
+
+        whenModal([](QWidget* box) { pressButton(box, QMessageBox::Discard); });
+        window->close();
+        QVERIFY(!window->isVisible());
+    }
+
+    void unsavedWorkIsOfferedBackAfterACrash()
+    {
+        openWindow();
+        key(Qt::Key_1, Qt::ControlModifier);
+        key(Qt::Key_6);
+        QTest::mouseClick(map, Qt::LeftButton, Qt::NoModifier, cell(33, 7));
+        const LevelDocument edited = window->document();
+        QTest::qWait(2500); // the backup follows the last change
+        window.reset();     // gone without closing, as in a crash
+
+        openWindow();
+        QVERIFY(!window->isWindowModified());
+        whenModal([](QWidget* box) { pressButton(box, QMessageBox::Yes); });
+        window->greet();
+        QVERIFY(window->document() == edited);
+        QVERIFY(window->isWindowModified());
+
+        // Once given up, it is not offered again.
+        whenModal([](QWidget* box) { pressButton(box, QMessageBox::Discard); });
+        window->close();
+        window.reset();
+        openWindow();
+        bool offered = false;
+        whenModal([&](QWidget* box) {
+            offered = true;
+            box->close();
+        });
+        window->greet();
+        QTest::qWait(300);
+        QVERIFY(!offered);
+    }
+
+    void aFileThatCannotBeReadChangesNothing()
+    {
+        openWindow();
+        QTemporaryDir folder;
+        const QString bad = folder.filePath(QStringLiteral("bad.peboMap"));
+        QFile file(bad);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Not a level#0*");
+        file.close();
+        const LevelDocument before = window->document();
+        const QString title = window->windowTitle();
+        for (const QString& path : {bad, folder.path(), folder.filePath(QStringLiteral("missing.peboMap"))}) {
+            bool warned = false;
+            whenModal([&](QWidget* box) {
+                warned = qobject_cast<QMessageBox*>(box) != nullptr;
+                QTest::keyClick(box, Qt::Key_Return);
+            });
+            QVERIFY(!window->openLevel(path));
+            QVERIFY2(warned, qPrintable(path));
+            QVERIFY(window->document() == before);
+            QCOMPARE(window->windowTitle(), title);
+        }
+    }
+
+    void checksListShowsTheProblemsPlace()
+    {
+        openWindow();
+        key(Qt::Key_1, Qt::ControlModifier);
+        key(Qt::Key_3);
+        drag(Qt::LeftButton, Qt::NoModifier, cell(50, 0), cell(50, 14));
+        auto* checks = window->findChild<QListWidget*>(QStringLiteral("checks"));
+        QVERIFY(checks);
+        QCOMPARE(checks->count(), 1);
+        QVERIFY(checks->item(0)->text().contains(QStringLiteral("第 50 列")));
+        const QRect place = checks->visualItemRect(checks->item(0));
+        QTest::mouseClick(checks->viewport(), Qt::LeftButton, Qt::NoModifier, place.center());
+        auto* scroll = window->findChild<QWidget*>(QStringLiteral("mapScroll"));
+        QVERIFY(scroll);
+        // The map now shows column 50 in its middle.
+        const QPoint shown = map->mapFrom(scroll, scroll->rect().center());
+        QVERIFY2(qAbs(shown.x() - 50 * 32) < 64, qPrintable(QString::number(shown.x())));
+
+        whenModal([](QWidget* box) { pressButton(box, QMessageBox::Discard); });
+        window->close();
+    }
+};
+
+QTEST_MAIN(EditorWindowTest)
+#include "editorWindowTest.moc"

@@ -1,0 +1,125 @@
+// The level caption in the side panel: rendered once per level with the
+// crisp bitmap face, cut to the panel's margins whatever its length or
+// encoding, and copied each frame without rendering again.
+#include "caption.h"
+#include "headlessDisplay.h"
+
+#include <sys/resource.h>
+
+#include <string>
+
+namespace {
+
+constexpr uint32_t BACKGROUND = 0x102030;
+
+class CaptionTest : public HeadlessDisplay {
+protected:
+    void SetUp() override { openAt(32); }
+    void TearDown() override
+    {
+        ReleaseCaption();
+        HeadlessDisplay::TearDown();
+    }
+    // Draws `caption` over a plain back buffer.
+    void show(const std::string& caption)
+    {
+        FillSurface(-2, BACKGROUND);
+        ASSERT_EQ(PrepareCaption(caption), 0);
+        DrawCaption();
+    }
+    static int inked(int left, int right)
+    {
+        int count = 0;
+        for (int y = 0; y < 480; ++y)
+            for (int x = left; x < right; ++x)
+                count += backPixel(x, y) != BACKGROUND;
+        return count;
+    }
+};
+
+std::string repeated(const std::string& unit, size_t bytes)
+{
+    std::string text;
+    while (text.size() < bytes)
+        text += unit;
+    return text;
+}
+
+struct CaptionCase {
+    const char* name;
+    std::string caption;
+    bool inked;
+};
+
+class CaptionPlaceTest : public CaptionTest, public ::testing::WithParamInterface<CaptionCase> {};
+
+// Ink only between the panel's margins, in the caption's text cell.
+TEST_P(CaptionPlaceTest, StaysWithinThePanelsMargins)
+{
+    show(GetParam().caption);
+    EXPECT_EQ(inked(0, CAPTION_LEFT), 0);
+    EXPECT_EQ(inked(CAPTION_RIGHT, 640), 0);
+    EXPECT_EQ(inked(CAPTION_LEFT, CAPTION_RIGHT) > 0, GetParam().inked);
+    for (int y : {CAPTION_TOP - 1, CAPTION_TOP + 17})
+        for (int x = CAPTION_LEFT; x < CAPTION_RIGHT; ++x)
+            EXPECT_EQ(backPixel(x, y), BACKGROUND) << x << ", " << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Captions, CaptionPlaceTest,
+    ::testing::Values(CaptionCase{"Chinese", "晴空原", true}, CaptionCase{"Latin", "World 1-1", true},
+                      CaptionCase{"Empty", "", false},
+                      CaptionCase{"Gbk", "\xC7\xE7\xBF\xD5\xD4\xAD", true}, // 晴空原 in GBK
+                      CaptionCase{"LongChinese", repeated("云端桥", 1 << 20), true},
+                      CaptionCase{"LongLatin", repeated("W", 1 << 20), true},
+                      CaptionCase{"BrokenBytes", repeated("\xFF\x80\xC0", 4096), true}),
+    [](const ::testing::TestParamInfo<CaptionCase>& info) { return std::string(info.param.name); });
+
+// The bitmap face draws every pixel fully: white glyphs on the untouched
+// background, no grey edges of smoothed outlines.
+TEST_F(CaptionTest, ChineseCaptionIsCrisp)
+{
+    show("晴空原");
+    int white = 0, other = 0;
+    for (int y = CAPTION_TOP; y < CAPTION_TOP + 17; ++y)
+        for (int x = CAPTION_LEFT; x < CAPTION_RIGHT; ++x) {
+            uint32_t pixel = backPixel(x, y);
+            white += pixel == 0xFFFFFF;
+            other += pixel != 0xFFFFFF && pixel != BACKGROUND;
+        }
+    EXPECT_GT(white, 60);
+    EXPECT_EQ(other, 0);
+}
+
+// A caption of a megabyte is rendered once for its level; the frames only
+// copy it, and the process's memory does not grow with them.
+TEST_F(CaptionTest, LongCaptionRendersOnceAndFramesOnlyCopy)
+{
+    const std::string caption = repeated("云端桥", 1 << 20);
+    int rendersBefore = CaptionRenderCount();
+    ASSERT_EQ(PrepareCaption(caption), 0);
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    for (int frame = 0; frame < 300; ++frame)
+        ASSERT_EQ(DrawCaption(), 0);
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    EXPECT_EQ(CaptionRenderCount(), rendersBefore + 1);
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 512); // kilobytes
+    // What the frames show is the panel's share of the caption: three glyphs.
+    uint32_t longShown[17][CAPTION_RIGHT - CAPTION_LEFT];
+    for (int y = 0; y < 17; ++y)
+        for (int x = CAPTION_LEFT; x < CAPTION_RIGHT; ++x)
+            longShown[y][x - CAPTION_LEFT] = backPixel(x, CAPTION_TOP + y);
+    FillSurface(-2, 0);
+    show("云端桥");
+    FillSurface(-2, 0);
+    DrawCaption();
+    int differing = 0;
+    for (int y = 0; y < 17; ++y)
+        for (int x = CAPTION_LEFT; x < CAPTION_RIGHT; ++x)
+            differing += backPixel(x, CAPTION_TOP + y) != longShown[y][x - CAPTION_LEFT];
+    EXPECT_EQ(differing, 0);
+}
+
+} // namespace
