@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QProcess>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -111,6 +112,7 @@ TmainForm::TmainForm()
         return openDialog->exec() == QDialog::Accepted ? openDialog->selectedFiles().value(0) : QString();
     };
     showWarning = [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); };
+    startEditor = [this](const QString& program) { return QProcess::startDetached(program, {}, exeDir); };
 
     setObjectName(QStringLiteral("mainForm"));
     setWindowTitle(QStringLiteral("Zantor系列之Brinko"));
@@ -150,9 +152,12 @@ TmainForm::TmainForm()
     SpeedButton1 = flatButton(Panel1, "SpeedButton1", QStringLiteral("开始游戏"), 304, 72);
     SpeedButton3 = flatButton(Panel1, "SpeedButton3", QStringLiteral("选择关卡..."), 304, 112);
     SpeedButton2 = flatButton(Panel1, "SpeedButton2", QStringLiteral("退出游戏"), 304, 152);
+    // Beside "退出游戏", below the two links: the form's controls stay where they were.
+    EditorButton = flatButton(Panel1, "EditorButton", QStringLiteral("关卡编辑器"), 400, 152);
     connect(SpeedButton1, &QToolButton::clicked, this, &TmainForm::SpeedButton1Click);
     connect(SpeedButton3, &QToolButton::clicked, this, &TmainForm::SpeedButton3Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &TmainForm::SpeedButton2Click);
+    connect(EditorButton, &QToolButton::clicked, this, &TmainForm::EditorButtonClick);
 
     Label3 = linkLabel(Panel1, "Label3", QStringLiteral("下载新关卡"), 400, 120, 80);
     Label4 = linkLabel(Panel1, "Label4", QStringLiteral("自己制作关卡"), 480, 120, 90);
@@ -258,6 +263,7 @@ void TmainForm::FormResize()
     SpeedButton2->move(SpeedButton1->x(), SpeedButton2->y());
     Label3->move(SpeedButton3->x() + SpeedButton3->width() + 15, Label3->y());
     Label4->move(Label3->x() + Label3->width(), Label4->y());
+    EditorButton->move(Label3->x(), EditorButton->y());
     RadioGroup1->move(Label1->x() - 108, RadioGroup1->y());
 }
 
@@ -341,6 +347,13 @@ void TmainForm::SpeedButton3Click()
     currentLevel = chosenFileBytes(chosen);
     showCurrentLevel();
     launchGame(currentLevel);
+}
+
+void TmainForm::EditorButtonClick()
+{
+    const QString editor = exeDir + QStringLiteral("editor");
+    if (!startEditor(editor))
+        showWarning(QStringLiteral("无法启动关卡编辑器：\n") + editor);
 }
 
 void TmainForm::Label3Click()

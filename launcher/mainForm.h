@@ -44,6 +44,7 @@ public:
     std::function<void(const QString& address)> openAddress;
     std::function<QString()> chooseLevelFile;  // empty when the user cancels
     std::function<void(const QString& text)> showWarning;
+    std::function<bool(const QString& program)> startEditor; // detached; false when it failed
 
     // Sets the form up from the program folder (with its trailing "/") and
     // the launcher's first command-line argument, the bytes of a level path
@@ -62,6 +63,7 @@ public:
     void SpeedButton1Click();
     void SpeedButton2Click();
     void SpeedButton3Click();
+    void EditorButtonClick(); // "关卡编辑器": the level editor from the program folder
     void Label3Click();
     void Label4Click();
 
@@ -87,6 +89,7 @@ public:
     QToolButton* SpeedButton1;
     QToolButton* SpeedButton2;
     QToolButton* SpeedButton3;
+    QToolButton* EditorButton;
     QLabel* Label3;
     QLabel* Label4;
     QGroupBox* RadioGroup1;

@@ -87,7 +87,7 @@ QString helpText()
 } // namespace
 
 EditorWindow::EditorWindow(const QString& programFolder)
-    : exeDir(programFolder), pictures(programFolder + QStringLiteral("bmps/"))
+    : exeDir(programFolder), pictures(programFolder)
 {
     startProgram = [](const QString& program, const QStringList& arguments, const QString& folder) {
         return QProcess::startDetached(program, arguments, folder);

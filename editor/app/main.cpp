@@ -14,9 +14,9 @@ int main(int argc, char** argv)
     const QStringList arguments = QCoreApplication::arguments();
     window.show();
     QTimer::singleShot(0, &window, [&window, arguments] {
-        window.greet();
         if (arguments.size() > 1)
             window.openLevel(arguments.at(1));
+        window.greet();
     });
     return application.exec();
 }

@@ -1,7 +1,7 @@
-// The game's own pictures, read from the program folder's bmps/ into
-// QImages: the tiles, pipes, background and decorations drawn opaque as the
-// game draws them, the player, the goal and the objects with their colour
-// key made transparent.
+// The game's own pictures, read from the program folder into QImages as the
+// game's picture list names them: the tiles, pipes, background and
+// decorations opaque as the game draws them, the player, the goal and the
+// objects with their colour key made transparent.
 #pragma once
 #include <QImage>
 #include <QString>
@@ -10,10 +10,10 @@
 
 class Pictures {
 public:
-    // Reads every picture the editor shows from bmpsFolder (with its
+    // Reads every picture a level shows from programFolder (with its
     // trailing "/"). A missing or unreadable file leaves its picture null;
     // missingFiles() names them.
-    explicit Pictures(const QString& bmpsFolder);
+    explicit Pictures(const QString& programFolder);
 
     // The picture in the game's surface slot, or a null image.
     const QImage& slot(int slotNumber) const;

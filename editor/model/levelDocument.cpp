@@ -2,21 +2,9 @@
 
 #include "levelLoader.h"
 #include "play.h"
+#include "tileTable.h"
 
 #include <memory>
-
-namespace {
-
-char tileCharacter(int32_t code)
-{
-    if (code >= TILE_QUESTION && code < TILE_PIPE_FIRST)
-        return static_cast<char>('1' + (code - TILE_QUESTION));
-    if (code >= TILE_PIPE_FIRST && code <= TILE_PIPE_LAST)
-        return static_cast<char>('a' + (code - TILE_PIPE_FIRST));
-    return EMPTY_TILE;
-}
-
-} // namespace
 
 LevelDocument newLevelDocument()
 {
@@ -40,9 +28,12 @@ int readLevelDocument(const std::string& fileBytes, LevelDocument* doc, std::str
     const EnemyList* list = &play->enemyList;
 
     LevelDocument read;
-    for (int r = 0; r < LEVEL_ROWS; ++r)
-        for (int c = 0; c < LEVEL_COLUMNS; ++c)
-            read.tiles[r][c] = tileCharacter(map->cells[r][c]);
+    for (int r = 0; r < LEVEL_ROWS; ++r) {
+        for (int c = 0; c < LEVEL_COLUMNS; ++c) {
+            const TileKind* kind = tileKind(map->cells[r][c]);
+            read.tiles[r][c] = kind ? kind->fileCharacter : EMPTY_TILE;
+        }
+    }
     read.caption = map->caption;
     int ignored = 0;
     for (int i = 0; i < list->count; ++i) {

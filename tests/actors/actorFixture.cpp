@@ -1,8 +1,6 @@
 #include "actorFixture.h"
 
-#include "draw.h"
 #include "objectList.h"
-#include "soundBank.h"
 
 #include <algorithm>
 #include <atomic>
@@ -10,27 +8,6 @@
 #include <cstring>
 #include <new>
 #include <string>
-
-std::vector<int> soundsPlayed;
-std::vector<DrawCall> drawCalls;
-bool failDrawing = false;
-
-// These stand in for the sound bank and the display, which the tests do
-// not open.
-int PlaySoundById(int id, int oneShot)
-{
-    if (oneShot)
-        soundsPlayed.push_back(id);
-    return 0;
-}
-
-int DrawSlot(int x, int y, const Rect*, int slot, bool keyed)
-{
-    if (failDrawing)
-        return -1;
-    drawCalls.push_back(DrawCall{x, y, slot, keyed});
-    return 0;
-}
 
 static std::atomic<long> allocations{0};
 
@@ -61,9 +38,8 @@ void operator delete(void* p, std::size_t) noexcept
 
 void ActorTest::SetUp()
 {
-    soundsPlayed.clear();
-    drawCalls.clear();
-    failDrawing = false;
+    soundLog = SoundLog{};
+    drawLog = DrawLog{};
 }
 
 void ActorTest::ground(int first, int last)
@@ -87,7 +63,7 @@ Enemy* ActorTest::placeEnemy(char kind, int x, int y)
 
 int ActorTest::countSound(int id)
 {
-    return static_cast<int>(std::count(soundsPlayed.begin(), soundsPlayed.end(), id));
+    return static_cast<int>(std::count(soundLog.played.begin(), soundLog.played.end(), id));
 }
 
 TileHits ActorTest::playerVsTilesAndBlocks()

@@ -3,20 +3,13 @@
 // the player at its start, and every actor table empty. Sounds and drawings
 // are recorded instead of played or drawn.
 #include "mapCollision.h"
+#include "nullSound.h"
 #include "play.h"
+#include "recordingDraw.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
-
-struct DrawCall {
-    int x, y, slot;
-    bool keyed;
-};
-
-extern std::vector<int> soundsPlayed;
-extern std::vector<DrawCall> drawCalls;
-extern bool failDrawing; // DrawSlot returns -1 while set
 
 // Calls of the global operator new so far, counted for the whole test program.
 long allocationCount();

@@ -334,11 +334,11 @@ TEST_F(EnemyTest, DrawsOnlyActiveEnemiesInView)
     walker->frame = 4;
     levelMap.cameraX = 100;
     EXPECT_EQ(drawEnemies(&enemyList, levelMap.cameraX), 0);
-    ASSERT_EQ(drawCalls.size(), 1u);
-    EXPECT_EQ(drawCalls[0].x, 200);
-    EXPECT_EQ(drawCalls[0].slot, 46);
-    EXPECT_TRUE(drawCalls[0].keyed);
-    failDrawing = true;
+    ASSERT_EQ(drawLog.slots.size(), 1u);
+    EXPECT_EQ(drawLog.slots[0].x, 200);
+    EXPECT_EQ(drawLog.slots[0].slot, 46);
+    EXPECT_TRUE(drawLog.slots[0].keyed);
+    drawLog.failing = true;
     EXPECT_EQ(drawEnemies(&enemyList, levelMap.cameraX), -1);
 }
 

@@ -56,7 +56,7 @@ TEST_P(HeadHitTest, ReleasesBreaksOrPops)
         debris += e.active && e.kind == EFFECT_DEBRIS;
     EXPECT_EQ(debris, c.debris);
     EXPECT_EQ(player.coins, c.coins);
-    EXPECT_EQ(soundsPlayed, c.sounds);
+    EXPECT_EQ(soundLog.played, c.sounds);
 
     for (int i = 0; i < 12; ++i)
         advanceBumps(&bumpTable, &levelMap);

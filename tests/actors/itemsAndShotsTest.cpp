@@ -88,7 +88,7 @@ TEST_F(ItemTest, SmallPlayerGrowsWithItsFeetInPlace)
     EXPECT_EQ(player.frame, 18);
     EXPECT_EQ(player.y, 382 - 30);
     EXPECT_EQ(activeItems(), 0);
-    EXPECT_EQ(soundsPlayed, std::vector<int>{103});
+    EXPECT_EQ(soundLog.played, std::vector<int>{103});
 }
 
 TEST_F(ItemTest, GrowingUnderALowCeilingPushesTheHeadBelowIt)
@@ -136,7 +136,7 @@ TEST_F(ItemTest, ReleaseWithAFullTableDoesNothing)
     player.worldX = 97;
     player.y = 330;
     releaseItems(&itemTable, &levelMap, TileHit{9, 3, 3});
-    EXPECT_TRUE(soundsPlayed.empty());
+    EXPECT_TRUE(soundLog.played.empty());
     resetItems(&itemTable);
     EXPECT_EQ(activeItems(), 0);
 }
@@ -146,9 +146,9 @@ TEST_F(ItemTest, DrawsActiveItemsAtTheirScreenPlace)
     release(ITEM_SHOT, 300, 200);
     levelMap.cameraX = 50;
     EXPECT_EQ(drawItems(&itemTable, levelMap.cameraX), 0);
-    ASSERT_EQ(drawCalls.size(), 1u);
-    EXPECT_EQ(drawCalls[0].x, 250);
-    EXPECT_EQ(drawCalls[0].slot, 64);
+    ASSERT_EQ(drawLog.slots.size(), 1u);
+    EXPECT_EQ(drawLog.slots[0].x, 250);
+    EXPECT_EQ(drawLog.slots[0].slot, 64);
 }
 
 class ShotTest : public ActorTest {
@@ -277,8 +277,8 @@ TEST_F(ShotTest, StepsAndDrawsOnlyRecordsBelowTheAllowance)
     EXPECT_EQ(shotTable.shots[0].x, 212);
     EXPECT_EQ(shotTable.shots[3].x, 300);
     EXPECT_EQ(drawShots(&shotTable, 1, levelMap.cameraX), 0);
-    ASSERT_EQ(drawCalls.size(), 1u);
-    EXPECT_EQ(drawCalls[0].slot, 65);
+    ASSERT_EQ(drawLog.slots.size(), 1u);
+    EXPECT_EQ(drawLog.slots[0].slot, 65);
     updateShots(&shotTable, 99, &levelMap); // an allowance beyond the table is limited to it
     EXPECT_EQ(shotTable.shots[3].x, 309);
 }

@@ -1,7 +1,12 @@
 // Each shipped level played from its start to the goal with the game's own
 // actor code, from a stored script of controls (replays/NAME.txt, written by
 // findReplay). A change to running, jumping, collision, enemies or a level
-// that blocks the way, costs a life or moves the goal frame shows here.
+// that blocks the way, costs a life or moves the goal frame shows here; any
+// other change in play shows as a difference from the state dump kept beside
+// the script (replays/NAME.dump).
+//
+// After a deliberate change to play or to a level, write the dumps anew:
+//   BRINKO_WRITE_REPLAY_DUMPS=1 build/tests/actors/levelReplayTest
 #include "replayScript.h"
 
 #include "../shippedLevels.h"
@@ -9,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -40,16 +46,35 @@ TEST_P(LevelReplayTest, ScriptReachesTheGoalWithoutLosingALife)
 
     int frame = 0;
     int furthest = 0;
+    std::string dump;
     for (const PlayControls& c : script) {
         // The goal on an earlier frame would mean the level or the physics changed.
         ASSERT_FALSE(goal.reached) << "goal already reached in frame " << frame;
         runPlayFrame(play.get(), c);
         ++frame;
+        if (frame % DUMP_EVERY == 0 || frame == static_cast<int>(script.size()))
+            dump += dumpLine(*play, frame);
         furthest = std::max(furthest, player.worldX);
         ASSERT_TRUE(player.alive) << "died in frame " << frame << " at worldX " << player.worldX;
     }
     EXPECT_TRUE(goal.reached) << "stopped at worldX " << player.worldX << ", furthest " << furthest;
     EXPECT_EQ(player.lives, startLives);
+
+    const std::string dumpPath = std::string(REPLAY_DIR) + "/" + name + ".dump";
+    if (std::getenv("BRINKO_WRITE_REPLAY_DUMPS")) {
+        std::ofstream(dumpPath, std::ios::binary) << dump;
+        return;
+    }
+    const std::string expected = readFile(dumpPath);
+    ASSERT_FALSE(expected.empty()) << dumpPath << " is missing: run this test once with BRINKO_WRITE_REPLAY_DUMPS=1";
+    // Line by line, so that the first frame that differs is the one reported.
+    std::istringstream want(expected), got(dump);
+    std::string wantLine, gotLine;
+    while (std::getline(want, wantLine)) {
+        ASSERT_TRUE(std::getline(got, gotLine)) << "the replay ended before: " << wantLine;
+        ASSERT_EQ(gotLine, wantLine);
+    }
+    EXPECT_FALSE(std::getline(got, gotLine)) << "the replay went on after the dump's end: " << gotLine;
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelReplayTest, ::testing::ValuesIn(shippedLevelNames()),

@@ -2,22 +2,14 @@
 // for the level's cells, the next part is an object list, the rest is one
 // control byte per frame. Nothing may read or write outside a table, and
 // every frame index must stay inside its table.
+#include "nullSound.h"
 #include "objectList.h"
 #include "play.h"
+#include "recordingDraw.h"
 
 #include <cstdint>
 #include <cstring>
 #include <string>
-
-int PlaySoundById(int, int)
-{
-    return 0;
-}
-
-int DrawSlot(int, int, const struct Rect*, int, bool)
-{
-    return 0;
-}
 
 namespace {
 
@@ -37,6 +29,7 @@ Play play;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     play = Play{};
+    soundLog = SoundLog{};
     LevelMap& levelMap = play.levelMap;
     Player& player = play.player;
     EnemyList& enemyList = play.enemyList;
@@ -63,6 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (int frame = 0; frame < 300; ++frame) {
         uint8_t controls = at < size ? data[at++] : 0x02; // then hold right
         runPlayFrame(&play, PlayControls{bool(controls & 1), bool(controls & 2), bool(controls & 4), bool(controls & 8)});
+        drawLog.slots.clear();
         drawPlay(&play);
 
         check(player.frame >= 0 && player.frame <= PLAYER_FRAME_DEAD);

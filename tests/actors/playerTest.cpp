@@ -166,7 +166,7 @@ TEST_F(PlayerTest, BlockWithASolidCellBelowIsAWallNotACeiling)
     playerVsTilesAndBlocks();
     EXPECT_EQ(player.vy, -16);
     EXPECT_EQ(levelMap.cells[7][3], 201); // no bump, no reaction
-    EXPECT_TRUE(soundsPlayed.empty());
+    EXPECT_TRUE(soundLog.played.empty());
 }
 
 TEST_F(PlayerTest, BigPlayerStandsOnlyWhereTwoCellsAreFree)
@@ -230,7 +230,7 @@ TEST_F(PlayerTest, RespawnComesOneFrameAfterLeavingTheScreen)
     updatePlayer(&player, &goal, &levelMap); // y 481: out of play, not drawn
     EXPECT_FALSE(player.inPlay);
     drawPlayer(&player);
-    EXPECT_TRUE(drawCalls.empty());
+    EXPECT_TRUE(drawLog.slots.empty());
     resetPlayer(&player, &levelMap, PLAYER_RESPAWN_CHECK);
     EXPECT_TRUE(player.inPlay);
     EXPECT_EQ(player.y, 382);
@@ -274,17 +274,17 @@ TEST_P(HurtTest, DiesShrinksOrShrugsItOff)
     if (c.dies) {
         EXPECT_EQ(player.frame, 25);
         EXPECT_EQ(player.vy, -20);
-        EXPECT_EQ(soundsPlayed, std::vector<int>{109});
+        EXPECT_EQ(soundLog.played, std::vector<int>{109});
     } else if (c.shrinks) {
         EXPECT_EQ(player.form, FORM_SMALL);
         EXPECT_EQ(player.frame, 6); // was facing left
         EXPECT_EQ(player.y, 382);   // feet in place
         EXPECT_TRUE(player.invincible);
         EXPECT_EQ(player.invincibleTimer, 30);
-        EXPECT_EQ(soundsPlayed, std::vector<int>{107});
+        EXPECT_EQ(soundLog.played, std::vector<int>{107});
     } else {
         EXPECT_EQ(player.form, c.form);
-        EXPECT_TRUE(soundsPlayed.empty());
+        EXPECT_TRUE(soundLog.played.empty());
     }
 }
 
@@ -350,23 +350,23 @@ TEST_F(PlayerTest, DrawsTheCurrentFrameAndTheGoalWhenInView)
 {
     player.frame = 3;
     EXPECT_EQ(drawPlayer(&player), 0);
-    ASSERT_EQ(drawCalls.size(), 1u);
-    EXPECT_EQ(drawCalls[0].slot, 19);
-    EXPECT_EQ(drawCalls[0].x, 90);
-    EXPECT_EQ(drawCalls[0].y, 382);
-    EXPECT_TRUE(drawCalls[0].keyed);
+    ASSERT_EQ(drawLog.slots.size(), 1u);
+    EXPECT_EQ(drawLog.slots[0].slot, 19);
+    EXPECT_EQ(drawLog.slots[0].x, 90);
+    EXPECT_EQ(drawLog.slots[0].y, 382);
+    EXPECT_TRUE(drawLog.slots[0].keyed);
 
-    drawCalls.clear();
+    drawLog.slots.clear();
     EXPECT_EQ(drawGoal(&goal, levelMap.cameraX), 0); // camera at 0: the goal is far right
-    EXPECT_TRUE(drawCalls.empty());
+    EXPECT_TRUE(drawLog.slots.empty());
     levelMap.cameraX = 5215;
     EXPECT_EQ(drawGoal(&goal, levelMap.cameraX), 0);
-    ASSERT_EQ(drawCalls.size(), 1u);
-    EXPECT_EQ(drawCalls[0].x, 5651 - 5215);
-    EXPECT_EQ(drawCalls[0].y, 66);
-    EXPECT_EQ(drawCalls[0].slot, 69);
+    ASSERT_EQ(drawLog.slots.size(), 1u);
+    EXPECT_EQ(drawLog.slots[0].x, 5651 - 5215);
+    EXPECT_EQ(drawLog.slots[0].y, 66);
+    EXPECT_EQ(drawLog.slots[0].slot, 69);
 
-    failDrawing = true;
+    drawLog.failing = true;
     EXPECT_EQ(drawPlayer(&player), -1);
     EXPECT_EQ(drawGoal(&goal, levelMap.cameraX), -1);
 }

@@ -13,6 +13,14 @@ int parseReplay(const std::string& text, std::vector<PlayControls>* frames);
 
 std::string formatReplay(const std::vector<PlayControls>& frames);
 
+// One line of a replay's state dump: the frame number, the player (level x,
+// y, speeds, animation frame, form, alive, lives, shots, coins), the camera
+// and the counts of active enemies, items, shots, effects and bumps.
+std::string dumpLine(const Play& play, int frame);
+
+// Every this many frames, and after the last one, a replay writes a dump line.
+constexpr int DUMP_EVERY = 25;
+
 // A fresh record of play with the level file at `path` started in it, as the
 // game starts its first level. Returns the loader's result (0 when the level
 // is in play).

@@ -58,16 +58,16 @@ TEST_F(ReplayTest, ScriptedRunReachesTheGoal)
     const std::vector<PlayControls> script = expandScript("R28 J1 R75 J1 R100 F152 J1 R900");
     // Room for every recorded sound and drawing, so that the records kept by
     // the test doubles allocate nothing while the level plays.
-    soundsPlayed.reserve(4096);
-    drawCalls.reserve(256);
+    soundLog.played.reserve(4096);
+    drawLog.slots.reserve(256);
     const long allocationsBefore = allocationCount();
     int frame = 0;
     bool coinPopped = false, tookShotItem = false, walkerKnocked = false;
     for (const PlayControls& c : script) {
         runPlayFrame(&play, c);
-        drawCalls.clear();
+        drawLog.slots.clear();
         drawPlay(&play);
-        ASSERT_FALSE(drawCalls.empty()) << frame; // at least the player
+        ASSERT_FALSE(drawLog.slots.empty()) << frame; // at least the player
         ASSERT_EQ(player.lives, 5) << "lost a life in frame " << frame;
         coinPopped = coinPopped || player.coins > 0;
         tookShotItem = tookShotItem || player.shotAllowance > 0;

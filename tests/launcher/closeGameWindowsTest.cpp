@@ -78,7 +78,11 @@ private slots:
         QVERIFY2(display, "needs an X display");
     }
 
-    void cleanupTestCase() { XCloseDisplay(display); }
+    void cleanupTestCase()
+    {
+        if (display)
+            XCloseDisplay(display);
+    }
 
     void init() { top = window(DefaultRootWindow(display)); }
 

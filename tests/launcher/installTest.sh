@@ -36,6 +36,12 @@ icon="$(sed -n 's/^Icon=//p' "$desktop")"
 grep -q '<launchable type="desktop-id">com.zantor.brinko.desktop</launchable>' \
   "$prefix/share/metainfo/com.zantor.brinko.metainfo.xml" || fail "metainfo does not name the desktop entry"
 
+# The level editor: its program, its command and its desktop entry.
+[[ -x "$program/editor" ]] || fail "missing $program/editor"
+[[ -x "$prefix/bin/brinko-editor" ]] || fail "no executable bin/brinko-editor"
+grep -qx 'Exec=brinko-editor %f' "$prefix/share/applications/com.zantor.brinko.editor.desktop" \
+  || fail "no desktop entry that runs brinko-editor"
+
 # The installed command, run from a folder of the user's with a relative path.
 work="$prefix/home"
 mkdir -p "$work/levels"
@@ -58,6 +64,19 @@ else
   [[ "$line" == "$program/pebo $program/*levels/mine.peboMap*ZANTORPEBOWINCLASS0*0* " ]] \
     || fail "game started as: $line"
 fi
+
+# The installed editor command opens the same relative path.
+XDG_CONFIG_HOME="$prefix/config" XDG_DATA_HOME="$prefix/data" "$prefix/bin/brinko-editor" levels/mine.peboMap \
+  >/dev/null 2>&1 &
+editor_pid=$!
+editor_window=""
+for _ in $(seq 150); do
+  editor_window="$(xdotool search --name '^mine\.peboMap - Brinko' 2>/dev/null | head -n 1)"
+  [[ -n "$editor_window" ]] && break
+  sleep 0.1
+done
+[[ -n "$editor_window" ]] || fail "the installed editor did not open levels/mine.peboMap"
+kill "$editor_pid" 2>/dev/null
 
 [[ "$failures" == 0 ]] && echo "install: all checks passed"
 exit $((failures > 0))

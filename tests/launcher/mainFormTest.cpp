@@ -463,6 +463,34 @@ private slots:
         QCOMPARE(label->height(), metrics.height() * (label->text().count(QLatin1Char('\n')) + 1));
     }
 
+    // "关卡编辑器" starts the editor from the program folder, sits below the
+    // links beside "退出游戏" at every width, and says so when it cannot start.
+    void editorButtonStartsTheEditor()
+    {
+        createForm(QByteArray());
+        QStringList started;
+        bool succeeds = true;
+        form->startEditor = [&](const QString& program) {
+            started.append(program);
+            return succeeds;
+        };
+        form->show();
+        for (int width : {700, 1000}) {
+            form->resize(width, 580);
+            QCOMPARE(form->EditorButton->x(), form->Label3->x());
+            QVERIFY(form->EditorButton->y() > form->Label3->geometry().bottom());
+            QVERIFY(form->EditorButton->x() > form->SpeedButton2->geometry().right());
+            QVERIFY(form->EditorButton->geometry().bottom() < form->RadioGroup1->y());
+        }
+        QTest::mouseClick(form->EditorButton, Qt::LeftButton);
+        QCOMPARE(started, QStringList{exeDir + QStringLiteral("editor")});
+        QVERIFY(warnings.isEmpty());
+        succeeds = false;
+        form->EditorButtonClick();
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY(warnings[0].contains(QStringLiteral("关卡编辑器")));
+    }
+
     // Qt's own dialogs speak Chinese.
     void fileDialogSpeaksChinese()
     {

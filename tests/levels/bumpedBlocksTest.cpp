@@ -1,5 +1,6 @@
 #include "bumpedBlocks.h"
 #include "fixtureBitmaps.h"
+#include "nullSound.h"
 #include "tileDrawing.h"
 
 #include <gtest/gtest.h>
@@ -7,16 +8,6 @@
 
 #include <filesystem>
 #include <vector>
-
-// The sounds the bumps asked for. Defining PlaySoundById here takes the
-// place of the sound bank's, which this test does not open.
-static std::vector<int> soundsPlayed;
-int PlaySoundById(int id, int oneShot)
-{
-    if (oneShot)
-        soundsPlayed.push_back(id);
-    return 0;
-}
 
 namespace {
 
@@ -26,7 +17,7 @@ protected:
     {
         initLevelMap(&map);
         resetBumps(&table);
-        soundsPlayed.clear();
+        soundLog = SoundLog{};
     }
     int activeCount() const
     {
@@ -48,7 +39,7 @@ TEST_P(UnbumpableTest, StartsNothing)
     startBump(&table, &map, 6, 20, 32, 32);
     EXPECT_EQ(map.cells[6][20], GetParam());
     EXPECT_EQ(activeCount(), 0);
-    EXPECT_TRUE(soundsPlayed.empty());
+    EXPECT_TRUE(soundLog.played.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, UnbumpableTest, ::testing::Values(0, -1, 202, 203, 204, 209, 219, 226));
@@ -76,7 +67,7 @@ TEST_P(BumpLifeTest, RisesFallsAndWritesItsFinalCode)
     EXPECT_EQ(b.x, 40 * 32);
     EXPECT_EQ(b.width, 32);
     EXPECT_EQ(b.height, 32);
-    EXPECT_EQ(soundsPlayed, c.brickSound ? std::vector<int>{106} : std::vector<int>{});
+    EXPECT_EQ(soundLog.played, c.brickSound ? std::vector<int>{106} : std::vector<int>{});
 
     const int rise[11] = {-6, -11, -15, -18, -20, -21, -21, -20, -18, -15, -11};
     for (int frame = 0; frame < 11; ++frame) {
@@ -120,7 +111,7 @@ TEST_F(BumpTest, AFullTableLeavesTheCellAsItWas)
     map.cells[3][50] = 205;
     startBump(&table, &map, 3, 50, 32, 32);
     EXPECT_EQ(map.cells[3][50], 205);
-    EXPECT_EQ(soundsPlayed.size(), size_t(BUMP_COUNT));
+    EXPECT_EQ(soundLog.played.size(), size_t(BUMP_COUNT));
 
     // A record freed by an ended bump takes the next strike.
     for (int frame = 0; frame < 12; ++frame)
