@@ -9,6 +9,7 @@
 #include "effects.h"
 #include "enemies.h"
 #include "items.h"
+#include "levelLoader.h"
 #include "levelMap.h"
 #include "player.h"
 #include "shots.h"
