@@ -257,3 +257,29 @@ TEST_F(DrawTest, LongTextIsCutAtThePictureEdge)
 }
 
 } // namespace
+
+namespace {
+
+// The panel's numbers are drawn every frame; rendered glyphs are kept
+// between frames, and a changed number must still show as itself.
+TEST_F(DrawTest, ARedrawnNumberShowsItsNewDigits)
+{
+    auto shot = [] {
+        std::vector<uint32_t> pixels;
+        for (int y = 177; y < 194; ++y)
+            for (int x = 622; x < 640; ++x)
+                pixels.push_back(backPixel(x, y));
+        return pixels;
+    };
+    std::vector<std::vector<uint32_t>> frames;
+    for (const char* number : {"5", "4", "5", "4"}) {
+        FillSurface(TARGET_BACK_BUFFER, BACKDROP);
+        ASSERT_EQ(DrawTextLine(number, 622, 177, 0xFFFFFF, TARGET_BACK_BUFFER), 0);
+        frames.push_back(shot());
+    }
+    EXPECT_NE(frames[0], frames[1]);
+    EXPECT_EQ(frames[0], frames[2]);
+    EXPECT_EQ(frames[1], frames[3]);
+}
+
+} // namespace
