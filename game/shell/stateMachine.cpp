@@ -32,7 +32,7 @@ LevelResult checkLevelResult(const Player* player, Goal* goal)
 
 PlayControls playControls(const InputState* input)
 {
-    return PlayControls{input->left, input->right, input->jump, input->fire};
+    return PlayControls{input->left != 0, input->right != 0, input->jump != 0, input->fire != 0};
 }
 
 // First playing step of each start of play: the level file is read anew.
