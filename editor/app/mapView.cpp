@@ -1,11 +1,10 @@
 #include "mapView.h"
 
+#include "gameLayout.h"
 #include "levelPainter.h"
 #include "objectEdits.h"
 #include "palette.h"
 #include "pictures.h"
-
-#include "gameLayout.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -21,7 +21,6 @@ GameLayout makeLayout()
     const int frame = player.frame;
     layout.start = PlacedPicture{player.frameSlot[frame], player.worldX, player.y, player.frameWidth[frame],
                                  player.frameHeight[frame]};
-    layout.levelRight = play->levelMap.levelRight;
     const Goal& goal = play->goal;
     layout.goal = PlacedPicture{goal.slot, goal.x, goal.y, goal.width, goal.height};
     for (int k = 0; k < OBJECT_KIND_COUNT; ++k) {

@@ -19,7 +19,6 @@ struct GameLayout {
     PlacedPicture goal;                     // the goal post
     PlacedPicture kinds[OBJECT_KIND_COUNT]; // each object kind's first frame, at (0, 0)
     std::vector<PlacedPicture> decorations; // the background pictures
-    int levelRight;                         // level x of the last pixel column
 };
 
 // Filled once, on first use.

@@ -6,6 +6,21 @@
 
 #include <memory>
 
+namespace {
+
+// The writer's view of the document.
+LevelContent levelContentOf(const LevelDocument& doc)
+{
+    LevelContent content;
+    content.caption = doc.caption;
+    for (const auto& row : doc.tiles)
+        content.rows.emplace_back(row.begin(), row.end());
+    content.objects = doc.objects;
+    return content;
+}
+
+} // namespace
+
 LevelDocument newLevelDocument()
 {
     LevelDocument doc;
@@ -51,15 +66,6 @@ int readLevelDocument(const std::string& fileBytes, LevelDocument* doc, std::str
     return 0;
 }
 
-LevelContent levelContentOf(const LevelDocument& doc)
-{
-    LevelContent content;
-    content.caption = doc.caption;
-    for (const auto& row : doc.tiles)
-        content.rows.emplace_back(row.begin(), row.end());
-    content.objects = doc.objects;
-    return content;
-}
 
 int levelDocumentText(const LevelDocument& doc, std::string* text, std::string* error)
 {

@@ -35,6 +35,3 @@ int readLevelDocument(const std::string& fileBytes, LevelDocument* doc, std::str
 // with the game's loader. Returns 0, or -1 with *error when the game would
 // refuse the file or read something else than *doc.
 int levelDocumentText(const LevelDocument& doc, std::string* text, std::string* error);
-
-// The writer's view of the document.
-LevelContent levelContentOf(const LevelDocument& doc);

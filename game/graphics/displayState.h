@@ -90,3 +90,7 @@ SDL_Surface* TargetSurface(int target);
 // neither face could be opened.
 int OpenGameFont(GameFont* font);
 void CloseGameFont(GameFont* font);
+
+// Frees the text runs DrawTextLine keeps rendered between frames; called
+// when the fonts close.
+void ForgetRenderedText();

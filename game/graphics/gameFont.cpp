@@ -95,6 +95,7 @@ int OpenGameFont(GameFont* font)
 
 void CloseGameFont(GameFont* font)
 {
+    ForgetRenderedText();
     if (font->latin)
         TTF_CloseFont(font->latin);
     if (font->cjk)

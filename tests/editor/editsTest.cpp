@@ -159,7 +159,6 @@ TEST(EditHistoryTest, UndoAndRedoStepThroughRecordedChanges)
     const LevelDocument second = doc;
     addObject(&doc, LevelObject{2, 64, 64});
     ASSERT_TRUE(recordChange(&history, second, doc));
-    const LevelDocument third = doc;
 
     ASSERT_EQ(undoChange(&history, &doc), 0);
     EXPECT_TRUE(doc == second);
@@ -176,7 +175,6 @@ TEST(EditHistoryTest, UndoAndRedoStepThroughRecordedChanges)
     EXPECT_EQ(redoChange(&history, &doc), -1);
     ASSERT_EQ(undoChange(&history, &doc), 0);
     EXPECT_TRUE(doc == second);
-    (void)third;
 }
 
 TEST(EditHistoryTest, KeepsOnlyTheNewestChangesBeyondItsLimit)

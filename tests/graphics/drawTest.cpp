@@ -4,6 +4,8 @@
 #include "headlessDisplay.h"
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -63,6 +65,49 @@ INSTANTIATE_TEST_SUITE_P(Edges, ClipTest,
                          ::testing::Values(ClipCase{-10, 0, 10, 22}, ClipCase{630, 630, 0, 10},
                                            ClipCase{300, 300, 0, 32}, ClipCase{-40, 0, 0, 0},
                                            ClipCase{640, 0, 0, 0}));
+
+// Keyed copies take their own path: whatever the place, the source
+// rectangle and the depth, they must leave exactly what SDL's blit leaves.
+struct KeyedCase {
+    int x, y;
+    bool part; // a source rectangle inside the picture, else the whole picture
+};
+
+class KeyedCopyTest : public DrawTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(KeyedCopyTest, MatchesSdlsBlitAtEveryEdge)
+{
+    HeadlessDisplay::TearDown();
+    openAt(GetParam());
+    // Every third pixel is the key.
+    load(31, 40, 36, [](int x, int y) { return (x + y) % 3 == 0 ? KEY : columnColour(x, y); });
+    const SurfaceSlot& slot = display.slots[31];
+    const KeyedCase cases[] = {{-10, 5, false}, {630, 5, false}, {5, -10, false},  {5, 470, false},
+                               {-20, -20, true}, {620, 460, true}, {300, 200, true}, {-40, 100, false},
+                               {640, 100, false}, {100, 480, true}, {-1000, -1000, false}};
+    SDL_Surface* back = display.backBuffer;
+    std::vector<uint32_t> drawn(640 * 480);
+    for (const KeyedCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y) + (c.part ? " part" : ""));
+        Rect part{3, 2, 30, 33};
+        FillSurface(TARGET_BACK_BUFFER, 0x123456 & (GetParam() == 16 ? 0xFFFF : 0xFFFFFF));
+        ASSERT_EQ(DrawSlot(c.x, c.y, c.part ? &part : nullptr, 31, true), 0);
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x)
+                drawn[y * 640 + x] = backPixel(x, y);
+        FillSurface(TARGET_BACK_BUFFER, 0x123456 & (GetParam() == 16 ? 0xFFFF : 0xFFFFFF));
+        SDL_Rect from = c.part ? SDL_Rect{3, 2, 28, 32} : SDL_Rect{0, 0, slot.width, slot.height};
+        SDL_Rect to{c.x, c.y, from.w, from.h};
+        SDL_BlitSurface(slot.surface, &from, back, &to);
+        int differing = 0;
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x)
+                differing += drawn[y * 640 + x] != backPixel(x, y);
+        EXPECT_EQ(differing, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, KeyedCopyTest, ::testing::Values(32, 16));
 
 TEST_F(DrawTest, PicturesPastTheTopAndBottomAreCutAndWhollyOutsideDrawNothing)
 {
@@ -209,6 +254,32 @@ TEST_F(DrawTest, LongTextIsCutAtThePictureEdge)
     EXPECT_GT(changedPixels(630, 321, 639, 337), 0);
     EXPECT_EQ(DrawTextLine("", 0, 0, 0xFFFFFF, TARGET_BACK_BUFFER), 0);
     EXPECT_EQ(DrawTextLine("x", 0, 0, 0xFFFFFF, 12), -1); // empty slot
+}
+
+} // namespace
+
+namespace {
+
+// The panel's numbers are drawn every frame; rendered glyphs are kept
+// between frames, and a changed number must still show as itself.
+TEST_F(DrawTest, ARedrawnNumberShowsItsNewDigits)
+{
+    auto shot = [] {
+        std::vector<uint32_t> pixels;
+        for (int y = 177; y < 194; ++y)
+            for (int x = 622; x < 640; ++x)
+                pixels.push_back(backPixel(x, y));
+        return pixels;
+    };
+    std::vector<std::vector<uint32_t>> frames;
+    for (const char* number : {"5", "4", "5", "4"}) {
+        FillSurface(TARGET_BACK_BUFFER, BACKDROP);
+        ASSERT_EQ(DrawTextLine(number, 622, 177, 0xFFFFFF, TARGET_BACK_BUFFER), 0);
+        frames.push_back(shot());
+    }
+    EXPECT_NE(frames[0], frames[1]);
+    EXPECT_EQ(frames[0], frames[2]);
+    EXPECT_EQ(frames[1], frames[3]);
 }
 
 } // namespace
