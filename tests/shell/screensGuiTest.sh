@@ -270,6 +270,31 @@ if start_game "$work/still.peboMap"; then
   expect_exit "Escape after keys typed elsewhere"
 fi
 
+# 8b. The control keys are read by their place on the keyboard, whatever the
+#     layout: under Dvorak the key that types "t" sits where K is and runs
+#     right, while the key that types "k" (where V is) does nothing.
+if setxkbmap -layout us -variant dvorak 2>/dev/null; then
+  trap 'setxkbmap -layout us 2>/dev/null; cleanup' EXIT
+  if start_game "$work/still.peboMap"; then
+    wait_frames 30
+    before="$(field)"
+    xdotool keydown k
+    wait_frames 20
+    xdotool keyup k
+    [[ "$(field)" == "$before" ]] || fail "Dvorak's k (where V is) moved the player"
+    xdotool keydown t
+    wait_frames 20
+    xdotool keyup t
+    [[ "$(field)" != "$before" ]] || fail "Dvorak's t (where K is) did not run right"
+    press_escape
+    expect_exit "Escape under the Dvorak layout"
+  fi
+  setxkbmap -layout us
+  trap cleanup EXIT
+else
+  fail "setxkbmap could not switch the layout"
+fi
+
 # 9. Escape ends the game on every screen.
 if start_game "$work/noGround.peboMap"; then
   wait_until_frame 260
