@@ -1,5 +1,7 @@
 #include "pictureScaler.h"
 
+#include "vectorVersions.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -42,15 +44,6 @@ void preparePictureScaler(PictureScaler* scaler, int pictureWidth, int pictureHe
     scaler->lineRow[0] = scaler->lineRow[1] = -1;
 }
 
-// The two blends below run for every screen pixel, so they are written for
-// the compiler to turn into vector code, in a second version for processors
-// with AVX2 (wider vectors and gathers) picked when the program starts.
-#if defined(__x86_64__) && (defined(__clang__) || defined(__GNUC__))
-#define BRINKO_VECTOR_VERSIONS __attribute__((target_clones("avx2", "default")))
-#else
-#define BRINKO_VECTOR_VERSIONS
-#endif
-
 // Two pixels blended with `take` (0 to 256) of `b`, each channel to
 // (a * (256 - take) + b * take) >> 8: two channels at a time, each in its
 // own 16 bits of a 32-bit product, which the largest sum 255 * 256 fits.
@@ -64,7 +57,7 @@ static inline uint32_t blendPixels(uint32_t a, uint32_t b, uint32_t take)
 
 // Every screen pixel blends its two picture pixels, a weight of 0 included:
 // the weights alternate too often for a branch to pay.
-BRINKO_VECTOR_VERSIONS
+VECTOR_VERSIONS
 static void scaleAcross(const ScaleAxis& columns, const uint32_t* row, uint32_t* __restrict out)
 {
     const int* first = columns.first.data();
@@ -76,7 +69,7 @@ static void scaleAcross(const ScaleAxis& columns, const uint32_t* row, uint32_t*
 
 // Two scaled rows blended with one weight, channel by channel in 16-bit
 // arithmetic.
-BRINKO_VECTOR_VERSIONS
+VECTOR_VERSIONS
 static void blendRows(const uint32_t* upper, const uint32_t* lower, uint32_t weight, int width, uint32_t* out)
 {
     const uint8_t* __restrict a = reinterpret_cast<const uint8_t*>(upper);
