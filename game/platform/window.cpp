@@ -67,6 +67,9 @@ int openWindow(GameWindow* window, const WindowRequest& request, int* borderLeft
     if (!sdl)
         return -1;
     window->sdl = sdl;
+    // A window manager may keep the program that started the game (the
+    // launcher) above a new window; the game asks to come to the front.
+    SDL_RaiseWindow(sdl);
 
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
