@@ -63,8 +63,11 @@ static void scaleAcross(const ScaleAxis& columns, const uint32_t* row, uint32_t*
     const int* first = columns.first.data();
     const uint16_t* take = columns.weight.data();
     const int count = static_cast<int>(columns.first.size());
-    for (int n = 0; n < count; ++n)
-        out[n] = blendPixels(row[first[n]], row[first[n] + 1], take[n]);
+    for (int n = 0; n < count; ++n) {
+        uint64_t pair; // the pixel (low half, little-endian) and its right neighbour, read at once
+        std::memcpy(&pair, row + first[n], sizeof pair);
+        out[n] = blendPixels(static_cast<uint32_t>(pair), static_cast<uint32_t>(pair >> 32), take[n]);
+    }
 }
 
 // Two scaled rows blended with one weight, channel by channel in 16-bit
