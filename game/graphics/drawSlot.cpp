@@ -116,7 +116,8 @@ int DrawSlot(int x, int y, const Rect* source, int slot, bool keyed)
     // picture) and the source to the slot's picture, keeping the two aligned.
     SDL_Rect to{x, y, from.w, from.h};
     SDL_Surface* picture = keyed ? entry.surface : entry.opaque;
-    if (keyed ? drawKeyedDirect(picture, from, to, display.backBuffer) : drawOpaqueDirect(picture, from, to, display.backBuffer))
+    SDL_Surface* target = display.backBuffer;
+    if (keyed ? drawKeyedDirect(picture, from, to, target) : drawOpaqueDirect(picture, from, to, target))
         return 0;
-    return SDL_BlitSurface(picture, &from, display.backBuffer, &to) == 0 ? 0 : -1;
+    return SDL_BlitSurface(picture, &from, target, &to) == 0 ? 0 : -1;
 }
