@@ -1,5 +1,7 @@
 #include "pictureScaler.h"
 
+#include "vectorVersions.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -39,39 +41,38 @@ void preparePictureScaler(PictureScaler* scaler, int pictureWidth, int pictureHe
     prepareAxis(&scaler->rows, pictureHeight, fit.height, fit.wholeFactor);
     for (std::vector<uint32_t>& line : scaler->lines)
         line.assign(fit.width, 0);
-    scaler->left.assign(fit.width, 0);
-    scaler->right.assign(fit.width, 0);
-    scaler->channelWeights.resize(static_cast<size_t>(fit.width) * 4);
-    for (int n = 0; n < fit.width; ++n)
-        for (int channel = 0; channel < 4; ++channel)
-            scaler->channelWeights[n * 4 + channel] = scaler->columns.weight[n];
     scaler->lineRow[0] = scaler->lineRow[1] = -1;
 }
 
-// Every screen pixel blends its two picture pixels, a weight of 0 included
-// (the weights alternate too often for a branch to pay): the pairs are
-// gathered first, then blended channel by channel in 16-bit arithmetic,
-// which the compiler turns into vector code.
-static void scaleAcross(PictureScaler* scaler, const uint32_t* row, uint32_t* out)
+// Two pixels blended with `take` (0 to 256) of `b`, each channel to
+// (a * (256 - take) + b * take) >> 8: two channels at a time, each in its
+// own 16 bits of a 32-bit product, which the largest sum 255 * 256 fits.
+static inline uint32_t blendPixels(uint32_t a, uint32_t b, uint32_t take)
 {
-    const int* first = scaler->columns.first.data();
-    uint32_t* __restrict left = scaler->left.data();
-    uint32_t* __restrict right = scaler->right.data();
-    int count = static_cast<int>(scaler->columns.first.size());
+    const uint32_t keep = 256 - take;
+    uint32_t blueRed = ((a & 0x00FF00FF) * keep + (b & 0x00FF00FF) * take) >> 8 & 0x00FF00FF;
+    uint32_t greenTop = ((a >> 8 & 0x00FF00FF) * keep + (b >> 8 & 0x00FF00FF) * take) & 0xFF00FF00;
+    return blueRed | greenTop;
+}
+
+// Every screen pixel blends its two picture pixels, a weight of 0 included:
+// the weights alternate too often for a branch to pay.
+VECTOR_VERSIONS
+static void scaleAcross(const ScaleAxis& columns, const uint32_t* row, uint32_t* __restrict out)
+{
+    const int* first = columns.first.data();
+    const uint16_t* take = columns.weight.data();
+    const int count = static_cast<int>(columns.first.size());
     for (int n = 0; n < count; ++n) {
-        left[n] = row[first[n]];
-        right[n] = row[first[n] + 1];
+        uint64_t pair; // the pixel (low half, little-endian) and its right neighbour, read at once
+        std::memcpy(&pair, row + first[n], sizeof pair);
+        out[n] = blendPixels(static_cast<uint32_t>(pair), static_cast<uint32_t>(pair >> 32), take[n]);
     }
-    const uint8_t* __restrict a = reinterpret_cast<const uint8_t*>(left);
-    const uint8_t* __restrict b = reinterpret_cast<const uint8_t*>(right);
-    const uint16_t* __restrict take = scaler->channelWeights.data();
-    uint8_t* __restrict o = reinterpret_cast<uint8_t*>(out);
-    for (int i = 0; i < count * 4; ++i)
-        o[i] = static_cast<uint8_t>((a[i] * (256 - take[i]) + b[i] * take[i]) >> 8);
 }
 
 // Two scaled rows blended with one weight, channel by channel in 16-bit
-// arithmetic, which the compiler turns into vector code.
+// arithmetic.
+VECTOR_VERSIONS
 static void blendRows(const uint32_t* upper, const uint32_t* lower, uint32_t weight, int width, uint32_t* out)
 {
     const uint8_t* __restrict a = reinterpret_cast<const uint8_t*>(upper);
@@ -91,7 +92,7 @@ static const uint32_t* scaledRow(PictureScaler* scaler, const uint32_t* picture,
             return scaler->lines[i].data();
     int slot = scaler->lineRow[0] < scaler->lineRow[1] ? 0 : 1;
     const uint32_t* source = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(picture) + row * picturePitch);
-    scaleAcross(scaler, source, scaler->lines[slot].data());
+    scaleAcross(scaler->columns, source, scaler->lines[slot].data());
     scaler->lineRow[slot] = row;
     return scaler->lines[slot].data();
 }

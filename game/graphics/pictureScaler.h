@@ -24,8 +24,6 @@ struct PictureScaler {
     ScaleAxis columns, rows;
     std::vector<uint32_t> lines[2]; // picture rows scaled across, by row number
     int lineRow[2] = {-1, -1};
-    std::vector<uint32_t> left, right;    // a row's pixel pairs, gathered for blending
-    std::vector<uint16_t> channelWeights; // the columns' weights, one per byte of a screen row
 };
 
 // Prepares `scaler` for a picture of `pictureWidth` x `pictureHeight` shown
