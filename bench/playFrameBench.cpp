@@ -16,21 +16,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
 namespace {
-
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::string baseName(const std::string& path)
 {
@@ -77,7 +67,7 @@ int main(int argc, char** argv)
     for (int i = 3; i < argc; ++i) {
         const std::string level = argv[i];
         std::vector<PlayControls> script;
-        if (parseReplay(readFile(replays + "/" + baseName(level) + ".txt"), &script) != 0 || script.empty())
+        if (readReplay(replays + "/" + baseName(level) + ".txt", &script) != 0)
             script.assign(600, PlayControls{false, true, false, false}); // no replay: run right
         std::vector<double> micros;
         while (micros.size() < 2000) {

@@ -36,7 +36,7 @@ TEST_P(LevelReplayTest, ScriptReachesTheGoalWithoutLosingALife)
 {
     const std::string name = GetParam();
     std::vector<PlayControls> script;
-    ASSERT_EQ(parseReplay(readFile(std::string(REPLAY_DIR) + "/" + name + ".txt"), &script), 0);
+    ASSERT_EQ(readReplay(std::string(REPLAY_DIR) + "/" + name + ".txt", &script), 0);
     ASSERT_FALSE(script.empty()) << name;
     auto play = std::make_unique<Play>();
     ASSERT_EQ(startReplayLevel(play.get(), std::string(BRINKO_DIST_DIR) + "/maps/" + name + ".peboMap"), 0);

@@ -2,6 +2,7 @@
 
 #include "levelLoader.h"
 
+#include <fstream>
 #include <sstream>
 
 int parseReplay(const std::string& text, std::vector<PlayControls>* frames)
@@ -48,6 +49,18 @@ static std::string keysOf(const PlayControls& c)
     if (c.fire)
         keys += 'F';
     return keys.empty() ? "-" : keys;
+}
+
+int readReplay(const std::string& path, std::vector<PlayControls>* frames)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return -1;
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (parseReplay(text.str(), frames) != 0 || frames->empty())
+        return -1;
+    return 0;
 }
 
 std::string formatReplay(const std::vector<PlayControls>& frames)

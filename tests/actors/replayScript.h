@@ -11,6 +11,10 @@
 // Returns 0, or -1 on a line that is not controls and a positive count.
 int parseReplay(const std::string& text, std::vector<PlayControls>* frames);
 
+// Reads and parses the replay file at `path`. Returns 0, or -1 when the file
+// cannot be read, a line is not controls, or it holds no frames.
+int readReplay(const std::string& path, std::vector<PlayControls>* frames);
+
 std::string formatReplay(const std::vector<PlayControls>& frames);
 
 // One line of a replay's state dump: the frame number, the player (level x,
