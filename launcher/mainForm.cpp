@@ -4,6 +4,7 @@
 #include "fileNameBytes.h"
 #include "launchLine.h"
 #include "publisherPages.h"
+#include "screenLayout.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -39,7 +40,6 @@ const int GAME_CHECK_MS = 200;
 
 // The local page of each tab and the online page that may replace it.
 const char* const LOCAL_PAGES[3] = {"defaultGameHtml.htm", "defaultMobileHtml.htm", "defaultSongHtml.htm"};
-const char* const ONLINE_PAGES[3] = {"/club/softIndex.htm", "/club/softMobileGame.htm", "/club/softMobileSong.htm"};
 
 // Pictures made for the launcher, in the program folder.
 const char* const PICTURE_FILE = "launcherPicture.jpg";
@@ -170,8 +170,10 @@ TmainForm::TmainForm()
     auto* columns = new QGridLayout(RadioGroup1);
     columns->setContentsMargins(8, 0, 8, 0);
     radioItems = new QButtonGroup(RadioGroup1);
-    const QString items[3] = {QStringLiteral("全屏模式(32位色彩)"), QStringLiteral("全屏模式(16位色彩)"), QStringLiteral("窗口模式")};
-    for (int i = 0; i < 3; ++i) {
+    // In the order of the launch modes (screenLayout.h).
+    const QString items[LAUNCH_MODE_COUNT] = {QStringLiteral("全屏模式(32位色彩)"), QStringLiteral("全屏模式(16位色彩)"),
+                                              QStringLiteral("窗口模式")};
+    for (int i = 0; i < LAUNCH_MODE_COUNT; ++i) {
         auto* item = new QRadioButton(items[i], RadioGroup1);
         radioItems->addButton(item, i);
         columns->addWidget(item, 0, i);
@@ -358,12 +360,12 @@ void TmainForm::EditorButtonClick()
 
 void TmainForm::Label3Click()
 {
-    openAddress(webSiteBase + QStringLiteral("/scene/sceneC.asp?method=listByType&type=4&page=1"));
+    openAddress(webSiteBase + QString::fromLatin1(PAGE_SCENE_LIST));
 }
 
 void TmainForm::Label4Click()
 {
-    openAddress(webSiteBase + QStringLiteral("/club/makeScene.asp?type=1"));
+    openAddress(webSiteBase + QString::fromLatin1(PAGE_MAKE_SCENE));
 }
 
 void TmainForm::localDocumentComplete(int tab)

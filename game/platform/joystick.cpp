@@ -8,7 +8,7 @@ static bool controllersUp = false;               // SDL's controller support is 
 
 // The game's buttons 0 to 9 in the order a DirectInput driver numbers a
 // common pad's buttons: A, B, X, Y, the shoulders, Back, Start, the sticks.
-// Even numbers jump, odd numbers fire.
+// What each does is the input step's to say.
 static const SDL_GameControllerButton buttonOrder[JOYSTICK_BUTTONS] = {
     SDL_CONTROLLER_BUTTON_A,         SDL_CONTROLLER_BUTTON_B,
     SDL_CONTROLLER_BUTTON_X,         SDL_CONTROLLER_BUTTON_Y,

@@ -138,12 +138,12 @@ class ClickedInside : public testing::TestWithParam<ClickCase> {};
 TEST_P(ClickedInside, NeedsPressAndReleaseStrictlyInside)
 {
     const ClickCase& c = GetParam();
-    mouseState = MouseState{};
-    mouseState.pressX = c.pressX;
-    mouseState.pressY = c.pressY;
-    mouseState.x = c.x;
-    mouseState.y = c.y;
-    EXPECT_EQ(clickedInside(249, 116, 401, 151), c.inside);
+    MouseState mouse{};
+    mouse.pressX = c.pressX;
+    mouse.pressY = c.pressY;
+    mouse.x = c.x;
+    mouse.y = c.y;
+    EXPECT_EQ(clickedInside(&mouse, 249, 116, 401, 151), c.inside);
 }
 
 INSTANTIATE_TEST_SUITE_P(StartButton, ClickedInside, testing::Values(
@@ -165,7 +165,7 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
-        ASSERT_EQ(initInput(nullptr, 640, 480), 0);
+        ASSERT_EQ(initInput(&input, 640, 480), 0);
     }
     void TearDown() override
     {
@@ -203,9 +203,10 @@ protected:
     // One frame's input step; the controls it gives.
     InputState frame()
     {
-        EXPECT_EQ(readInput(), 0);
-        return inputState;
+        EXPECT_EQ(readInput(&input, nullptr), 0);
+        return input.controls;
     }
+    Input input;
     SDL_Joystick* device = nullptr;
     SDL_JoystickID deviceId = -1;
 };
@@ -269,12 +270,12 @@ TEST_F(VirtualController, PadsPluggedInDuringPlaySteer)
     plugIn();
     setAxis(SDL_CONTROLLER_AXIS_LEFTX, 32767);
     EXPECT_EQ(frame().right, 1);
-    EXPECT_EQ(joystickState.present, 1);
+    EXPECT_EQ(input.joystick.present, 1);
 
     unplug();
     InputState controls = frame();
     EXPECT_EQ(controls.right, 0);
-    EXPECT_EQ(joystickState.present, 0);
+    EXPECT_EQ(input.joystick.present, 0);
 
     plugIn();
     setAxis(SDL_CONTROLLER_AXIS_LEFTX, -32768);
@@ -287,9 +288,12 @@ TEST_F(VirtualController, PadsPluggedInDuringPlaySteer)
 TEST(NoController, ReadsNothingAndInputStillStarts)
 {
     ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0);
-    ASSERT_EQ(initInput(nullptr, 640, 480), 0);
-    EXPECT_EQ(mouseState.x, 320); // the pointer starts in the middle
-    EXPECT_EQ(mouseState.y, 240);
+    Input input;
+    input.mouse.clicked = 1;
+    ASSERT_EQ(initInput(&input, 640, 480), 0);
+    EXPECT_EQ(input.mouse.x, 320); // the pointer starts in the middle
+    EXPECT_EQ(input.mouse.y, 240);
+    EXPECT_EQ(input.mouse.clicked, 0);
     JoystickState joystick{};
     joystick.x = 1;
     EXPECT_EQ(readJoystick(&joystick), -1);
