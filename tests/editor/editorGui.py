@@ -154,6 +154,7 @@ def recover_newest_of(home, dist, wanted, saved_path):
 
 def two_editors(dist):
     for action in ("starts", "declines recovery", "saves", "closes", "is killed"):
+        failed_before = len(failures)
         home = Home()
         if action == "declines recovery":
             # An orphan from an editor killed earlier, so that there is
@@ -218,7 +219,8 @@ def two_editors(dist):
                     fail("%s: the recovered level is not A's work" % action)
         else:
             fail("%s: A's work was not recovered and saved" % action)
-        print("ok:", action)
+        if len(failures) == failed_before:
+            print("ok:", action)
         home.remove()
 
 

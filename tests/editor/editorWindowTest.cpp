@@ -6,6 +6,7 @@
 // closing unsaved work, and files that cannot be opened.
 #include "editorWindow.h"
 #include "mapView.h"
+#include "qtTranslations.h"
 #include "replayScript.h"
 #include "userFolders.h"
 
@@ -217,6 +218,7 @@ private slots:
         qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
         QCoreApplication::setOrganizationName(QStringLiteral("Brinko"));
         QCoreApplication::setApplicationName(QStringLiteral("editor"));
+        QVERIFY(installQtChineseTranslations(QCoreApplication::instance())); // as main() does
     }
 
     void helpPageOnlyOnTheFirstStart()
@@ -367,7 +369,10 @@ private slots:
         QTest::mouseClick(map, Qt::LeftButton, Qt::NoModifier, cell(5, 3));
         QVERIFY(window->isWindowModified());
 
-        whenModal([](QWidget* box) { pressButton(box, QMessageBox::Cancel); });
+        whenModal([](QWidget* box) {
+            keepPicture(box, QStringLiteral("saveQuestion"));
+            pressButton(box, QMessageBox::Cancel);
+        });
         window->close();
         QVERIFY(window->isVisible());
 
