@@ -703,6 +703,32 @@ private slots:
         window->close();
     }
 
+    // Test play goes through the launcher's process code: a game that
+    // cannot be started, or ends with a failure at once, is reported.
+    void aGameThatFailsToStartIsReported()
+    {
+        struct Case {
+            const char* program;    // stands in for the game
+            const char* dialog;
+            QString says;
+        } cases[] = {
+            {"/nonexistent/pebo", "testPlayError", QStringLiteral("无法启动游戏")},
+            {"/bin/false", "gameFailed", QStringLiteral("退出状态 1")},
+        };
+        openWindow();
+        for (const Case& c : cases) {
+            window->startGame = [&](const QByteArray&, const QByteArray& argument, QString* failure) {
+                return startGameProcess(c.program, argument, failure);
+            };
+            Seen told;
+            answerBox(&told, QMessageBox::Ok);
+            key(Qt::Key_F5);
+            QTRY_COMPARE_WITH_TIMEOUT(told.name, QString::fromLatin1(c.dialog), 5000);
+            QVERIFY2(told.text.contains(c.says), qPrintable(told.text));
+        }
+        window->close();
+    }
+
     // ---- names as bytes ----
 
     void fileNamesAreBytesAndOnlyRegularFilesAreRead()
