@@ -24,6 +24,7 @@ import time
 
 MAP_POINT = (400, 400)
 failures = []
+started = []  # every editor process, ended at the end whatever happened
 
 
 def fail(message):
@@ -69,6 +70,7 @@ class Editor:
     def __init__(self, home, dist, *arguments):
         self.process = subprocess.Popen([dist + "/editor", *arguments], env=home.env,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        started.append(self.process)
         if not wait_for(lambda: self.windows(), 20):
             fail("the editor's window did not appear")
 
@@ -257,7 +259,13 @@ def terminated(dist):
 
 def main():
     case, dist = sys.argv[1], sys.argv[2]
-    {"two": two_editors, "term": terminated}[case](dist)
+    try:
+        {"two": two_editors, "term": terminated}[case](dist)
+    finally:
+        for process in started:
+            if process.poll() is None:
+                process.kill()
+                process.wait()
     if failures:
         sys.exit(1)
 
