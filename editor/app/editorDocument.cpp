@@ -12,12 +12,6 @@
 
 namespace {
 
-QByteArray folderOf(const QByteArray& path)
-{
-    const qsizetype slash = path.lastIndexOf('/');
-    return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
-}
-
 QByteArray canonical(const QByteArray& path)
 {
     char resolved[PATH_MAX];
@@ -43,7 +37,7 @@ QString EditorDocument::displayName() const
 bool EditorDocument::isShippedPath(const QByteArray& path) const
 {
     const QByteArray shippedFolder = canonical(maps);
-    return !shippedFolder.isEmpty() && canonical(folderOf(path)) == shippedFolder;
+    return !shippedFolder.isEmpty() && canonical(folderOfPath(path)) == shippedFolder;
 }
 
 EditorDocument::DiskStamp EditorDocument::stampOf(const QByteArray& path)
@@ -84,7 +78,7 @@ void EditorDocument::replace(LevelDocument level, const QByteArray& path)
     inGesture = false;
     filePath = path;
     stamp = stampOf(path);
-    shipped = !path.isEmpty() && (isShippedPath(path) || access(folderOf(path).constData(), W_OK) != 0);
+    shipped = !path.isEmpty() && (isShippedPath(path) || access(folderOfPath(path).constData(), W_OK) != 0);
     recovered = false;
     emit levelChanged();
     emit fileChanged();
@@ -109,7 +103,7 @@ bool EditorDocument::open(const QByteArray& path, QString* error, QString* notes
         *error = QStringLiteral("无法打开“%1”：%2").arg(shownPath(path), QString::fromStdString(message));
         return false;
     }
-    removeLeftTemporaries(folderOf(path).toStdString(), ".peboMap");
+    removeLeftTemporaries(folderOfPath(path).toStdString(), ".peboMap");
     replace(std::move(level), path);
 
     // What the file holds that a save cannot keep is changed now, as the
@@ -216,7 +210,7 @@ bool EditorDocument::saveTo(const QByteArray& path, QString* error)
         *error = QStringLiteral("没有保存“%1”：%2。原来的文件没有改动。").arg(shownPath(path), reason);
         return false;
     }
-    removeLeftTemporaries(folderOf(path).toStdString(), ".peboMap");
+    removeLeftTemporaries(folderOfPath(path).toStdString(), ".peboMap");
     backupTimer.stop();
     backup.remove();
     backupFailing = false;

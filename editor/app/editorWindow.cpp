@@ -41,9 +41,6 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
-#include <csignal>
-#include <unistd.h>
-
 namespace {
 
 constexpr int RECENT_LIMIT = 8;
@@ -98,11 +95,6 @@ QString helpText()
 QByteArray levelsFolder()
 {
     return QByteArray::fromStdString(userLevelsFolder());
-}
-
-QByteArray folderOf(const QByteArray& path)
-{
-    return path.left(std::max<qsizetype>(path.lastIndexOf('/'), 1));
 }
 
 } // namespace
@@ -292,7 +284,7 @@ void EditorWindow::chooseAndOpen()
 {
     if (!maybeSave())
         return;
-    const QByteArray folder = doc->path().isEmpty() ? levelsFolder() : folderOf(doc->path());
+    const QByteArray folder = doc->path().isEmpty() ? levelsFolder() : folderOfPath(doc->path());
     const QString chosen = QFileDialog::getOpenFileName(this, QStringLiteral("打开关卡"), QFile::decodeName(folder),
                                                         QString::fromUtf8(FILE_FILTER));
     if (!chosen.isEmpty())
@@ -331,7 +323,7 @@ bool EditorWindow::save()
 bool EditorWindow::saveAs()
 {
     const bool shipped = doc->isShipped();
-    QByteArray folder = doc->path().isEmpty() || shipped ? levelsFolder() : folderOf(doc->path());
+    QByteArray folder = doc->path().isEmpty() || shipped ? levelsFolder() : folderOfPath(doc->path());
     QDir().mkpath(QFile::decodeName(levelsFolder()));
     const QString name = doc->path().isEmpty() ? QStringLiteral("我的关卡.peboMap") : doc->displayName();
     const QString chosen = QFileDialog::getSaveFileName(

@@ -87,3 +87,9 @@ bool writeWholeFile(const QByteArray& path, const QByteArray& bytes, QString* re
     *reason = writeFailureReason(failure);
     return false;
 }
+
+QByteArray folderOfPath(const QByteArray& path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
+}

@@ -21,6 +21,9 @@ bool readWholeFile(const QByteArray& path, qint64 limit, QByteArray* bytes, QStr
 // Writes through writeFileSafely. Returns false with *reason.
 bool writeWholeFile(const QByteArray& path, const QByteArray& bytes, QString* reason);
 
+// The folder part of a path ("." for a bare name, "/" for the root).
+QByteArray folderOfPath(const QByteArray& path);
+
 // What the user sees of a path.
 inline QString shownPath(const QByteArray& path)
 {

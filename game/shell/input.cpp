@@ -3,7 +3,6 @@
 #include "keyboard.h"
 #include "mouse.h"
 
-
 int keyDown(const uint8_t* snapshot, int index)
 {
     if (index < 0 || index >= KEY_TABLE_SIZE)

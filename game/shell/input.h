@@ -14,7 +14,7 @@ struct GameWindow;
 // state only.
 // What sets each is the binding table of input.cpp.
 struct InputState {
-    int jump;
+    int jump;  // 1 when asked for in this frame, else 0
     int left;
     int right;
     int fire;
@@ -77,7 +77,7 @@ bool clickedInside(const MouseState* mouse, int left, int top, int right, int bo
 // driven directly:
 
 // 1 when key `index` of the key table (0 to 21) is down in `snapshot`
-// (GAME_KEY_COUNT bytes, as readKeyboard takes it), else 0; any other index
+// (GAME_KEY_COUNT bytes, as readGameKeys takes it), else 0; any other index
 // gives 0.
 int keyDown(const uint8_t* snapshot, int index);
 

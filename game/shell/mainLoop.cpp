@@ -126,6 +126,14 @@ void gameWindowProcedure(Shell* shell, const WindowMessage& message)
         shell->input.mouse.x = message.x & 0xFFFF;
         shell->input.mouse.y = message.y & 0xFFFF;
         break;
+    case MESSAGE_DESTROYED:
+        // Destroyed from outside: the game ends as after a close, without
+        // touching the window again.
+        if (message.x11Window != 0 && message.x11Window == shell->window.x11Window) {
+            shell->window.gone = true;
+            postQuitMessage();
+        }
+        break;
     default:
         break;
     }

@@ -24,6 +24,7 @@ import time
 
 MAP_POINT = (400, 400)
 failures = []
+started = []  # every editor process, ended at the end whatever happened
 
 
 def fail(message):
@@ -69,6 +70,7 @@ class Editor:
     def __init__(self, home, dist, *arguments):
         self.process = subprocess.Popen([dist + "/editor", *arguments], env=home.env,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        started.append(self.process)
         if not wait_for(lambda: self.windows(), 20):
             fail("the editor's window did not appear")
 
@@ -154,6 +156,7 @@ def recover_newest_of(home, dist, wanted, saved_path):
 
 def two_editors(dist):
     for action in ("starts", "declines recovery", "saves", "closes", "is killed"):
+        failed_before = len(failures)
         home = Home()
         if action == "declines recovery":
             # An orphan from an editor killed earlier, so that there is
@@ -218,7 +221,8 @@ def two_editors(dist):
                     fail("%s: the recovered level is not A's work" % action)
         else:
             fail("%s: A's work was not recovered and saved" % action)
-        print("ok:", action)
+        if len(failures) == failed_before:
+            print("ok:", action)
         home.remove()
 
 
@@ -255,7 +259,13 @@ def terminated(dist):
 
 def main():
     case, dist = sys.argv[1], sys.argv[2]
-    {"two": two_editors, "term": terminated}[case](dist)
+    try:
+        {"two": two_editors, "term": terminated}[case](dist)
+    finally:
+        for process in started:
+            if process.poll() is None:
+                process.kill()
+                process.wait()
     if failures:
         sys.exit(1)
 

@@ -6,6 +6,7 @@
 // closing unsaved work, and files that cannot be opened.
 #include "editorWindow.h"
 #include "mapView.h"
+#include "qtTranslations.h"
 #include "replayScript.h"
 #include "userFolders.h"
 
@@ -217,6 +218,7 @@ private slots:
         qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
         QCoreApplication::setOrganizationName(QStringLiteral("Brinko"));
         QCoreApplication::setApplicationName(QStringLiteral("editor"));
+        QVERIFY(installQtChineseTranslations(QCoreApplication::instance())); // as main() does
     }
 
     void helpPageOnlyOnTheFirstStart()
@@ -367,7 +369,10 @@ private slots:
         QTest::mouseClick(map, Qt::LeftButton, Qt::NoModifier, cell(5, 3));
         QVERIFY(window->isWindowModified());
 
-        whenModal([](QWidget* box) { pressButton(box, QMessageBox::Cancel); });
+        whenModal([](QWidget* box) {
+            keepPicture(box, QStringLiteral("saveQuestion"));
+            pressButton(box, QMessageBox::Cancel);
+        });
         window->close();
         QVERIFY(window->isVisible());
 
@@ -695,6 +700,32 @@ private slots:
         key(Qt::Key_S, Qt::ControlModifier);
         QVERIFY(!window->isWindowModified());
         QVERIFY(readPath(path).contains("Shared#1*"));
+        window->close();
+    }
+
+    // Test play goes through the launcher's process code: a game that
+    // cannot be started, or ends with a failure at once, is reported.
+    void aGameThatFailsToStartIsReported()
+    {
+        struct Case {
+            const char* program;    // stands in for the game
+            const char* dialog;
+            QString says;
+        } cases[] = {
+            {"/nonexistent/pebo", "testPlayError", QStringLiteral("无法启动游戏")},
+            {"/bin/false", "gameFailed", QStringLiteral("退出状态 1")},
+        };
+        openWindow();
+        for (const Case& c : cases) {
+            window->startGame = [&](const QByteArray&, const QByteArray& argument, QString* failure) {
+                return startGameProcess(c.program, argument, failure);
+            };
+            Seen told;
+            answerBox(&told, QMessageBox::Ok);
+            key(Qt::Key_F5);
+            QTRY_COMPARE_WITH_TIMEOUT(told.name, QString::fromLatin1(c.dialog), 5000);
+            QVERIFY2(told.text.contains(c.says), qPrintable(told.text));
+        }
         window->close();
     }
 

@@ -343,3 +343,51 @@ TEST(EditHistoryTest, KeepsOnlyTheNewestChangesBeyondItsLimit)
 }
 
 } // namespace
+
+// The saved state follows the history: undoing back to it is unmodified,
+// a change after undoing away from it makes it unreachable, typing joins
+// into one step (but never rewrites the saved state), and a saved state
+// pushed out by the limit is gone.
+TEST(EditHistoryTest, KnowsWhichStateIsTheSavedOne)
+{
+    auto edit = [](EditHistory* history, LevelDocument* doc, char tile, bool typing = false) {
+        const LevelDocument before = *doc;
+        if (typing)
+            doc->caption += tile;
+        else
+            paintTile(doc, CellPosition{2, 2}, tile);
+        recordChange(history, before, *doc, typing);
+    };
+    EditHistory history;
+    LevelDocument doc = newLevelDocument();
+    EXPECT_TRUE(atSavedState(history));
+    edit(&history, &doc, '1');
+    EXPECT_FALSE(atSavedState(history));
+    undoChange(&history, &doc);
+    EXPECT_TRUE(atSavedState(history));
+    redoChange(&history, &doc);
+    markSaved(&history);
+    edit(&history, &doc, 'A', true);
+    edit(&history, &doc, 'B', true);
+    EXPECT_EQ(history.undo.size(), 2u); // "AB" is one step
+    undoChange(&history, &doc);
+    EXPECT_TRUE(atSavedState(history));
+    EXPECT_EQ(doc.caption, "");
+    edit(&history, &doc, 'C', true); // typing right after the saved state starts a step of its own
+    edit(&history, &doc, 'D', true);
+    EXPECT_EQ(history.undo.size(), 2u);
+    undoChange(&history, &doc);
+    EXPECT_TRUE(atSavedState(history));
+    undoChange(&history, &doc);
+    edit(&history, &doc, '2'); // the saved state was ahead, in redo: gone
+    EXPECT_EQ(history.savedAt, -1);
+    EXPECT_FALSE(atSavedState(history));
+
+    EditHistory full;
+    LevelDocument level = newLevelDocument();
+    markSaved(&full);
+    for (size_t i = 0; i <= HISTORY_LIMIT; ++i)
+        edit(&full, &level, i % 2 ? '1' : '2');
+    while (undoChange(&full, &level) == 0)
+        EXPECT_FALSE(atSavedState(full));
+}

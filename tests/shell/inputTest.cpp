@@ -5,7 +5,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -283,6 +288,37 @@ TEST_F(VirtualController, PadsPluggedInDuringPlaySteer)
     controls = frame();
     EXPECT_EQ(controls.left, 1);
     EXPECT_EQ(controls.jump, 1);
+}
+
+// SDL opens these files with blocking calls; named pipes in them must not
+// hang start-up. The input step starts in a child, which has five seconds.
+TEST(ControllerFiles, NamedPipesAreDroppedBeforeSdlOpensThem)
+{
+    const std::string fifo = "/tmp/brinkoControllerPipe" + std::to_string(getpid());
+    unlink(fifo.c_str());
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        setenv("SDL_GAMECONTROLLERCONFIG_FILE", fifo.c_str(), 1);
+        setenv("SDL_JOYSTICK_DEVICE", (fifo + ":/dev/null").c_str(), 1);
+        if (SDL_Init(SDL_INIT_EVENTS) != 0 || initInput(new Input{}, 640, 480) != 0)
+            _exit(2);
+        const char* devices = std::getenv("SDL_JOYSTICK_DEVICE");
+        bool dropped = !std::getenv("SDL_GAMECONTROLLERCONFIG_FILE") && devices && std::string(devices) == "/dev/null";
+        _exit(dropped ? 0 : 3);
+    }
+    int status = -1;
+    for (int i = 0; i < 500 && waitpid(child, &status, WNOHANG) == 0; ++i)
+        usleep(10000);
+    if (waitpid(child, &status, WNOHANG) == 0) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        ADD_FAILURE() << "start-up hangs on a named pipe";
+    } else {
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    }
+    unlink(fifo.c_str());
 }
 
 TEST(NoController, ReadsNothingAndInputStillStarts)
