@@ -151,9 +151,7 @@ TEST(LevelChecksTest, ShippedLevelsPassTheirChecks)
 {
     // Planks that stop out of view of a player waiting at a pit's edge.
     const std::map<std::string, std::string> knownFaults = {
-        {"peboMap6", "视野外"}, // the first plank, beyond an eight-tile pit
         {"peboMap7", "视野外"}, // the plank over the pit at column 90
-        {"peboMap8", "视野外"}, // the planks over the pits at columns 66 and 139
     };
     for (int n = 1; n <= 8; ++n) {
         const std::string name = "peboMap" + std::to_string(n);
