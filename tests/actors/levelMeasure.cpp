@@ -10,8 +10,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <string>
 #include <memory>
+#include <string>
 
 int main(int argc, char** argv)
 {
