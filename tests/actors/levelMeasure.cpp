@@ -1,88 +1,42 @@
-// How unforgiving a level is along its replay: at every frame of the run,
-// each other held control (run, jump, stand, jump in place, back, jump back)
-// is held for SLIP_FRAMES frames in place of the replay's, then let go until
-// the player stands again; a frame where one of them costs a life or the big
-// form, or drops the player below the ground's surface into a pit, is a slip
-// frame. Their number is the level's
-// difficulty. Also printed: the run's length, the pit columns and enemies.
+// Prints how unforgiving a level is along a run through it (see
+// levelDifficulty.h), with the run's length, the pit columns and objects.
 //
-//   levelMeasure LEVEL.peboMap REPLAY.txt
+//   levelMeasure LEVEL.peboMap REPLAY.txt [--where]
 //
-// Deterministic: the same level and replay give the same numbers.
-#include "reachSearch.h"
+// With --where, also the slip frames in each stretch of ten columns, to show
+// where a level is unforgiving.
+#include "levelDifficulty.h"
 #include "replayScript.h"
 
-#include "tileTable.h"
-
+#include <algorithm>
 #include <cstdio>
 #include <memory>
-
-namespace {
-
-constexpr int SLIP_FRAMES = 8;
-constexpr int SETTLE_FRAMES = 40;
-constexpr int GROUND_SURFACE_Y = 13 * 32;
-
-const PlayControls alternatives[] = {
-    {false, true, false, false}, {false, true, true, false}, {false, false, false, false},
-    {false, false, true, false}, {true, false, false, false}, {true, false, true, false},
-};
-
-bool sameMove(const PlayControls& a, const PlayControls& b)
-{
-    return a.left == b.left && a.right == b.right && a.jump == b.jump;
-}
-
-// Holding `controls` from `from` for SLIP_FRAMES frames, then letting go
-// until the player is on its feet again, costs the player.
-bool slips(const Play& from, const PlayControls& controls, Play* scratch)
-{
-    *scratch = from;
-    const PlayControls letGo{false, false, false, false};
-    for (int f = 0; f < SLIP_FRAMES + SETTLE_FRAMES; ++f) {
-        if (f >= SLIP_FRAMES && !scratch->player.airborne)
-            return false;
-        runPlayFrame(scratch, f < SLIP_FRAMES ? controls : letGo);
-        const Player& p = scratch->player;
-        if (playerHurtSince(from.player, p) || p.y > GROUND_SURFACE_Y)
-            return true;
-        if (scratch->goal.reached)
-            return false;
-    }
-    return false;
-}
-
-} // namespace
+#include <string>
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: levelMeasure LEVEL.peboMap REPLAY.txt\n");
+    const bool where = argc == 4 && std::string(argv[3]) == "--where";
+    if (argc != 3 && !where) {
+        std::fprintf(stderr, "usage: levelMeasure LEVEL.peboMap REPLAY.txt [--where]\n");
         return 2;
     }
     auto play = std::make_unique<Play>();
-    auto scratch = std::make_unique<Play>();
     std::vector<PlayControls> replay;
     if (startReplayLevel(play.get(), argv[1]) != 0 || readReplay(argv[2], &replay) != 0) {
         std::fprintf(stderr, "levelMeasure: cannot read %s or %s\n", argv[1], argv[2]);
         return 1;
     }
-    int pitColumns = 0;
-    for (int c = 0; c < LEVEL_COLUMNS; ++c)
-        pitColumns += !tileSolid(play->levelMap.cells[13][c]) && !tileSolid(play->levelMap.cells[14][c]);
-    const int enemies = play->enemyList.count;
-
-    int slipFrames = 0;
-    for (const PlayControls& controls : replay) {
-        for (const PlayControls& other : alternatives) {
-            if (!sameMove(other, controls) && slips(*play, other, scratch.get())) {
-                ++slipFrames;
-                break;
-            }
-        }
-        runPlayFrame(play.get(), controls);
+    std::vector<int> slipXs;
+    const LevelDifficulty d = measureLevel(play.get(), replay, &slipXs);
+    std::printf("slip frames %d, run %d frames, pit columns %d, objects %d%s\n", d.slipFrames, d.runFrames,
+                d.pitColumns, d.objects, d.reachedGoal ? "" : " (the run misses the goal)");
+    if (where) {
+        int perStretch[LEVEL_COLUMNS / 10 + 1] = {};
+        for (int x : slipXs)
+            perStretch[std::min(x / 320, LEVEL_COLUMNS / 10)] += 1;
+        for (int s = 0; s <= LEVEL_COLUMNS / 10; ++s)
+            if (perStretch[s])
+                std::printf("  columns %3d..%3d: %d\n", s * 10, s * 10 + 9, perStretch[s]);
     }
-    std::printf("slip frames %d, run %zu frames, pit columns %d, objects %d%s\n", slipFrames, replay.size(),
-                pitColumns, enemies, play->goal.reached ? "" : " (the replay misses the goal)");
-    return play->goal.reached ? 0 : 1;
+    return d.reachedGoal ? 0 : 1;
 }
