@@ -5,8 +5,19 @@
 
 #include <QApplication>
 
+// Chromium's process model, set before the web engine starts: the pages of
+// one site share one renderer process (the three local pages one, the
+// online ones one per site), and no more than two renderers run at all.
+static void shareWebEngineProcesses()
+{
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    flags += " --process-per-site --renderer-process-limit=2";
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
+}
+
 int main(int argc, char** argv)
 {
+    shareWebEngineProcesses();
     // The web views share OpenGL contexts with the widgets.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);

@@ -3,6 +3,8 @@
 #include "closeGameWindows.h"
 #include "fileNameBytes.h"
 #include "launchLine.h"
+#include "levelTab.h"
+#include "pictureFiles.h"
 #include "publisherPages.h"
 
 #include <QButtonGroup>
@@ -186,27 +188,22 @@ TmainForm::TmainForm()
     for (int tab = 0; tab < 3; ++tab) {
         QWidget* sheet = new QWidget;
         sheet->setObjectName(QStringLiteral("TabSheet%1").arg(tab + 1));
-        // The online view lies behind and is not in the layout; the local
-        // view fills the sheet until the online page replaces it.
-        onlineViews[tab] = webView(sheet, QStringLiteral("CppWebBrowser%1").arg(tab + 1));
-        onlineViews[tab]->setGeometry(0, 0, 0, 0);
-        localViews[tab] = webView(sheet, QStringLiteral("CppWebBrowser%1%2").arg(tab + 1).arg(1));
         auto* fill = new QVBoxLayout(sheet);
         fill->setContentsMargins(0, 0, 0, 0);
-        fill->addWidget(localViews[tab]);
         PageControl1->addTab(sheet, tabTitles[tab]);
         tabSheets[tab] = sheet;
-
-        connect(localViews[tab], &QWebEngineView::loadFinished, this, [this, tab] { localDocumentComplete(tab); });
-        connect(onlineViews[tab], &QWebEngineView::loadFinished, this, [this, tab](bool ok) { onlineLoadFinished(tab, ok); });
-        connect(onlineViews[tab], &QWebEngineView::titleChanged, this, [this, tab](const QString& title) {
-            // Until a document has a title of its own, the view reports its
-            // address as the title; that is not the page's title.
-            if (!titleIsAddress(title, onlineViews[tab]->url()))
-                onlineTitleChange(tab, title);
-        });
     }
+    levelTab = new LevelTab;
+    PageControl1->addTab(levelTab, QStringLiteral("关卡"));
+    connect(levelTab, &LevelTab::levelChosen, this, &TmainForm::setCurrentLevel);
+    connect(levelTab, &LevelTab::levelStarted, this, [this](const QByteArray& level) {
+        setCurrentLevel(level);
+        launchGame(currentLevel);
+    });
     PageControl1->setCurrentIndex(0);
+    // A tab's web views are made when it is first shown: each view costs a
+    // page in a web-engine process.
+    connect(PageControl1, &QTabWidget::currentChanged, this, &TmainForm::createPages);
 
     openDialog = new QFileDialog(this);
     openDialog->setObjectName(QStringLiteral("openDialog"));
@@ -233,13 +230,11 @@ void TmainForm::FormCreate(const QString& programFolder, const QByteArray& first
     currentLevel = QFile::encodeName(exeDir) + "maps/peboMap1.peboMap";
     showCurrentLevel();
     openDialog->setDirectory(exeDir + QStringLiteral("maps"));
-    Image1->setPixmap(QPixmap(exeDir + QString::fromLatin1(PICTURE_FILE)));
-    setWindowIcon(QIcon(exeDir + QString::fromLatin1(ICON_FILE)));
+    Image1->setPixmap(pictureFile(exeDir + QString::fromLatin1(PICTURE_FILE)));
+    setWindowIcon(QIcon(pictureFile(exeDir + QString::fromLatin1(ICON_FILE))));
 
-    // The online views were made 0 x 0 and the link labels 80 and 90 wide
-    // with the controls.
-    for (int tab = 0; tab < 3; ++tab)
-        localViews[tab]->load(QUrl::fromLocalFile(exeDir + QString::fromLatin1(LOCAL_PAGES[tab])));
+    levelTab->setFolders(exeDir, playerDataFolder());
+    createPages(PageControl1->currentIndex());
 
     if (!firstArgument.isEmpty()) {
         currentLevel = firstArgument;
@@ -271,10 +266,8 @@ void TmainForm::FormClose()
 {
     checkGames();
     for (StartedGame& game : startedGames) {
-        if (!game.running)
-            continue;
-        stopWatchingGame(&game.process);
-        closeWindowsOfClass(game.className, game.process.pid);
+        if (game.running)
+            closeWindowsOfClass(game.className, game.process.pid);
     }
 }
 
@@ -314,11 +307,12 @@ void TmainForm::checkGames()
         if (!game.running)
             continue;
         bool watched = clock.elapsed() < game.watchUntil;
-        if (!watched)
-            stopWatchingGame(&game.process);
         QString report;
         GameStatus status = pollGame(&game.process, &report);
         game.running = status == GAME_RUNNING;
+        // A game that ended may have passed its level.
+        if (!game.running)
+            levelTab->refresh();
         anyRunning = anyRunning || game.running;
         // The box waits for the user while this check may run again; the
         // record is up to date before it opens.
@@ -344,9 +338,14 @@ void TmainForm::SpeedButton3Click()
     QString chosen = chooseLevelFile();
     if (chosen.isEmpty())
         return;
-    currentLevel = chosenFileBytes(chosen);
-    showCurrentLevel();
+    setCurrentLevel(chosenFileBytes(chosen));
     launchGame(currentLevel);
+}
+
+void TmainForm::setCurrentLevel(const QByteArray& level)
+{
+    currentLevel = level;
+    showCurrentLevel();
 }
 
 void TmainForm::EditorButtonClick()
@@ -364,6 +363,35 @@ void TmainForm::Label3Click()
 void TmainForm::Label4Click()
 {
     openAddress(webSiteBase + QStringLiteral("/club/makeScene.asp?type=1"));
+}
+
+// The local and the online view of a page tab, the local one loading its
+// page; the online view lies behind and is not in the layout: the local view
+// fills the sheet until the online page replaces it.
+void TmainForm::createPages(int tab)
+{
+    if (tab < 0 || tab >= 3 || localViews[tab])
+        return;
+    QWidget* sheet = tabSheets[tab];
+    onlineViews[tab] = webView(sheet, QStringLiteral("CppWebBrowser%1").arg(tab + 1));
+    onlineViews[tab]->setGeometry(0, 0, 0, 0);
+    localViews[tab] = webView(sheet, QStringLiteral("CppWebBrowser%1%2").arg(tab + 1).arg(1));
+    sheet->layout()->addWidget(localViews[tab]);
+
+    connect(localViews[tab], &QWebEngineView::loadFinished, this, [this, tab] { localDocumentComplete(tab); });
+    connect(onlineViews[tab], &QWebEngineView::loadFinished, this, [this, tab](bool ok) { onlineLoadFinished(tab, ok); });
+    connect(onlineViews[tab], &QWebEngineView::titleChanged, this, [this, tab](const QString& title) {
+        // Until a document has a title of its own, the view reports its
+        // address as the title; that is not the page's title.
+        if (!titleIsAddress(title, onlineViews[tab]->url()))
+            onlineTitleChange(tab, title);
+    });
+    const QString page = exeDir + QString::fromLatin1(LOCAL_PAGES[tab]);
+    if (isReadablePage(page))
+        localViews[tab]->load(QUrl::fromLocalFile(page));
+    else
+        localDocumentComplete(tab);  // an empty page; the online one may still come
+    localViews[tab]->show();
 }
 
 void TmainForm::localDocumentComplete(int tab)

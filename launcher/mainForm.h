@@ -18,6 +18,7 @@ class QButtonGroup;
 class QFileDialog;
 class QGroupBox;
 class QLabel;
+class LevelTab;
 class QTabWidget;
 class QTimer;
 class QToolButton;
@@ -64,6 +65,8 @@ public:
     void SpeedButton2Click();
     void SpeedButton3Click();
     void EditorButtonClick(); // "关卡编辑器": the level editor from the program folder
+    // The level that "开始游戏" starts, as "选择关卡..." and the level list choose it.
+    void setCurrentLevel(const QByteArray& level);
     void Label3Click();
     void Label4Click();
 
@@ -72,6 +75,7 @@ public:
     void localDocumentComplete(int tab);
     void onlineTitleChange(int tab, const QString& title);
     void onlineLoadFinished(int tab, bool ok);
+    void createPages(int tab);  // once, when page tab 0 to 2 is shown
 
     QString exeDir;
     QByteArray currentLevel;
@@ -96,9 +100,11 @@ public:
     QButtonGroup* radioItems;
     QTabWidget* PageControl1;
     std::array<QWidget*, 3> tabSheets;
-    std::array<QWebEngineView*, 3> localViews;   // CppWebBrowser11, 21, 31
-    std::array<QWebEngineView*, 3> onlineViews;  // CppWebBrowser1, 2, 3
+    // Made when their tab is first shown (createPages); null before.
+    std::array<QWebEngineView*, 3> localViews{};   // CppWebBrowser11, 21, 31
+    std::array<QWebEngineView*, 3> onlineViews{};  // CppWebBrowser1, 2, 3
     QFileDialog* openDialog;
+    LevelTab* levelTab;  // the fourth tab, "关卡"
 
 protected:
     void showEvent(QShowEvent* event) override;
