@@ -19,6 +19,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QProcess>
+#include <QQuickWidget>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -214,6 +215,12 @@ TmainForm::TmainForm()
     // translations whatever the desktop's dialogs speak.
     openDialog->setOption(QFileDialog::DontUseNativeDialog);
 
+    // The web views draw through OpenGL, and a window shown for plain
+    // drawing is made anew (a new X window) when the first of them comes:
+    // with a widget that draws through OpenGL from the start, it stays one.
+    auto* openGlFromTheStart = new QQuickWidget(this);
+    openGlFromTheStart->setGeometry(0, 0, 0, 0);
+
     gameTimer = new QTimer(this);
     gameTimer->setInterval(GAME_CHECK_MS);
     connect(gameTimer, &QTimer::timeout, this, &TmainForm::checkGames);
@@ -234,7 +241,6 @@ void TmainForm::FormCreate(const QString& programFolder, const QByteArray& first
     setWindowIcon(QIcon(pictureFile(exeDir + QString::fromLatin1(ICON_FILE))));
 
     levelTab->setFolders(exeDir, playerDataFolder());
-    createPages(PageControl1->currentIndex());
 
     if (!firstArgument.isEmpty()) {
         currentLevel = firstArgument;
@@ -246,6 +252,9 @@ void TmainForm::FormCreate(const QString& programFolder, const QByteArray& first
 void TmainForm::FormShow()
 {
     resize(FORM_WIDTH, FORM_HEIGHT);
+    // The web engine starts with the first view, which takes a while: the
+    // window is up first.
+    QTimer::singleShot(0, this, [this] { createPages(PageControl1->currentIndex()); });
 }
 
 void TmainForm::FormResize()
@@ -370,8 +379,9 @@ void TmainForm::Label4Click()
 // fills the sheet until the online page replaces it.
 void TmainForm::createPages(int tab)
 {
-    if (tab < 0 || tab >= 3 || localViews[tab])
+    if (tab < 0 || tab >= 3 || pagesMade[tab])
         return;
+    pagesMade[tab] = true;
     QWidget* sheet = tabSheets[tab];
     onlineViews[tab] = webView(sheet, QStringLiteral("CppWebBrowser%1").arg(tab + 1));
     onlineViews[tab]->setGeometry(0, 0, 0, 0);
@@ -380,10 +390,11 @@ void TmainForm::createPages(int tab)
 
     connect(localViews[tab], &QWebEngineView::loadFinished, this, [this, tab] { localDocumentComplete(tab); });
     connect(onlineViews[tab], &QWebEngineView::loadFinished, this, [this, tab](bool ok) { onlineLoadFinished(tab, ok); });
-    connect(onlineViews[tab], &QWebEngineView::titleChanged, this, [this, tab](const QString& title) {
+    QWebEngineView* online = onlineViews[tab];
+    connect(online, &QWebEngineView::titleChanged, this, [this, tab, online](const QString& title) {
         // Until a document has a title of its own, the view reports its
         // address as the title; that is not the page's title.
-        if (!titleIsAddress(title, onlineViews[tab]->url()))
+        if (!titleIsAddress(title, online->url()))
             onlineTitleChange(tab, title);
     });
     const QString page = exeDir + QString::fromLatin1(LOCAL_PAGES[tab]);
@@ -396,6 +407,8 @@ void TmainForm::createPages(int tab)
 
 void TmainForm::localDocumentComplete(int tab)
 {
+    if (!onlineViews[tab])
+        return;  // its online page failed or replaced it
     onlineLoadState[tab] = 0;
     onlineViews[tab]->load(QUrl(webSiteBase + QString::fromLatin1(ONLINE_PAGES[tab])));
 }
@@ -414,26 +427,37 @@ void TmainForm::onlineLoadFinished(int tab, bool ok)
 {
     onlineLoadState[tab] = ok ? 1 : -1;
     // An error page's title must never count as the page's own.
-    if (!ok)
+    if (!ok) {
         firstTitle[tab].clear();
+        // Never shown: the view goes, and with it its renderer process.
+        dropView(&onlineViews[tab]);
+    }
     if (ok && titleReplacesLocalPage(firstTitle[tab]))
         replaceLocalView(tab);
 }
 
+void TmainForm::dropView(QWebEngineView** view)
+{
+    if (!*view)
+        return;
+    (*view)->hide();
+    (*view)->deleteLater();
+    *view = nullptr;
+}
+
 void TmainForm::replaceLocalView(int tab)
 {
-    if (replaced[tab])
+    if (replaced[tab] || !onlineViews[tab] || !localViews[tab])
         return;
     replaced[tab] = true;
     QWebEngineView* local = localViews[tab];
     QWebEngineView* online = onlineViews[tab];
     // The online view takes the local view's place in the sheet's layout,
-    // so it also follows later size changes; the local view shrinks to
-    // nothing.
+    // so it also follows later size changes; the local view goes.
     tabSheets[tab]->layout()->replaceWidget(local, online);
     online->setGeometry(local->geometry());
     online->raise();
-    local->setGeometry(0, 0, 0, 0);
+    dropView(&localViews[tab]);
 }
 
 // Label2 reaches to the form's right edge. A level path too long for it

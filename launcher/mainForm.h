@@ -75,7 +75,9 @@ public:
     void localDocumentComplete(int tab);
     void onlineTitleChange(int tab, const QString& title);
     void onlineLoadFinished(int tab, bool ok);
-    void createPages(int tab);  // once, when page tab 0 to 2 is shown
+    // The views of page tab 0 to 2, once: when the tab is first shown, or
+    // for the tab shown at start just after the window is.
+    void createPages(int tab);
 
     QString exeDir;
     QByteArray currentLevel;
@@ -100,7 +102,9 @@ public:
     QButtonGroup* radioItems;
     QTabWidget* PageControl1;
     std::array<QWidget*, 3> tabSheets;
-    // Made when their tab is first shown (createPages); null before.
+    // Made when their tab is first shown (createPages), null before; a view
+    // that will never be shown again (the local one replaced, the online one
+    // failed) is deleted and its pointer null.
     std::array<QWebEngineView*, 3> localViews{};   // CppWebBrowser11, 21, 31
     std::array<QWebEngineView*, 3> onlineViews{};  // CppWebBrowser1, 2, 3
     QFileDialog* openDialog;
@@ -116,12 +120,14 @@ private:
     void showCurrentLevel();
     void checkGames();
     void replaceLocalView(int tab);
+    void dropView(QWebEngineView** view);  // deleted later; the pointer cleared now
 
     // Per online view: -1 load failed, 0 loading, 1 loaded; and the first
     // title waiting for a successful load.
     std::array<int, 3> onlineLoadState{};
     std::array<QString, 3> firstTitle;
     std::array<bool, 3> replaced{};
+    std::array<bool, 3> pagesMade{};
 
     QTimer* gameTimer;  // runs while started games are running
     QElapsedTimer clock;

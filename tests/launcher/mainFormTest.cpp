@@ -555,6 +555,7 @@ private slots:
         QVERIFY(form->windowIcon().isNull());
         QVERIFY(pictureFile(QStringLiteral("/dev/zero")).isNull());
         QVERIFY(!isReadablePage(exeDir + QStringLiteral("defaultGameHtml.htm")));
+        form->createPages(0);
         QVERIFY(form->localViews[0]->url().isEmpty());
         for (const char* name : {"launcherPicture.jpg", "defaultGameHtml.htm", "brinko.png"})
             QFile::remove(exeDir + QLatin1String(name));
@@ -601,8 +602,10 @@ private slots:
         QCOMPARE(form->RadioGroup1->geometry(), QRect(126, 184, 441, 41));
         QCOMPARE(form->Image1->geometry(), QRect(24, 32, 180, 150));
         QCOMPARE(form->PageControl1->height(), 305);
-        // The pages of a tab are made when it is first shown.
-        QVERIFY(form->localViews[0] && !form->localViews[1] && !form->onlineViews[2]);
+        // The pages of a tab are made when it is first shown, those of the
+        // first tab just after the window.
+        QTRY_VERIFY(form->localViews[0]);
+        QVERIFY(!form->localViews[1] && !form->onlineViews[2]);
         for (int tab : {1, 2})
             form->PageControl1->setCurrentIndex(tab);
         QCOMPARE(form->findChild<QWidget*>(QStringLiteral("CppWebBrowser11")), form->localViews[0]);
@@ -703,8 +706,8 @@ private slots:
         QFETCH(QStringList, events);
         QFETCH(bool, replaced);
         createForm(QByteArray());
-        for (int shown : {1, 2})
-            form->PageControl1->setCurrentIndex(shown);
+        for (int shown : {0, 1, 2})
+            form->createPages(shown);
         const int tab = 1;
         for (const QString& event : events) {
             if (event.startsWith("title:"))
@@ -715,7 +718,8 @@ private slots:
         QLayout* sheet = form->tabSheets[tab]->layout();
         QCOMPARE(sheet->indexOf(form->onlineViews[tab]) >= 0, replaced);
         QCOMPARE(sheet->indexOf(form->localViews[tab]) >= 0, !replaced);
-        QCOMPARE(form->localViews[tab]->size().isEmpty(), replaced);
+        QCOMPARE(form->localViews[tab] == nullptr, replaced);
+        QCOMPARE(form->onlineViews[tab] == nullptr, events.contains(QStringLiteral("failed")));
         // The other tabs keep their local pages.
         QVERIFY(form->tabSheets[0]->layout()->indexOf(form->localViews[0]) >= 0);
         QVERIFY(form->tabSheets[2]->layout()->indexOf(form->localViews[2]) >= 0);
