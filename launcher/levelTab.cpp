@@ -153,7 +153,8 @@ void LevelTab::refresh()
     }
     if (!ownSection)
         list->addItem(sectionItem(QStringLiteral("我的关卡 (还没有：用关卡编辑器制作)")));
-    paintNextPicture();
+    // From the event loop: at start, the window is up before the painter.
+    QTimer::singleShot(0, this, &LevelTab::paintNextPicture);
 }
 
 void LevelTab::chooseNextLevel()
