@@ -405,6 +405,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("noise");
         QTest::newRow("50,000 lines") << QByteArray("seq -f 'noise line %g' 50000 >&2");
+        QTest::newRow("bursts between polls")
+            << QByteArray("seq -f 'noise line %05g' 700 >&2; sleep 0.5; seq -f 'more noise %05g' 700 >&2; sleep 0.5");
         QTest::newRow("10 MB in one line") << QByteArray("head -c 10000000 /dev/zero | tr '\\0' x >&2; echo >&2");
     }
 
