@@ -243,8 +243,7 @@ void TmainForm::FormCreate(const QString& programFolder, const QByteArray& first
     levelTab->setFolders(exeDir, playerDataFolder());
 
     if (!firstArgument.isEmpty()) {
-        currentLevel = firstArgument;
-        showCurrentLevel();
+        setCurrentLevel(firstArgument);
         launchGame(currentLevel);
     }
 }

@@ -1,7 +1,8 @@
 // TmainForm: the launcher's one window. The upper panel chooses a level and a
-// display mode and starts the game; the tabs below show the publisher's
+// display mode and starts the game; three tabs below show the publisher's
 // pages, first from local files, then online once a page proves itself by a
-// long enough title. Closing the form closes every game it started.
+// long enough title, and the fourth lists the levels with the player's
+// record. Closing the form closes every game it started.
 #pragma once
 
 #include "gameProcess.h"

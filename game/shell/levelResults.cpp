@@ -1,10 +1,9 @@
 #include "levelResults.h"
 
-#include "startup.h"
 #include "levelLoader.h"
 #include "player.h"
-#include "regularFile.h"
 #include "resultsFile.h"
+#include "startup.h"
 
 #include <condition_variable>
 #include <cstdio>
