@@ -79,12 +79,11 @@ QList<LevelEntry> listLevels(const QByteArray& shippedFolder, const QByteArray& 
     QList<LevelEntry> levels = levelsIn(shippedFolder, true) + levelsIn(ownFolder, false);
     for (LevelEntry& level : levels) {
         std::string bytes;
-        level.readable = readRegularFile(level.path.constData(), LEVEL_LIMIT, &bytes) == 0 && bytes.size() <= LEVEL_LIMIT;
+        level.readable = readLevelBytes(level.path, &bytes);
         if (!level.readable)
             continue;
         level.hash = levelHash(bytes);
-        level.bytes = QByteArray::fromStdString(bytes);
-        level.caption = levelCaption(level.bytes);
+        level.caption = levelCaption(QByteArray::fromStdString(bytes));
         for (const ResultRecord& result : results) {
             if (result.levelHash != level.hash)
                 continue;
@@ -96,6 +95,11 @@ QList<LevelEntry> listLevels(const QByteArray& shippedFolder, const QByteArray& 
         }
     }
     return levels;
+}
+
+bool readLevelBytes(const QByteArray& path, std::string* bytes)
+{
+    return readRegularFile(path.constData(), LEVEL_LIMIT, bytes) == 0 && bytes->size() <= LEVEL_LIMIT;
 }
 
 QString levelCaption(const QByteArray& bytes)

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 
+#include <string>
 #include <vector>
 
 // The best of every pass of one level.
@@ -27,7 +28,6 @@ struct LevelEntry {
     bool shipped = false;  // from maps/, else the player's own
     bool readable = false; // a regular level file within the game's limit
     quint64 hash = 0;      // of its bytes, as the game records it
-    QByteArray bytes;      // its contents, for its picture
     LevelRecord record;
 };
 
@@ -37,6 +37,9 @@ struct LevelEntry {
 // their hash.
 QList<LevelEntry> listLevels(const QByteArray& shippedFolder, const QByteArray& ownFolder,
     const std::vector<ResultRecord>& results);
+
+// Reads a level file as the game does: a regular file of at most 1 MB.
+bool readLevelBytes(const QByteArray& path, std::string* bytes);
 
 // The caption of a level file's bytes: what lies between the 15 rows of 181
 // tiles and the first "#", as UTF-8 when it is valid, else as GBK.

@@ -198,16 +198,22 @@ void LevelTab::showPicture(QListWidgetItem* item, const LevelEntry& level)
 }
 
 // The painter gets a copy of the bytes that were hashed, under a plain
-// name: the picture shows the level as it was read, whatever its file name.
+// name: the picture shows the level as it was hashed, whatever its file name.
 void LevelTab::paintNextPicture()
 {
     if (painter->state() != QProcess::NotRunning || waiting.isEmpty())
         return;
     const LevelEntry level = waiting.takeFirst();
+    // Read again, one level at a time: the list keeps no level's bytes. A
+    // level changed since the list was read is painted when the list is
+    // read again.
+    std::string bytes;
+    const bool same = readLevelBytes(level.path, &bytes) && levelHash(bytes) == level.hash;
     QDir().mkpath(levelPictureFolder());
     const QString base = picturePath(level.hash);
     QFile copy(base + QStringLiteral(".peboMap"));
-    if (!copy.open(QIODevice::WriteOnly | QIODevice::Truncate) || copy.write(level.bytes) != level.bytes.size()) {
+    if (!same || !copy.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || copy.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
         paintNextPicture();  // no cache folder: the placeholders stay
         return;
     }
