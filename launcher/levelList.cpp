@@ -138,11 +138,6 @@ QString recordText(const LevelRecord& record)
         .arg(record.mostCoins);
 }
 
-QString playerDataFolder()
-{
-    return QString::fromStdString(brinkoDataFolder());
-}
-
 QString levelPictureFolder()
 {
     QString cache = qEnvironmentVariable("XDG_CACHE_HOME");

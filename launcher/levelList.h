@@ -51,8 +51,6 @@ int firstUnpassedShipped(const QList<LevelEntry>& levels);
 // "✔ 已通过  最佳 33.4 秒  最少失命 0  最多金币 12", or "未通过".
 QString recordText(const LevelRecord& record);
 
-// The player's data folder, where results.txt and levels/ are; and the
-// folder of cached level pictures ($XDG_CACHE_HOME/Brinko/levelPictures,
+// The folder of cached level pictures ($XDG_CACHE_HOME/Brinko/levelPictures,
 // default ~/.cache/Brinko/levelPictures).
-QString playerDataFolder();
 QString levelPictureFolder();

@@ -6,6 +6,7 @@
 #include "levelTab.h"
 #include "pictureFiles.h"
 #include "publisherPages.h"
+#include "userFolders.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -240,7 +241,7 @@ void TmainForm::FormCreate(const QString& programFolder, const QByteArray& first
     Image1->setPixmap(pictureFile(exeDir + QString::fromLatin1(PICTURE_FILE)));
     setWindowIcon(QIcon(pictureFile(exeDir + QString::fromLatin1(ICON_FILE))));
 
-    levelTab->setFolders(exeDir, playerDataFolder());
+    levelTab->setFolders(exeDir, QFile::decodeName(QByteArray::fromStdString(userDataFolder())));
 
     if (!firstArgument.isEmpty()) {
         setCurrentLevel(firstArgument);

@@ -31,18 +31,22 @@ enum SearchCause {
 const char* causeWord(SearchCause cause);
 
 struct SearchProgress {
+    int attempt;   // 0 the quick search near the front, 1 the whole beam
     int frame;     // frames searched so far (the deepest step)
     int furthestX; // the player's furthest level x so far
     int goalX;     // level x at which the goal is reached
 };
 
 struct SearchOptions {
-    int idleFrames = 0;     // frames the player stands still before the search starts
+    int idleFrames = 0;     // frames the player first stays at its start (standing or jumping in place)
     int beamWidth = 300;    // worlds kept after each step
     int framesPerStep = 4;  // frames a control is held in one step
-    int frameLimit = 6000;  // no run longer than this (three minutes of play)
+    int frameLimit = 6000;  // no run longer than this after the idle frames (three minutes of play)
     // A search whose furthest point has not moved for this many frames gives up.
     int stallFrames = 900;
+    // First search with only the worlds near the front (quick), and with the
+    // whole beam only when that finds no run.
+    bool narrowFirst = true;
     const std::atomic<bool>* cancel = nullptr;          // set to stop the search soon
     std::function<void(const SearchProgress&)> progress; // after every step
 };
@@ -61,7 +65,7 @@ enum SearchOutcome {
 struct SearchResult {
     SearchOutcome outcome = SEARCH_NOT_FINISHED;
     // Finished: the run, frame by frame from the level's start (the idle
-    // frames first), ending in the frame that reaches the goal. Not
+    // frames included), ending in the frame that reaches the goal. Not
     // finished: the run to the furthest point.
     std::vector<PlayControls> controls;
     std::vector<PathPoint> path; // the player after each frame of `controls`

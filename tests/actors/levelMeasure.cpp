@@ -1,8 +1,9 @@
 // How unforgiving a level is along its replay: at every frame of the run,
 // each other held control (run, jump, stand, jump in place, back, jump back)
-// is tried for SLIP_FRAMES frames in place of the replay's; a frame where
-// one of them costs a life or the big form, or drops the player below the
-// ground's surface into a pit, is a slip frame. Their number is the level's
+// is held for SLIP_FRAMES frames in place of the replay's, then let go until
+// the player stands again; a frame where one of them costs a life or the big
+// form, or drops the player below the ground's surface into a pit, is a slip
+// frame. Their number is the level's
 // difficulty. Also printed: the run's length, the pit columns and enemies.
 //
 //   levelMeasure LEVEL.peboMap REPLAY.txt
@@ -19,6 +20,7 @@
 namespace {
 
 constexpr int SLIP_FRAMES = 8;
+constexpr int SETTLE_FRAMES = 40;
 constexpr int GROUND_SURFACE_Y = 13 * 32;
 
 const PlayControls alternatives[] = {
@@ -31,12 +33,16 @@ bool sameMove(const PlayControls& a, const PlayControls& b)
     return a.left == b.left && a.right == b.right && a.jump == b.jump;
 }
 
-// Holding `controls` from `from` for SLIP_FRAMES frames costs the player.
+// Holding `controls` from `from` for SLIP_FRAMES frames, then letting go
+// until the player is on its feet again, costs the player.
 bool slips(const Play& from, const PlayControls& controls, Play* scratch)
 {
     *scratch = from;
-    for (int f = 0; f < SLIP_FRAMES; ++f) {
-        runPlayFrame(scratch, controls);
+    const PlayControls letGo{false, false, false, false};
+    for (int f = 0; f < SLIP_FRAMES + SETTLE_FRAMES; ++f) {
+        if (f >= SLIP_FRAMES && !scratch->player.airborne)
+            return false;
+        runPlayFrame(scratch, f < SLIP_FRAMES ? controls : letGo);
         const Player& p = scratch->player;
         if (playerHurtSince(from.player, p) || p.y > GROUND_SURFACE_Y)
             return true;
