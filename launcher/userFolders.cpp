@@ -1,16 +1,10 @@
 #include "userFolders.h"
 
-#include <cstdlib>
+#include "resultsFile.h"
 
 std::string userDataFolder()
 {
-    const char* data = std::getenv("XDG_DATA_HOME");
-    if (data && data[0] == '/')
-        return std::string(data) + "/Brinko";
-    const char* home = std::getenv("HOME");
-    if (home && home[0] == '/')
-        return std::string(home) + "/.local/share/Brinko";
-    return std::string();
+    return brinkoDataFolder();
 }
 
 std::string userLevelsFolder()

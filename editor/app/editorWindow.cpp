@@ -150,11 +150,9 @@ EditorWindow::EditorWindow(const QString& programFolder)
     scrollToGround();
 }
 
-EditorWindow::~EditorWindow()
-{
-    for (WatchedGame& game : games)
-        stopWatchingGame(&game.process);
-}
+// Games of test play run on; their output pipes close with the editor, which
+// they survive (they ignore SIGPIPE).
+EditorWindow::~EditorWindow() = default;
 
 QWidget* EditorWindow::buildCaptionBar()
 {
@@ -519,8 +517,8 @@ void EditorWindow::watchGames()
             it = games.erase(it);
             continue;
         }
-        if (it->pollsLeft > 0 && --it->pollsLeft == 0)
-            stopWatchingGame(&it->process);
+        if (it->pollsLeft > 0)
+            --it->pollsLeft;
         ++it;
     }
     if (games.empty())
