@@ -119,6 +119,27 @@ TEST_F(FramePictures, ReleasedItemsShowTheirKindsPictureAndMoveOffAtTheItemSpeed
     EXPECT_EQ(slots.size(), 2u) << "the two kinds show different pictures";
 }
 
+class LevelEnds : public ActorTest {};
+
+// At the level's left end a released item stops on x 0 and turns right.
+TEST_F(LevelEnds, AnItemAtTheLeftEndStopsOnItAndTurnsRight)
+{
+    ground();
+    setCell(9, 0, 205);
+    releaseItems(&itemTable, &levelMap, TileHit{9, 0, 0});
+    Item& item = itemTable.items[0];
+    ASSERT_TRUE(item.active);
+    item.x = 2;
+    item.vx = -ITEM_SPEED;
+    item.dir = -1;
+    updateItems(&itemTable, &levelMap);
+    EXPECT_EQ(item.x, 0);
+    EXPECT_EQ(item.vx, ITEM_SPEED);
+    EXPECT_EQ(item.dir, 1);
+    updateItems(&itemTable, &levelMap);
+    EXPECT_EQ(item.x, ITEM_SPEED);
+}
+
 TEST_F(FramePictures, AShotIsThePictureItShows)
 {
     player.shotAllowance = 1;
