@@ -1,5 +1,7 @@
 #include "editorWindow.h"
 
+#include "searchPanel.h"
+
 #include "backupFile.h"
 #include "catalogue.h"
 #include "gameLayout.h"
@@ -124,6 +126,7 @@ EditorWindow::EditorWindow(const QString& programFolder)
 
     addDockWidget(Qt::LeftDockWidgetArea, buildPalette());
     addDockWidget(Qt::RightDockWidgetArea, buildChecks());
+    addDockWidget(Qt::RightDockWidgetArea, buildSearch());
     pointerLabel = new QLabel(this);
     pointerLabel->setObjectName(QStringLiteral("pointerLabel"));
     statusBar()->addPermanentWidget(pointerLabel);
@@ -131,6 +134,7 @@ EditorWindow::EditorWindow(const QString& programFolder)
 
     connect(map, &MapView::documentChanged, this, &EditorWindow::documentChanged);
     connect(map, &MapView::objectFieldsRequested, this, &EditorWindow::editObject);
+    connect(map, &MapView::toolPicked, this, &EditorWindow::chooseTool);
     connect(map, &MapView::pointerMoved, this, [this](int column, int row, int x, int y) {
         pointerLabel->setText(column < 0 ? QString()
                                          : QStringLiteral("列 %1  行 %2   (x %3, y %4)").arg(column).arg(row).arg(x).arg(y));
@@ -179,6 +183,22 @@ QDockWidget* EditorWindow::buildPalette()
     return dock;
 }
 
+QDockWidget* EditorWindow::buildSearch()
+{
+    auto* dock = new QDockWidget(QStringLiteral("能否通关"), this);
+    dock->setObjectName(QStringLiteral("searchDock"));
+    dock->setFeatures(QDockWidget::DockWidgetMovable);
+    searchPanel = new SearchPanel(dock);
+    dock->setWidget(searchPanel);
+    map->showSearch(searchPanel);
+    connect(searchPanel, &SearchPanel::changed, this, [this] {
+        map->update();
+        updateChecks();
+    });
+    connect(searchPanel, &SearchPanel::follow, this, &EditorWindow::scrollToLevelX);
+    return dock;
+}
+
 QDockWidget* EditorWindow::buildChecks()
 {
     auto* dock = new QDockWidget(QStringLiteral("检查"), this);
@@ -208,6 +228,7 @@ void EditorWindow::buildMenus()
     add(file, QStringLiteral("另存为..."), {QKeySequence(QStringLiteral("Ctrl+Shift+S"))}, &EditorWindow::saveAs);
     file->addSeparator();
     add(file, QStringLiteral("试玩"), {QKeySequence(Qt::Key_F5)}, &EditorWindow::testPlay);
+    add(file, QStringLiteral("检查能否通关"), {QKeySequence(Qt::Key_F6)}, [this] { searchPanel->check(session.doc); });
     file->addSeparator();
     add(file, QStringLiteral("退出"), {QKeySequence(QStringLiteral("Ctrl+Q"))}, &QWidget::close);
     fillRecentMenu();
@@ -469,9 +490,15 @@ void EditorWindow::editObject(int index)
 {
     if (index < 0 || index >= static_cast<int>(session.doc.objects.size()))
         return;
-    LevelObject object = session.doc.objects[index];
+    const LevelObject old = session.doc.objects[index];
+    LevelObject object = old;
     if (editObjectFields(this, &object, static_cast<int>(session.doc.objects.size())))
-        change([&](LevelDocument* doc) { setObject(doc, index, object); });
+        change([&](LevelDocument* doc) {
+            // A new kind with y untouched keeps the object's feet where they were.
+            if (object.kind != old.kind && object.y == old.y && changeObjectKind(doc, index, object.kind) == 0)
+                object.y = doc->objects[index].y;
+            setObject(doc, index, object);
+        });
 }
 
 void EditorWindow::captionEdited()
@@ -491,6 +518,7 @@ void EditorWindow::documentChanged()
     modified = true;
     if (captionField->text() != captionText(session.doc.caption))
         captionField->setText(captionText(session.doc.caption));
+    searchPanel->levelChanged(session.doc);
     overview->redraw();
     map->update();
     updateChecks();
@@ -521,7 +549,12 @@ void EditorWindow::updateTitle()
 void EditorWindow::updateChecks()
 {
     checks->clear();
-    for (const LevelProblem& p : checkLevel(session.doc)) {
+    std::vector<LevelProblem> problems = checkLevel(session.doc);
+    if (const LevelProof* proof = searchPanel->proof()) {
+        const std::vector<LevelProblem> unfinished = proofProblems(*proof);
+        problems.insert(problems.end(), unfinished.begin(), unfinished.end());
+    }
+    for (const LevelProblem& p : problems) {
         auto* item = new QListWidgetItem(QString::fromStdString(p.text), checks);
         item->setData(Qt::UserRole, p.row);
         item->setData(Qt::UserRole + 1, p.column);

@@ -20,6 +20,8 @@ class QListWidgetItem;
 class QMenu;
 class QScrollArea;
 
+class SearchPanel;
+
 class EditorWindow : public QMainWindow {
     Q_OBJECT
 
@@ -47,6 +49,7 @@ private:
     void buildMenus();
     QDockWidget* buildPalette();
     QDockWidget* buildChecks();
+    QDockWidget* buildSearch();
 
     void newLevel();
     void chooseAndOpen();
@@ -93,6 +96,7 @@ private:
     QLineEdit* captionField;
     QListWidget* palette;
     QListWidget* checks;
+    SearchPanel* searchPanel;
     QLabel* pointerLabel;
     QMenu* recentMenu;
     QTimer backupTimer;

@@ -5,6 +5,8 @@
 #include "objectEdits.h"
 #include "palette.h"
 #include "pictures.h"
+#include "picker.h"
+#include "searchOverlay.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -46,7 +48,13 @@ void MapView::paintEvent(QPaintEvent* event)
     const QRect area(exposed.left() / zoom - 1, exposed.top() / zoom - 1, exposed.width() / zoom + 3,
                      exposed.height() / zoom + 3);
     painter.setClipRect(area);
-    paintLevel(&painter, session->doc, *pictures, area);
+    if (searchPanel && overlayHidesObjects(*searchPanel)) {
+        LevelDocument withoutObjects = session->doc; // the watched run draws them where they are
+        withoutObjects.objects.clear();
+        paintLevel(&painter, withoutObjects, *pictures, area);
+    } else {
+        paintLevel(&painter, session->doc, *pictures, area);
+    }
 
     if (session->grid) {
         painter.setPen(QPen(QColor(0, 0, 0, 70), 0));
@@ -74,6 +82,8 @@ void MapView::paintEvent(QPaintEvent* event)
         painter.setPen(QPen(Qt::red, 2.0 / zoom));
         painter.drawRect(QRect(p.x - 1, p.y - 1, p.width + 1, p.height + 1));
     }
+    if (searchPanel)
+        paintSearchOverlay(&painter, *searchPanel, *pictures);
 }
 
 void MapView::paintAt(CellPosition cell)
@@ -82,11 +92,33 @@ void MapView::paintAt(CellPosition cell)
     lastCell = cell;
 }
 
+// The palette entry that paints what the picker found, or -1 (an empty cell).
+static int paletteIndexOf(const Pick& pick)
+{
+    const std::vector<PaletteEntry>& entries = paletteEntries();
+    for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
+        const PaletteEntry& e = entries[static_cast<size_t>(i)];
+        if ((pick.kind == PICK_TILE && e.kind == PaletteEntry::TILE && e.tile == pick.tile) ||
+            (pick.kind == PICK_PIPE && e.kind == PaletteEntry::PIPE && e.value == pick.pipeHeight) ||
+            (pick.kind == PICK_OBJECT && e.kind == PaletteEntry::OBJECT && e.value == pick.objectKind))
+            return i;
+    }
+    return -1;
+}
+
 void MapView::mousePressEvent(QMouseEvent* event)
 {
     if (gesture != Gesture::NONE)
         return;
     const QPoint p = levelPoint(event->position());
+    const bool picking = event->button() == Qt::MiddleButton ||
+                         (event->button() == Qt::LeftButton && (event->modifiers() & Qt::AltModifier));
+    if (picking) {
+        const int index = paletteIndexOf(pickAt(session->doc, p.x(), p.y()));
+        if (index >= 0)
+            emit toolPicked(index);
+        return;
+    }
     const CellPosition cell = cellOf(p);
     const int hit = objectAt(session->doc, p.x(), p.y());
     before = session->doc;
@@ -112,6 +144,15 @@ void MapView::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
 
+    const PaletteEntry& tool = paletteEntries()[session->tool];
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    if ((event->modifiers() & Qt::ControlModifier) && shift) {
+        if (tool.kind == PaletteEntry::TILE)
+            floodFill(&session->doc, cell, tool.tile);
+        finishGesture();
+        update();
+        return;
+    }
     if (event->modifiers() & Qt::ControlModifier) {
         gesture = Gesture::MARK;
         session->hasRegion = true;
@@ -129,7 +170,6 @@ void MapView::mousePressEvent(QMouseEvent* event)
         emit selectionChanged();
         return;
     }
-    const PaletteEntry& tool = paletteEntries()[session->tool];
     switch (tool.kind) {
     case PaletteEntry::TILE:
         brush = tool.tile;
@@ -142,7 +182,7 @@ void MapView::mousePressEvent(QMouseEvent* event)
         finishGesture();
         break;
     case PaletteEntry::OBJECT: {
-        int added = addObject(&session->doc, objectOnCell(tool.value, p.x(), p.y()));
+        int added = addObject(&session->doc, placedObject(session->doc, tool.value, p.x(), p.y(), shift));
         if (added >= 0) {
             session->selectedObject = added;
             emit selectionChanged();
@@ -180,6 +220,8 @@ void MapView::mouseMoveEvent(QMouseEvent* event)
         LevelObject moved = session->doc.objects[session->selectedObject];
         moved.x = p.x() - grabOffset.x();
         moved.y = p.y() - grabOffset.y();
+        if (!(event->modifiers() & Qt::ShiftModifier)) // onto the grid, feet on the ground below
+            moved = placedObject(session->doc, moved.kind, moved.x + 16, moved.y + objectPicture(moved).height - 1, false);
         setObject(&session->doc, session->selectedObject, moved);
         break;
     }
