@@ -9,6 +9,8 @@
 #pragma once
 #include "editorSession.h"
 
+class EditorDocument;
+
 #include <QWidget>
 
 class Pictures;
@@ -18,7 +20,7 @@ class MapView : public QWidget {
     Q_OBJECT
 
 public:
-    MapView(EditorSession* session, const Pictures* pictures, QWidget* parent = nullptr);
+    MapView(EditorDocument* document, EditorSession* session, const Pictures* pictures, QWidget* parent = nullptr);
 
     // Call after the zoom or the document changed from outside.
     void refresh();
@@ -30,9 +32,9 @@ public:
     CellPosition hoveredCell() const { return hover; }
 
 signals:
-    // A gesture or edit changed the document (already recorded for undo).
-    void documentChanged();
     void selectionChanged();
+    // An edit the level's limits turned away, in words for the user.
+    void refused(const QString& why);
     void pointerMoved(int column, int row, int x, int y);
     void objectFieldsRequested(int index);
     // The picker (middle button, or Alt with the left) chose this palette entry.
@@ -53,12 +55,12 @@ private:
     void paintAt(CellPosition cell);
     void finishGesture();
 
+    EditorDocument* document;
     EditorSession* session;
     const Pictures* pictures;
     Gesture gesture = Gesture::NONE;
     Qt::MouseButton gestureButton = Qt::NoButton; // the button that ends the gesture
     char brush = '0';           // tile painted by the current gesture
-    LevelDocument before;       // the document when the gesture began
     CellPosition gestureStart{0, 0};
     CellPosition lastCell{0, 0};
     QPoint grabOffset;          // pointer minus the moved object's position

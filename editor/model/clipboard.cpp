@@ -29,8 +29,8 @@ TileClip copyRegion(const LevelDocument& doc, CellPosition a, CellPosition b)
         }
     }
     for (const LevelObject& o : doc.objects) {
-        if (o.x >= left * 32 && o.x < (right + 1) * 32 && o.y >= top * 32 && o.y < (bottom + 1) * 32)
-            clip.objects.push_back(LevelObject{o.kind, o.x - left * 32, o.y - top * 32});
+        if (o.x >= left * TILE_SIZE && o.x < (right + 1) * TILE_SIZE && o.y >= top * TILE_SIZE && o.y < (bottom + 1) * TILE_SIZE)
+            clip.objects.push_back(LevelObject{o.kind, o.x - left * TILE_SIZE, o.y - top * TILE_SIZE});
     }
     return clip;
 }
@@ -51,7 +51,7 @@ int pasteRegion(LevelDocument* doc, const TileClip& clip, CellPosition at)
     }
     int added = 0;
     for (const LevelObject& o : clip.objects) {
-        LevelObject placed{o.kind, o.x + at.column * 32, o.y + at.row * 32};
+        LevelObject placed{o.kind, o.x + at.column * TILE_SIZE, o.y + at.row * TILE_SIZE};
         if (placed.x > OBJECT_X_MAX || placed.y > OBJECT_Y_MAX)
             continue;
         if (addObject(doc, placed) < 0)

@@ -17,8 +17,8 @@ bool solid(const LevelDocument& doc, int row, int column)
 // The first solid cell under a picture's box, or {-1, -1}.
 CellPosition solidCellUnder(const LevelDocument& doc, const PlacedPicture& box)
 {
-    for (int r = std::max(0, box.y / 32); r <= std::min(LEVEL_ROWS - 1, (box.y + box.height - 1) / 32); ++r)
-        for (int c = std::max(0, box.x / 32); c <= std::min(LEVEL_COLUMNS - 1, (box.x + box.width - 1) / 32); ++c)
+    for (int r = std::max(0, box.y / TILE_SIZE); r <= std::min(LEVEL_ROWS - 1, (box.y + box.height - 1) / TILE_SIZE); ++r)
+        for (int c = std::max(0, box.x / TILE_SIZE); c <= std::min(LEVEL_COLUMNS - 1, (box.x + box.width - 1) / TILE_SIZE); ++c)
             if (solid(doc, r, c))
                 return {r, c};
     return {-1, -1};
@@ -29,8 +29,8 @@ void checkGoal(const LevelDocument& doc, std::vector<LevelProblem>* problems)
     const GameLayout& layout = gameLayout();
     // The player reaches the goal by running into the stretch just before
     // the post: a column solid from top to bottom on the way cannot be passed.
-    const int firstColumn = (layout.start.x + layout.start.width) / 32 + 1;
-    const int goalColumn = layout.goal.x / 32;
+    const int firstColumn = (layout.start.x + layout.start.width) / TILE_SIZE + 1;
+    const int goalColumn = layout.goal.x / TILE_SIZE;
     for (int c = firstColumn; c < goalColumn; ++c) {
         bool wall = true;
         for (int r = 0; r < LEVEL_ROWS && wall; ++r)
@@ -42,7 +42,7 @@ void checkGoal(const LevelDocument& doc, std::vector<LevelProblem>* problems)
         }
     }
     // Ground somewhere in the last columns before the post, to arrive on.
-    const int approach = (layout.goal.x - layout.start.width) / 32;
+    const int approach = (layout.goal.x - layout.start.width) / TILE_SIZE;
     for (int c = approach - 4; c <= goalColumn; ++c)
         for (int r = 0; r < LEVEL_ROWS; ++r)
             if (solid(doc, r, c))
@@ -79,13 +79,14 @@ bool standsOnGround(const LevelDocument& doc, const PlacedPicture& box)
     return false;
 }
 
-// Rows above the ground surface that a jump from the ground reaches.
-constexpr int JUMP_ROWS = 4;
+// Rows above the ground surface that a player can reach: a jump (four rows)
+// from a ledge up to three rows above the ground.
+constexpr int REACH_ROWS = 7;
 
-// A column with nothing to stand on from the ground up to a jump's height.
+// A column with nothing to stand on from the ground up to the reach above.
 bool pitColumn(const LevelDocument& doc, int column)
 {
-    for (int r = GROUND_ROW - JUMP_ROWS; r < LEVEL_ROWS; ++r)
+    for (int r = GROUND_ROW - REACH_ROWS; r < LEVEL_ROWS; ++r)
         if (solid(doc, r, column))
             return false;
     return true;
@@ -182,7 +183,7 @@ std::vector<LevelProblem> checkLevel(const LevelDocument& doc)
         } else if (!(withinLevel(o).x == o.x && withinLevel(o).y == o.y)) {
             problems.push_back({"物体 " + std::to_string(i + 1) + " 在关卡范围之外（x " + std::to_string(o.x) +
                                     "，y " + std::to_string(o.y) + "）。",
-                                std::clamp(o.y / 32, 0, LEVEL_ROWS - 1), std::clamp(o.x / 32, 0, LEVEL_COLUMNS - 1), i,
+                                std::clamp(o.y / TILE_SIZE, 0, LEVEL_ROWS - 1), std::clamp(o.x / TILE_SIZE, 0, LEVEL_COLUMNS - 1), i,
                                 false});
         } else {
             checkObject(doc, i, &problems);

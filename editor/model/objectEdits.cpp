@@ -15,7 +15,7 @@ LevelObject withinLevel(LevelObject object)
 LevelObject objectOnCell(int kind, int x, int y)
 {
     const int height = gameLayout().kinds[kind].height;
-    return withinLevel(LevelObject{kind, x / 32 * 32, (y / 32 + 1) * 32 - height});
+    return withinLevel(LevelObject{kind, x / TILE_SIZE * TILE_SIZE, (y / TILE_SIZE + 1) * TILE_SIZE - height});
 }
 
 static bool walks(int kind)

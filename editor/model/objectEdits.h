@@ -6,9 +6,9 @@
 
 // The positions the editor allows: the level's area.
 constexpr int OBJECT_X_MIN = 0;
-constexpr int OBJECT_X_MAX = LEVEL_COLUMNS * 32 - 1;
+constexpr int OBJECT_X_MAX = LEVEL_COLUMNS * TILE_SIZE - 1;
 constexpr int OBJECT_Y_MIN = 0;
-constexpr int OBJECT_Y_MAX = LEVEL_ROWS * 32 - 1;
+constexpr int OBJECT_Y_MAX = LEVEL_ROWS * TILE_SIZE - 1;
 
 // Limits x and y to the positions above.
 LevelObject withinLevel(LevelObject object);

@@ -4,6 +4,7 @@
 #include "hud.h"
 #include "input.h"
 #include "levelLoader.h"
+#include "levelResults.h"
 #include "screens.h"
 #include "soundBank.h"
 #include "startup.h"
@@ -72,6 +73,7 @@ static int playingStep(StateMachine* machine)
     Player* player = &play->player;
     LevelMap* map = &play->levelMap;
     machine->lastLevelResult = checkLevelResult(player, &play->goal);
+    noteLevelFrame(machine->lastLevelResult, player);
     switch (machine->lastLevelResult) {
     case RESULT_GAME_OVER:
         StopSoundById(SOUND_MUSIC);

@@ -149,12 +149,8 @@ namespace {
 // level is mended).
 TEST(LevelChecksTest, ShippedLevelsPassTheirChecks)
 {
-    // Planks that stop out of view of a player waiting at a pit's edge.
-    const std::map<std::string, std::string> knownFaults = {
-        {"peboMap6", "视野外"}, // the first plank, beyond an eight-tile pit
-        {"peboMap7", "视野外"}, // the plank over the pit at column 90
-        {"peboMap8", "视野外"}, // the planks over the pits at columns 66 and 139
-    };
+    // Level name and words of its problem, e.g. {"peboMap6", "视野外"}.
+    const std::map<std::string, std::string> knownFaults = {};
     for (int n = 1; n <= 8; ++n) {
         const std::string name = "peboMap" + std::to_string(n);
         std::string bytes;
