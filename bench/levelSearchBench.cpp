@@ -1,5 +1,6 @@
-// The level search's cost on one level file: prints "NAME SECONDS PEAK_MB
-// OUTCOME", the wall time of one search and the process's peak resident
+// The level search's cost on one level file: prints "NAME SECONDS CPU_SECONDS
+// PEAK_MB OUTCOME", the wall time of one search, the processor time it took
+// (which a busy machine does not stretch) and the process's peak resident
 // memory, for scripts/bench (one process per level, so that each peak is
 // that level's own).
 //
@@ -36,7 +37,8 @@ int main(int argc, char** argv)
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("%s %.3f %.1f %s\n", name.c_str(), seconds, usage.ru_maxrss / 1024.0,
+    const double cpu = usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    std::printf("%s %.3f %.3f %.1f %s\n", name.c_str(), seconds, cpu, usage.ru_maxrss / 1024.0,
                 result.outcome == SEARCH_FINISHED ? "finished" : "not-finished");
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "editorWindow.h"
 
+#include "searchPanel.h"
+
 #include "catalogue.h"
 #include "enemies.h"
 #include "fileAccess.h"
@@ -78,11 +80,16 @@ QString helpText()
                "<p><b>画图：</b>在左边选一种方块（%1）、水管（%2）或物体（%3），括号里是它的键。"
                "左键画，拖动画一条线；按住 Shift 拖动填满一个矩形。右键擦除（Shift+右键拖动擦除矩形）。"
                "水管总是整根放下：点的格子是水管的左下角。</p>"
-               "<p><b>物体：</b>左键点物体选中它，拖动移动它，Delete 删除；右键点物体修改它的属性。一关最多 %4 个物体。</p>"
+               "<p><b>物体：</b>左键点物体选中它，拖动移动它，Delete 删除；右键点物体修改它的属性。一关最多 %4 个物体。"
+               "物体对齐格子并站到下面的地面上；按住 Shift 可以随意摆放。</p>"
+               "<p><b>取色和填充：</b>中键（或 Alt+左键）选中鼠标下的方块、水管或物体；"
+               "Ctrl+Shift+左键把相连的同一种方块换成选中的方块。</p>"
                "<p><b>复制：</b>按住 Ctrl 拖动圈出一块，Ctrl+C 复制，Ctrl+V 粘贴到鼠标所在的格子。</p>"
                "<p><b>查看：</b>滚轮左右滚动，Shift+滚轮上下滚动，Ctrl+1/2/3 放大，G 显示或隐藏网格；"
                "点上方的整关缩略图跳到那里。</p>"
                "<p><b>试玩：</b>F5 在窗口里开始游戏，编辑器不关。Ctrl+Z 撤销，Ctrl+Y 重做，Ctrl+S 保存。</p>"
+               "<p><b>能否通关：</b>F6 在后台寻找一条通关路线，找到后画在地图上，“观看”按游戏的速度播放；"
+               "找不到时在“检查”里写出最远到哪一列、被什么挡住。</p>"
                "<p><b>我的关卡：</b>新关卡存在“%5”。游戏自带的关卡只能另存为我的关卡。"
                "没保存的改动每隔两秒备份一次，编辑器意外关掉后，下次启动时可以恢复。</p>"
                "<p>起点和终点由游戏固定：玩家从左边出发，跑到右端的终点杆。保存和试玩之前会检查关卡，"
@@ -123,6 +130,7 @@ EditorWindow::EditorWindow(const QString& programFolder)
     addToolBar(static_cast<QToolBar*>(buildCaptionBar()));
     addDockWidget(Qt::LeftDockWidgetArea, buildPalette());
     addDockWidget(Qt::RightDockWidgetArea, buildChecks());
+    addDockWidget(Qt::RightDockWidgetArea, buildSearch());
     pointerLabel = new QLabel(this);
     pointerLabel->setObjectName(QStringLiteral("pointerLabel"));
     statusBar()->addPermanentWidget(pointerLabel);
@@ -132,6 +140,7 @@ EditorWindow::EditorWindow(const QString& programFolder)
     connect(doc, &EditorDocument::fileChanged, this, &EditorWindow::fileChanged);
     connect(doc, &EditorDocument::backupFailed, this, &EditorWindow::backupFailed);
     connect(map, &MapView::objectFieldsRequested, this, &EditorWindow::editObject);
+    connect(map, &MapView::toolPicked, this, &EditorWindow::chooseTool);
     connect(map, &MapView::refused, this, [this](const QString& why) { statusBar()->showMessage(why, 8000); });
     connect(map, &MapView::pointerMoved, this, [this](int column, int row, int x, int y) {
         pointerLabel->setText(column < 0 ? QString()
@@ -199,6 +208,22 @@ QDockWidget* EditorWindow::buildPalette()
     return dock;
 }
 
+QDockWidget* EditorWindow::buildSearch()
+{
+    auto* dock = new QDockWidget(QStringLiteral("能否通关"), this);
+    dock->setObjectName(QStringLiteral("searchDock"));
+    dock->setFeatures(QDockWidget::DockWidgetMovable);
+    searchPanel = new SearchPanel(dock);
+    dock->setWidget(searchPanel);
+    map->showSearch(searchPanel);
+    connect(searchPanel, &SearchPanel::changed, this, [this] {
+        map->update();
+        updateChecks();
+    });
+    connect(searchPanel, &SearchPanel::follow, this, &EditorWindow::scrollToLevelX);
+    return dock;
+}
+
 QDockWidget* EditorWindow::buildChecks()
 {
     auto* dock = new QDockWidget(QStringLiteral("检查"), this);
@@ -228,6 +253,7 @@ void EditorWindow::buildMenus()
     add(file, QStringLiteral("另存为..."), {QKeySequence(QStringLiteral("Ctrl+Shift+S"))}, &EditorWindow::saveAs);
     file->addSeparator();
     add(file, QStringLiteral("试玩"), {QKeySequence(Qt::Key_F5)}, &EditorWindow::testPlay);
+    add(file, QStringLiteral("检查能否通关"), {QKeySequence(Qt::Key_F6)}, [this] { searchPanel->check(doc->level()); });
     file->addSeparator();
     add(file, QStringLiteral("退出"), {QKeySequence(QStringLiteral("Ctrl+Q"))}, &QWidget::close);
     fillRecentMenu();
@@ -583,9 +609,15 @@ void EditorWindow::editObject(int index)
 {
     if (index < 0 || index >= static_cast<int>(doc->level().objects.size()))
         return;
-    LevelObject object = doc->level().objects[index];
+    const LevelObject old = doc->level().objects[index];
+    LevelObject object = old;
     if (editObjectFields(this, &object, static_cast<int>(doc->level().objects.size())))
-        doc->change([&](LevelDocument* level) { setObject(level, index, object); });
+        doc->change([&](LevelDocument* level) {
+            // A new kind with y untouched keeps the object's feet where they were.
+            if (object.kind != old.kind && object.y == old.y && changeObjectKind(level, index, object.kind) == 0)
+                object.y = level->objects[index].y;
+            setObject(level, index, object);
+        });
 }
 
 void EditorWindow::captionTyped(const QString& typed)
@@ -619,6 +651,7 @@ void EditorWindow::levelChanged()
                               .arg(CAPTION_BYTE_LIMIT)
                               .arg(level.objects.size())
                               .arg(ENEMY_LIST_SIZE));
+    searchPanel->levelChanged(level);
     overview->redraw();
     map->update();
     updateChecks();
@@ -649,7 +682,12 @@ void EditorWindow::backupFailed(const QString& reason)
 void EditorWindow::updateChecks()
 {
     checks->clear();
-    for (const LevelProblem& p : checkLevel(doc->level())) {
+    std::vector<LevelProblem> problems = checkLevel(doc->level());
+    if (const LevelProof* proof = searchPanel->proof()) {
+        const std::vector<LevelProblem> unfinished = proofProblems(*proof);
+        problems.insert(problems.end(), unfinished.begin(), unfinished.end());
+    }
+    for (const LevelProblem& p : problems) {
         auto* item = new QListWidgetItem(QString::fromStdString(p.text), checks);
         item->setData(Qt::UserRole, p.row);
         item->setData(Qt::UserRole + 1, p.column);

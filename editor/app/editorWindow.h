@@ -25,6 +25,8 @@ class QListWidgetItem;
 class QMenu;
 class QScrollArea;
 
+class SearchPanel;
+
 class EditorWindow : public QMainWindow {
     Q_OBJECT
 
@@ -57,6 +59,7 @@ private:
     void buildMenus();
     QDockWidget* buildPalette();
     QDockWidget* buildChecks();
+    QDockWidget* buildSearch();
     QWidget* buildCaptionBar();
 
     // files
@@ -109,6 +112,7 @@ private:
     QLabel* captionLimit;
     QListWidget* palette;
     QListWidget* checks;
+    SearchPanel* searchPanel;
     QLabel* pointerLabel;
     QMenu* recentMenu;
     QTemporaryDir testFolder;

@@ -7,6 +7,8 @@
 #include "objectEdits.h"
 #include "palette.h"
 #include "pictures.h"
+#include "picker.h"
+#include "searchOverlay.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -48,7 +50,13 @@ void MapView::paintEvent(QPaintEvent* event)
     const QRect area(exposed.left() / zoom - 1, exposed.top() / zoom - 1, exposed.width() / zoom + 3,
                      exposed.height() / zoom + 3);
     painter.setClipRect(area);
-    paintLevel(&painter, document->level(), *pictures, area);
+    if (searchPanel && overlayHidesObjects(*searchPanel)) {
+        LevelDocument withoutObjects = document->level(); // the watched run draws them where they are
+        withoutObjects.objects.clear();
+        paintLevel(&painter, withoutObjects, *pictures, area);
+    } else {
+        paintLevel(&painter, document->level(), *pictures, area);
+    }
 
     if (session->grid) {
         painter.setPen(QPen(QColor(0, 0, 0, 70), 0));
@@ -76,6 +84,8 @@ void MapView::paintEvent(QPaintEvent* event)
         painter.setPen(QPen(Qt::red, 2.0 / zoom));
         painter.drawRect(QRect(p.x - 1, p.y - 1, p.width + 1, p.height + 1));
     }
+    if (searchPanel)
+        paintSearchOverlay(&painter, *searchPanel, *pictures);
 }
 
 void MapView::paintAt(CellPosition cell)
@@ -85,11 +95,33 @@ void MapView::paintAt(CellPosition cell)
     lastCell = cell;
 }
 
+// The palette entry that paints what the picker found, or -1 (an empty cell).
+static int paletteIndexOf(const Pick& pick)
+{
+    const std::vector<PaletteEntry>& entries = paletteEntries();
+    for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
+        const PaletteEntry& e = entries[static_cast<size_t>(i)];
+        if ((pick.kind == PICK_TILE && e.kind == PaletteEntry::TILE && e.tile == pick.tile) ||
+            (pick.kind == PICK_PIPE && e.kind == PaletteEntry::PIPE && e.value == pick.pipeHeight) ||
+            (pick.kind == PICK_OBJECT && e.kind == PaletteEntry::OBJECT && e.value == pick.objectKind))
+            return i;
+    }
+    return -1;
+}
+
 void MapView::mousePressEvent(QMouseEvent* event)
 {
     if (gesture != Gesture::NONE)
         return;
     const QPoint p = levelPoint(event->position());
+    const bool picking = event->button() == Qt::MiddleButton ||
+                         (event->button() == Qt::LeftButton && (event->modifiers() & Qt::AltModifier));
+    if (picking) {
+        const int index = paletteIndexOf(pickAt(document->level(), p.x(), p.y()));
+        if (index >= 0)
+            emit toolPicked(index);
+        return;
+    }
     const CellPosition cell = cellOf(p);
     const int hit = objectAt(document->level(), p.x(), p.y());
     gestureButton = event->button();
@@ -114,6 +146,14 @@ void MapView::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
 
+    const PaletteEntry& tool = paletteEntries()[session->tool];
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    if ((event->modifiers() & Qt::ControlModifier) && shift) {
+        if (tool.kind == PaletteEntry::TILE)
+            document->change([&](LevelDocument* doc) { floodFill(doc, cell, tool.tile); });
+        update();
+        return;
+    }
     if (event->modifiers() & Qt::ControlModifier) {
         gesture = Gesture::MARK;
         session->hasRegion = true;
@@ -131,7 +171,6 @@ void MapView::mousePressEvent(QMouseEvent* event)
         emit selectionChanged();
         return;
     }
-    const PaletteEntry& tool = paletteEntries()[session->tool];
     switch (tool.kind) {
     case PaletteEntry::TILE:
         brush = tool.tile;
@@ -144,7 +183,7 @@ void MapView::mousePressEvent(QMouseEvent* event)
         break;
     case PaletteEntry::OBJECT: {
         int added = -1;
-        document->change([&](LevelDocument* doc) { added = addObject(doc, objectOnCell(tool.value, p.x(), p.y())); });
+        document->change([&](LevelDocument* doc) { added = addObject(doc, placedObject(*doc, tool.value, p.x(), p.y(), shift)); });
         if (added >= 0) {
             session->selectedObject = added;
             emit selectionChanged();
@@ -183,6 +222,9 @@ void MapView::mouseMoveEvent(QMouseEvent* event)
         LevelObject moved = document->level().objects[session->selectedObject];
         moved.x = p.x() - grabOffset.x();
         moved.y = p.y() - grabOffset.y();
+        if (!(event->modifiers() & Qt::ShiftModifier)) // onto the grid, feet on the ground below
+            moved = placedObject(document->level(), moved.kind, moved.x + 16,
+                                 moved.y + objectPicture(moved).height - 1, false);
         document->changeDuringGesture([&](LevelDocument* doc) { setObject(doc, session->selectedObject, moved); });
         break;
     }

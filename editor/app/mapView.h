@@ -3,7 +3,9 @@
 // edits. No modes: a press on an object selects it (and a drag moves it),
 // elsewhere the chosen palette entry paints; the right button erases, or
 // asks for an object's fields; Shift-drag fills a rectangle; Ctrl-drag marks
-// a rectangle to copy.
+// a rectangle to copy; Ctrl+Shift-click floods the joined cells of one tile;
+// the middle button (or Alt-click) picks what lies under the pointer.
+// Objects snap to the grid and onto the ground below them unless Shift is held.
 #pragma once
 #include "editorSession.h"
 
@@ -12,6 +14,7 @@ class EditorDocument;
 #include <QWidget>
 
 class Pictures;
+class SearchPanel;
 
 class MapView : public QWidget {
     Q_OBJECT
@@ -22,6 +25,9 @@ public:
     // Call after the zoom or the document changed from outside.
     void refresh();
 
+    // The level search whose path and watched run are drawn over the map.
+    void showSearch(const SearchPanel* panel) { searchPanel = panel; }
+
     // The cell under the pointer, or {-1, -1} when the pointer is elsewhere.
     CellPosition hoveredCell() const { return hover; }
 
@@ -31,6 +37,8 @@ signals:
     void refused(const QString& why);
     void pointerMoved(int column, int row, int x, int y);
     void objectFieldsRequested(int index);
+    // The picker (middle button, or Alt with the left) chose this palette entry.
+    void toolPicked(int index);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -57,4 +65,5 @@ private:
     CellPosition lastCell{0, 0};
     QPoint grabOffset;          // pointer minus the moved object's position
     CellPosition hover{-1, -1};
+    const SearchPanel* searchPanel = nullptr;
 };

@@ -79,13 +79,14 @@ bool standsOnGround(const LevelDocument& doc, const PlacedPicture& box)
     return false;
 }
 
-// Rows above the ground surface that a jump from the ground reaches.
-constexpr int JUMP_ROWS = 4;
+// Rows above the ground surface that a player can reach: a jump (four rows)
+// from a ledge up to three rows above the ground.
+constexpr int REACH_ROWS = 7;
 
-// A column with nothing to stand on from the ground up to a jump's height.
+// A column with nothing to stand on from the ground up to the reach above.
 bool pitColumn(const LevelDocument& doc, int column)
 {
-    for (int r = GROUND_ROW - JUMP_ROWS; r < LEVEL_ROWS; ++r)
+    for (int r = GROUND_ROW - REACH_ROWS; r < LEVEL_ROWS; ++r)
         if (solid(doc, r, column))
             return false;
     return true;

@@ -48,7 +48,9 @@ std::vector<LevelProblem> proofProblems(const LevelProof& proof)
             y = p.y;
     const int row = std::clamp((y + 17) / 32, 0, LEVEL_ROWS - 1);
     const int column = std::clamp(r.furthestColumn, 0, LEVEL_COLUMNS - 1);
+    // By SearchCause, in its order.
     static const char* const why[] = {"", "掉进了坑里", "被敌人碰到", "被挡住，过不去", "三分钟内没有到达终点"};
+    static_assert(CAUSE_TIME == 4, "one reason for each cause");
     return {LevelProblem{"没有找到通关的路线：最远到第 " + std::to_string(column) + " 列（" + causeName(r.cause) +
                              "：" + why[r.cause] + "）。",
                          row, column, -1, false}};

@@ -41,10 +41,10 @@ struct Child {
     uint64_t key;
 };
 
-// The player hurt, dead or shrunk since `before`.
-bool hurtSince(const Player& before, const Player& now)
+// The player hurt, dead or shrunk since it had these lives and this form.
+bool hurtSince(int lives, PlayerForm form, const Player& now)
 {
-    return !now.alive || now.lives != before.lives || now.form != before.form;
+    return !now.alive || now.lives != lives || now.form != form;
 }
 
 SearchCause hurtCause(const Player& player)
@@ -92,13 +92,14 @@ struct Search {
     // of a frame, the only time that holding jump changes anything.
     bool playMove(int move, int n, int* reachedAt, bool* grounded)
     {
-        const Player before = play->player;
+        const int lives = play->player.lives;
+        const PlayerForm form = play->player.form;
         forgetLiveWorld(&base);
         *grounded = false;
         for (int f = 0; f < n; ++f) {
             *grounded = *grounded || (play->player.alive && !play->player.airborne);
             runPlayFrame(play.get(), moves[move]);
-            if (hurtSince(before, play->player)) {
+            if (hurtSince(lives, form, play->player)) {
                 if (play->player.worldX > bestDeathX) {
                     bestDeathX = play->player.worldX;
                     bestDeathCause = hurtCause(play->player);
@@ -155,7 +156,8 @@ int playRun(const std::string& levelText, const std::vector<PlayControls>& contr
     const int loaded = startPlay(play.get(), levelText);
     if (loaded != LEVEL_LOADED)
         return loaded;
-    const Player start = play->player;
+    const int startLives = play->player.lives;
+    const PlayerForm startForm = play->player.form;
     path->clear();
     path->reserve(controls.size());
     bool hurt = false;
@@ -163,7 +165,7 @@ int playRun(const std::string& levelText, const std::vector<PlayControls>& contr
     for (size_t f = 0; f < controls.size(); ++f) {
         early = early || play->goal.reached;
         runPlayFrame(play.get(), controls[f]);
-        hurt = hurt || hurtSince(start, play->player);
+        hurt = hurt || hurtSince(startLives, startForm, play->player);
         path->push_back(PathPoint{play->player.worldX, play->player.y});
     }
     *lives = play->player.lives;

@@ -8,6 +8,7 @@
 #include "mapView.h"
 #include "qtTranslations.h"
 #include "replayScript.h"
+#include "searchPanel.h"
 #include "userFolders.h"
 
 
@@ -25,6 +26,9 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QLabel>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -73,6 +77,18 @@ void pressButton(QWidget* modal, QMessageBox::StandardButton which)
     auto* box = qobject_cast<QMessageBox*>(modal);
     QVERIFY(box && box->button(which));
     QTest::mouseClick(box->button(which), Qt::LeftButton);
+}
+
+// Pixels of the map in (about) this colour: the search's path and marks.
+int pixelsLike(const QImage& image, QColor colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            count += qAbs(c.red() - colour.red()) + qAbs(c.green() - colour.green()) + qAbs(c.blue() - colour.blue()) < 30;
+        }
+    return count;
 }
 
 // Keeps a picture of a dialog under the build folder, to be looked at.
@@ -403,6 +419,96 @@ private slots:
             QVERIFY(window->document() == before);
             QCOMPARE(window->windowTitle(), title);
         }
+    }
+
+    void searchProvesALevelAndPlaysTheRunBack()
+    {
+        openWindow();
+        QVERIFY(window->openLevel(QByteArray(BRINKO_DIST_DIR "/maps/peboMap1.peboMap")));
+        auto* panel = window->findChild<SearchPanel*>(QStringLiteral("searchPanel"));
+        QVERIFY(panel);
+        auto* status = panel->findChild<QLabel*>(QStringLiteral("searchStatus"));
+        key(Qt::Key_F6);
+        QVERIFY(panel->searching());
+        QTRY_VERIFY_WITH_TIMEOUT(panel->proof() != nullptr, 120000);
+        QCOMPARE(panel->proof()->result.outcome, SEARCH_FINISHED);
+        QVERIFY2(status->text().contains(QStringLiteral("可以通关")), qPrintable(status->text()));
+        // The path is drawn over the map, along the ground at the start.
+        QVERIFY(pixelsLike(map->grab(QRect(0, 0, 40 * 32 * 2, 15 * 32 * 2)).toImage(), QColor(40, 220, 60)) > 200);
+        keepPicture(window.get(), QStringLiteral("searchFinished"));
+
+        // Watched at the game's speed, stopped at a frame that then stays.
+        QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("searchWatch")), Qt::LeftButton);
+        QVERIFY(panel->watched());
+        QTest::qWait(1500);
+        const int playing = panel->watchedFrame();
+        QVERIFY2(playing > 20 && playing < 120, qPrintable(QString::number(playing)));
+        QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("searchStop")), Qt::LeftButton);
+        const int stopped = panel->watchedFrame();
+        QTest::qWait(500);
+        QCOMPARE(panel->watchedFrame(), stopped);
+        QVERIFY(panel->watched()->player.worldX > 90);
+        keepPicture(window.get(), QStringLiteral("searchWatched"));
+
+        // A change of the level drops the result.
+        key(Qt::Key_1, Qt::ControlModifier);
+        key(Qt::Key_3);
+        drag(Qt::LeftButton, Qt::NoModifier, cell(170, 0), cell(170, 14)); // a wall before the goal
+        QVERIFY(!panel->proof());
+        QVERIFY(!panel->watched());
+
+        // A long search is cancelled while the window goes on.
+        key(Qt::Key_F6);
+        auto* bar = panel->findChild<QProgressBar*>(QStringLiteral("searchProgress"));
+        QTRY_VERIFY_WITH_TIMEOUT(bar->value() > 0, 60000);
+        QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("searchCancel")), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!panel->searching(), 10000);
+        QVERIFY(!panel->proof());
+        QVERIFY2(status->text().contains(QStringLiteral("取消")), qPrintable(status->text()));
+
+        // Searched to the end, the wall is named in the checks list with its place.
+        key(Qt::Key_F6);
+        QTRY_VERIFY_WITH_TIMEOUT(panel->proof() != nullptr, 120000);
+        QCOMPARE(panel->proof()->result.outcome, SEARCH_NOT_FINISHED);
+        auto* checks = window->findChild<QListWidget*>(QStringLiteral("checks"));
+        QVERIFY(!checks->findItems(QStringLiteral("最远到第 169 列（墙"), Qt::MatchContains).isEmpty());
+        keepPicture(window.get(), QStringLiteral("searchNotFinished"));
+
+        whenModal([](QWidget* box) { pressButton(box, QMessageBox::Discard); });
+        window->close();
+    }
+
+    void pickerChoosesWhatLiesUnderThePointer()
+    {
+        openWindow();
+        auto* palette = window->findChild<QListWidget*>(QStringLiteral("palette"));
+        QVERIFY(palette);
+        key(Qt::Key_1, Qt::ControlModifier);
+        key(Qt::Key_Q); // a low pipe, then a walker beside it
+        QTest::mouseClick(map, Qt::LeftButton, Qt::NoModifier, cell(20, 12));
+        key(Qt::Key_Z);
+        QTest::mouseClick(map, Qt::LeftButton, Qt::NoModifier, cell(30, 5)); // falls onto the ground
+        QCOMPARE(window->document().objects.back().y, 416 - 32);
+        key(Qt::Key_1);
+        const int first = palette->currentRow();
+        const struct {
+            QPoint at;
+            Qt::MouseButton button;
+            Qt::KeyboardModifiers modifiers;
+            const char* name; // of the palette entry chosen
+        } cases[] = {
+            {cell(21, 11), Qt::MiddleButton, Qt::NoModifier, "Q"},
+            {QPoint(30 * 32 + 10, 400), Qt::LeftButton, Qt::AltModifier, "Z"},
+            {cell(3, 14), Qt::MiddleButton, Qt::NoModifier, "4"},
+        };
+        for (const auto& c : cases) {
+            QTest::mouseClick(map, c.button, c.modifiers, c.at);
+            QVERIFY2(palette->currentItem()->text().startsWith(QLatin1String(c.name)),
+                     qPrintable(palette->currentItem()->text()));
+            QVERIFY(palette->currentRow() != first);
+        }
+        whenModal([](QWidget* box) { pressButton(box, QMessageBox::Discard); });
+        window->close();
     }
 
     void checksListShowsTheProblemsPlace()

@@ -149,10 +149,8 @@ namespace {
 // level is mended).
 TEST(LevelChecksTest, ShippedLevelsPassTheirChecks)
 {
-    // Planks that stop out of view of a player waiting at a pit's edge.
-    const std::map<std::string, std::string> knownFaults = {
-        {"peboMap7", "视野外"}, // the plank over the pit at column 90
-    };
+    // Level name and words of its problem, e.g. {"peboMap6", "视野外"}.
+    const std::map<std::string, std::string> knownFaults = {};
     for (int n = 1; n <= 8; ++n) {
         const std::string name = "peboMap" + std::to_string(n);
         std::string bytes;

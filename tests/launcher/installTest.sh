@@ -31,6 +31,10 @@ grep -q '<launchable type="desktop-id">com.zantor.brinko.desktop</launchable>' \
 grep -qx 'Exec=brinko-editor %f' "$prefix/share/applications/com.zantor.brinko.editor.desktop" \
   || fail "no desktop entry that runs brinko-editor"
 
+# levelsearch, beside the other programs, proves an installed level.
+[[ "$("$program/levelsearch" "$program/maps/peboMap1.peboMap")" == "finished in "* ]] \
+  || fail "the installed levelsearch does not finish maps/peboMap1.peboMap"
+
 # The installed command, run from a folder of the user's with a relative path.
 home="$prefix/home"
 mkdir -p "$home/levels"
