@@ -37,13 +37,13 @@ done
 mkdir "$work/contents"
 dpkg-deb -x "$deb" "$work/contents"
 contents="$work/contents/usr"
-for file in lib/brinko/pebo lib/brinko/launcher lib/brinko/editor lib/brinko/maps/peboMap8.peboMap \
+for file in lib/brinko/pebo lib/brinko/launcher lib/brinko/editor lib/brinko/levelsearch lib/brinko/maps/peboMap8.peboMap \
   lib/brinko/bmps/begin.bmp lib/brinko/sounds/bg.wav lib/brinko/defaultGameHtml.htm lib/brinko/brinko.png \
   share/icons/hicolor/128x128/apps/brinko.png; do
   [[ -f "$contents/$file" ]] || fail "the package has no /usr/$file"
 done
 # Every command, and the game itself, has its manual page.
-for command in pebo $(ls "$contents/bin"); do
+for command in pebo levelsearch $(ls "$contents/bin"); do
   compgen -G "$contents/share/man/man[1-9]/$command.[1-9].gz" >/dev/null || fail "no manual page for $command"
 done
 for entry in "$contents"/share/applications/*.desktop; do
