@@ -119,10 +119,10 @@ TEST_F(FramePictures, ReleasedItemsShowTheirKindsPictureAndMoveOffAtTheItemSpeed
     EXPECT_EQ(slots.size(), 2u) << "the two kinds show different pictures";
 }
 
-class LevelEnds : public ActorTest {};
+class LevelEdges : public ActorTest {};
 
 // At the level's left end a released item stops on x 0 and turns right.
-TEST_F(LevelEnds, AnItemAtTheLeftEndStopsOnItAndTurnsRight)
+TEST_F(LevelEdges, AnItemAtTheLeftEndStopsOnItAndTurnsRight)
 {
     ground();
     setCell(9, 0, 205);
@@ -138,6 +138,24 @@ TEST_F(LevelEnds, AnItemAtTheLeftEndStopsOnItAndTurnsRight)
     EXPECT_EQ(item.dir, 1);
     updateItems(&itemTable, &levelMap);
     EXPECT_EQ(item.x, ITEM_SPEED);
+}
+
+// A shot falling into a pit is gone once below the picture (y past 480),
+// not while its top is still on the last line.
+TEST_F(LevelEdges, AShotFallingIntoAPitIsGoneBelowThePicture)
+{
+    player.shotAllowance = 1;
+    fireShot(&shotTable, &player);
+    Shot& shot = shotTable.shots[0];
+    ASSERT_TRUE(shot.active);
+    shot.x = 100;
+    shot.y = 479;
+    shot.vy = 0; // falls 1 in the next step, 2 in the one after
+    updateShots(&shotTable, 1, &levelMap);
+    EXPECT_EQ(shot.y, 480);
+    EXPECT_TRUE(shot.active);
+    updateShots(&shotTable, 1, &levelMap);
+    EXPECT_FALSE(shot.active);
 }
 
 TEST_F(FramePictures, AShotIsThePictureItShows)
