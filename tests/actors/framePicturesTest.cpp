@@ -119,10 +119,12 @@ TEST_F(FramePictures, ReleasedItemsShowTheirKindsPictureAndMoveOffAtTheItemSpeed
     EXPECT_EQ(slots.size(), 2u) << "the two kinds show different pictures";
 }
 
-class LevelEdges : public ActorTest {};
+// The edges of the rules: the ends of the level and of the picture, the
+// first and last frame of each range.
+class RuleEdges : public ActorTest {};
 
 // At the level's left end a released item stops on x 0 and turns right.
-TEST_F(LevelEdges, AnItemAtTheLeftEndStopsOnItAndTurnsRight)
+TEST_F(RuleEdges, AnItemAtTheLeftEndStopsOnItAndTurnsRight)
 {
     ground();
     setCell(9, 0, 205);
@@ -142,7 +144,7 @@ TEST_F(LevelEdges, AnItemAtTheLeftEndStopsOnItAndTurnsRight)
 
 // A shot falling into a pit is gone once below the picture (y past 480),
 // not while its top is still on the last line.
-TEST_F(LevelEdges, AShotFallingIntoAPitIsGoneBelowThePicture)
+TEST_F(RuleEdges, AShotFallingIntoAPitIsGoneBelowThePicture)
 {
     player.shotAllowance = 1;
     fireShot(&shotTable, &player);
@@ -156,6 +158,24 @@ TEST_F(LevelEdges, AShotFallingIntoAPitIsGoneBelowThePicture)
     EXPECT_TRUE(shot.active);
     updateShots(&shotTable, 1, &levelMap);
     EXPECT_FALSE(shot.active);
+}
+
+// A shot flies the way the player's frame faces: frames 0-5 and 12-17
+// (small and big) face right, 6-11 and 18-23 left; the edges of each range.
+TEST_F(RuleEdges, AShotFliesTheWayThePlayersFrameFaces)
+{
+    const struct {
+        int frame;
+        bool right;
+    } frames[] = {{0, true}, {5, true}, {6, false}, {11, false}, {12, true}, {17, true}, {18, false}, {23, false}};
+    for (const auto& f : frames) {
+        shotTable = newShotTable();
+        player.shotAllowance = 1;
+        player.frame = f.frame;
+        fireShot(&shotTable, &player);
+        ASSERT_TRUE(shotTable.shots[0].active) << "frame " << f.frame;
+        EXPECT_EQ(shotTable.shots[0].vx > 0, f.right) << "frame " << f.frame;
+    }
 }
 
 TEST_F(FramePictures, AShotIsThePictureItShows)
