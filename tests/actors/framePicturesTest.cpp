@@ -178,6 +178,16 @@ TEST_F(RuleEdges, AShotFliesTheWayThePlayersFrameFaces)
     }
 }
 
+// A player reset while in the air stands at the start and can jump at once.
+TEST_F(RuleEdges, AResetPlayerStandsAndJumpsAtOnce)
+{
+    ground();
+    player.airborne = true;
+    resetPlayer(&player, &levelMap, PLAYER_RESET_GAME);
+    steerPlayer(&player, &shotTable, PlayControls{false, false, true, false});
+    EXPECT_EQ(player.vy, PLAYER_JUMP_SPEED);
+}
+
 TEST_F(FramePictures, AShotIsThePictureItShows)
 {
     player.shotAllowance = 1;
