@@ -119,10 +119,12 @@ TEST_F(FramePictures, ReleasedItemsShowTheirKindsPictureAndMoveOffAtTheItemSpeed
     EXPECT_EQ(slots.size(), 2u) << "the two kinds show different pictures";
 }
 
-class LevelEnds : public ActorTest {};
+// The edges of the rules: the ends of the level and of the picture, the
+// first and last frame of each range.
+class RuleEdges : public ActorTest {};
 
 // At the level's left end a released item stops on x 0 and turns right.
-TEST_F(LevelEnds, AnItemAtTheLeftEndStopsOnItAndTurnsRight)
+TEST_F(RuleEdges, AnItemAtTheLeftEndStopsOnItAndTurnsRight)
 {
     ground();
     setCell(9, 0, 205);
@@ -138,6 +140,52 @@ TEST_F(LevelEnds, AnItemAtTheLeftEndStopsOnItAndTurnsRight)
     EXPECT_EQ(item.dir, 1);
     updateItems(&itemTable, &levelMap);
     EXPECT_EQ(item.x, ITEM_SPEED);
+}
+
+// A shot falling into a pit is gone once below the picture (y past 480),
+// not while its top is still on the last line.
+TEST_F(RuleEdges, AShotFallingIntoAPitIsGoneBelowThePicture)
+{
+    player.shotAllowance = 1;
+    fireShot(&shotTable, &player);
+    Shot& shot = shotTable.shots[0];
+    ASSERT_TRUE(shot.active);
+    shot.x = 100;
+    shot.y = 479;
+    shot.vy = 0; // falls 1 in the next step, 2 in the one after
+    updateShots(&shotTable, 1, &levelMap);
+    EXPECT_EQ(shot.y, 480);
+    EXPECT_TRUE(shot.active);
+    updateShots(&shotTable, 1, &levelMap);
+    EXPECT_FALSE(shot.active);
+}
+
+// A shot flies the way the player's frame faces: frames 0-5 and 12-17
+// (small and big) face right, 6-11 and 18-23 left; the edges of each range.
+TEST_F(RuleEdges, AShotFliesTheWayThePlayersFrameFaces)
+{
+    const struct {
+        int frame;
+        bool right;
+    } frames[] = {{0, true}, {5, true}, {6, false}, {11, false}, {12, true}, {17, true}, {18, false}, {23, false}};
+    for (const auto& f : frames) {
+        shotTable = newShotTable();
+        player.shotAllowance = 1;
+        player.frame = f.frame;
+        fireShot(&shotTable, &player);
+        ASSERT_TRUE(shotTable.shots[0].active) << "frame " << f.frame;
+        EXPECT_EQ(shotTable.shots[0].vx > 0, f.right) << "frame " << f.frame;
+    }
+}
+
+// A player reset while in the air stands at the start and can jump at once.
+TEST_F(RuleEdges, AResetPlayerStandsAndJumpsAtOnce)
+{
+    ground();
+    player.airborne = true;
+    resetPlayer(&player, &levelMap, PLAYER_RESET_GAME);
+    steerPlayer(&player, &shotTable, PlayControls{false, false, true, false});
+    EXPECT_EQ(player.vy, PLAYER_JUMP_SPEED);
 }
 
 TEST_F(FramePictures, AShotIsThePictureItShows)
