@@ -32,14 +32,10 @@ std::string baseName(const std::string& path)
 
 int loadPictures()
 {
-    int (*const steps[])() = {LoadBackground,    LoadPanel,       LoadTileBitmaps, LoadDecorationBitmaps,
-                              LoadPlayerBitmaps, LoadEnemyBitmaps, LoadItemBitmaps, LoadShotBitmap,
-                              LoadEffectBitmaps, LoadGoalBitmap};
-    for (auto step : steps)
-        if (step() != 0) {
-            std::fprintf(stderr, "playFrameBench: cannot load %s\n", CatalogueFailedPath().c_str());
-            return -1;
-        }
+    if (LoadPictureGroups(GROUP_BACKGROUND, GROUP_LAST) != 0) {
+        std::fprintf(stderr, "playFrameBench: cannot load %s\n", CatalogueFailedPath().c_str());
+        return -1;
+    }
     return 0;
 }
 

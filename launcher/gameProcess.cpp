@@ -1,11 +1,7 @@
 #include "gameProcess.h"
 
-#include <QDir>
-#include <QFile>
-
 #include <cerrno>
 #include <csignal>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <spawn.h>
@@ -16,47 +12,49 @@ extern char** environ;
 
 namespace {
 
-// How much of a game's standard error is kept, and how many of its last
-// lines a failure shows (the game's own word comes last, after any
-// complaints of the libraries below it).
-const qint64 REPORT_LIMIT = 16384;
+// How many of the last lines a failure shows (the game's own word comes
+// last, after any complaints of the libraries below it), and at most how
+// many bytes of them.
 const int REPORT_LINES = 6;
+const qsizetype REPORT_BYTES = 2048;
 
-int newErrorFile()
-{
-    QByteArray pattern = QFile::encodeName(QDir::tempPath()) + "/brinkoGame.XXXXXX";
-    int file = mkostemp(pattern.data(), O_CLOEXEC);
-    if (file >= 0)
-        unlink(pattern.constData());
-    return file;
-}
+// A pipe a noisy game does not fill between two polls.
+const int PIPE_BYTES = 1 << 20;
 
-QByteArray readFrom(int file, qint64 limit)
+void keepEnd(QByteArray* tail, const char* bytes, qsizetype count)
 {
-    QByteArray text(limit, '\0');
-    qint64 total = 0;
-    while (total < limit) {
-        ssize_t got = pread(file, text.data() + total, limit - total, total);
-        if (got <= 0)
-            break;
-        total += got;
+    if (count >= GAME_ERROR_KEPT) {
+        *tail = QByteArray(bytes + count - GAME_ERROR_KEPT, GAME_ERROR_KEPT);
+        return;
     }
-    text.truncate(total);
-    return text;
+    const qsizetype overflow = tail->size() + count - GAME_ERROR_KEPT;
+    if (overflow > 0)
+        tail->remove(0, overflow);
+    tail->append(bytes, count);
 }
 
-// Copies what the game wrote so far to the launcher's standard error and
-// closes the file; returns that text.
-QByteArray forwardErrorFile(GameProcess* game)
+// Everything waiting in the pipe: passed on and its end kept.
+void drainErrorPipe(GameProcess* game)
 {
-    if (game->errorFile < 0)
-        return QByteArray();
-    QByteArray text = readFrom(game->errorFile, REPORT_LIMIT);
-    if (!text.isEmpty())
-        (void)!write(STDERR_FILENO, text.constData(), text.size());
-    close(game->errorFile);
-    game->errorFile = -1;
-    return text;
+    // A bounded share per call, so that a writer that never stops (a
+    // program the game started) cannot hold the launcher here.
+    char chunk[65536];
+    for (int round = 0; round < 32 && game->errorPipe >= 0; ++round) {
+        ssize_t got = read(game->errorPipe, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return;  // empty for now (EAGAIN), or every writer is gone
+        (void)!write(STDERR_FILENO, chunk, static_cast<size_t>(got));
+        keepEnd(&game->errorTail, chunk, got);
+    }
+}
+
+void closeErrorPipe(GameProcess* game)
+{
+    if (game->errorPipe >= 0)
+        close(game->errorPipe);
+    game->errorPipe = -1;
 }
 
 QByteArray lastLines(const QByteArray& text, int count)
@@ -64,7 +62,8 @@ QByteArray lastLines(const QByteArray& text, int count)
     qsizetype start = text.size();
     for (int i = 0; i < count && start > 0; ++i)
         start = text.lastIndexOf('\n', start - 1);
-    return start <= 0 ? text : text.mid(start + 1);
+    QByteArray lines = start <= 0 ? text : text.mid(start + 1);
+    return lines.size() > REPORT_BYTES ? "…" + lines.right(REPORT_BYTES) : lines;
 }
 
 QString statusText(int status)
@@ -79,20 +78,26 @@ QString statusText(int status)
 GameProcess startGameProcess(const QByteArray& program, const QByteArray& argument, QString* failure)
 {
     GameProcess game;
-    game.errorFile = newErrorFile();
+    int ends[2];
+    bool piped = pipe2(ends, O_CLOEXEC) == 0;
+    if (piped) {
+        game.errorPipe = ends[0];
+        fcntl(ends[0], F_SETFL, O_NONBLOCK);
+        fcntl(ends[0], F_SETPIPE_SZ, PIPE_BYTES);  // a smaller pipe still works
+    }
+    std::signal(SIGPIPE, SIG_IGN);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    if (game.errorFile >= 0)
-        posix_spawn_file_actions_adddup2(&actions, game.errorFile, STDERR_FILENO);
+    if (piped)
+        posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
     // The game gets a session of its own, no blocked signals, and the
-    // default action for the signals a web engine ignores in its process.
+    // default action for SIGCHLD, which a web engine ignores in its process.
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     sigset_t none, defaults;
     sigemptyset(&none);
     sigemptyset(&defaults);
-    sigaddset(&defaults, SIGPIPE);
     sigaddset(&defaults, SIGCHLD);
     posix_spawnattr_setsigmask(&attributes, &none);
     posix_spawnattr_setsigdefault(&attributes, &defaults);
@@ -104,8 +109,10 @@ GameProcess startGameProcess(const QByteArray& program, const QByteArray& argume
     int error = posix_spawn(&pid, programCopy.constData(), &actions, &attributes, argv, environ);
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
+    if (piped)
+        close(ends[1]);
     if (error != 0) {
-        forwardErrorFile(&game);
+        closeErrorPipe(&game);
         *failure = QString::fromLocal8Bit(std::strerror(error));
         return game;
     }
@@ -115,6 +122,7 @@ GameProcess startGameProcess(const QByteArray& program, const QByteArray& argume
 
 GameStatus pollGameProcess(GameProcess* game, QString* report)
 {
+    drainErrorPipe(game);
     if (game->pid < 0)
         return GAME_ENDED;
     int status = 0;
@@ -122,15 +130,14 @@ GameStatus pollGameProcess(GameProcess* game, QString* report)
     if (ended == 0 || (ended < 0 && errno == EINTR))
         return GAME_RUNNING;
     game->pid = -1;
-    QByteArray text = forwardErrorFile(game).trimmed();
+    // What it wrote last is in the pipe by now, unless a program it started
+    // keeps writing there; that is not waited for.
+    drainErrorPipe(game);
+    closeErrorPipe(game);
     if (ended > 0 && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
+        QByteArray text = game->errorTail.trimmed();
         *report = text.isEmpty() ? statusText(status) : QString::fromLocal8Bit(lastLines(text, REPORT_LINES));
         return GAME_FAILED;
     }
     return GAME_ENDED;
-}
-
-void stopWatchingGame(GameProcess* game)
-{
-    forwardErrorFile(game);
 }

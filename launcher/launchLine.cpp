@@ -1,10 +1,14 @@
 #include "launchLine.h"
 
+#include "screenLayout.h"
+
 const QString windowClassBase = QStringLiteral("ZANTORPEBOWINCLASS");
 
 QByteArray buildLaunchLine(const QByteArray& exeDir, const QByteArray& level, const QString& className, int modeIndex)
 {
-    return exeDir + '*' + level + '*' + className.toLatin1() + '*' + QByteArray::number(modeIndex) + '*';
+    const bool known = modeIndex >= 0 && modeIndex < LAUNCH_MODE_COUNT;
+    const char digit = LAUNCH_MODE_DIGITS[known ? modeIndex : LAUNCH_FULL_SCREEN_32];
+    return exeDir + '*' + level + '*' + className.toLatin1() + '*' + digit + '*';
 }
 
 bool fitsLaunchLine(const QByteArray& fileName)

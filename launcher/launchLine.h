@@ -10,8 +10,10 @@
 // "ZANTORPEBOWINCLASS": the start count is appended for each started game.
 extern const QString windowClassBase;
 
-// exeDir*level*className*modeIndex* : the one argument the game splits. The
-// folder and the level are file names, passed on byte for byte.
+// exeDir*level*className*modeDigit* : the one argument the game splits, with
+// the digit of launch mode `modeIndex` (screenLayout.h; full screen at 32
+// bits for an index it does not know). The folder and the level are file
+// names, passed on byte for byte.
 QByteArray buildLaunchLine(const QByteArray& exeDir, const QByteArray& level, const QString& className, int modeIndex);
 
 // A file name can travel on the game's line only when it holds no "*".

@@ -3,7 +3,11 @@
 #include "closeGameWindows.h"
 #include "fileNameBytes.h"
 #include "launchLine.h"
+#include "levelTab.h"
+#include "pictureFiles.h"
 #include "publisherPages.h"
+#include "screenLayout.h"
+#include "userFolders.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -17,6 +21,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QProcess>
+#include <QQuickWidget>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -39,7 +44,6 @@ const int GAME_CHECK_MS = 200;
 
 // The local page of each tab and the online page that may replace it.
 const char* const LOCAL_PAGES[3] = {"defaultGameHtml.htm", "defaultMobileHtml.htm", "defaultSongHtml.htm"};
-const char* const ONLINE_PAGES[3] = {"/club/softIndex.htm", "/club/softMobileGame.htm", "/club/softMobileSong.htm"};
 
 // Pictures made for the launcher, in the program folder.
 const char* const PICTURE_FILE = "launcherPicture.jpg";
@@ -170,8 +174,10 @@ TmainForm::TmainForm()
     auto* columns = new QGridLayout(RadioGroup1);
     columns->setContentsMargins(8, 0, 8, 0);
     radioItems = new QButtonGroup(RadioGroup1);
-    const QString items[3] = {QStringLiteral("全屏模式(32位色彩)"), QStringLiteral("全屏模式(16位色彩)"), QStringLiteral("窗口模式")};
-    for (int i = 0; i < 3; ++i) {
+    // In the order of the launch modes (screenLayout.h).
+    const QString items[LAUNCH_MODE_COUNT] = {QStringLiteral("全屏模式(32位色彩)"), QStringLiteral("全屏模式(16位色彩)"),
+                                              QStringLiteral("窗口模式")};
+    for (int i = 0; i < LAUNCH_MODE_COUNT; ++i) {
         auto* item = new QRadioButton(items[i], RadioGroup1);
         radioItems->addButton(item, i);
         columns->addWidget(item, 0, i);
@@ -186,27 +192,22 @@ TmainForm::TmainForm()
     for (int tab = 0; tab < 3; ++tab) {
         QWidget* sheet = new QWidget;
         sheet->setObjectName(QStringLiteral("TabSheet%1").arg(tab + 1));
-        // The online view lies behind and is not in the layout; the local
-        // view fills the sheet until the online page replaces it.
-        onlineViews[tab] = webView(sheet, QStringLiteral("CppWebBrowser%1").arg(tab + 1));
-        onlineViews[tab]->setGeometry(0, 0, 0, 0);
-        localViews[tab] = webView(sheet, QStringLiteral("CppWebBrowser%1%2").arg(tab + 1).arg(1));
         auto* fill = new QVBoxLayout(sheet);
         fill->setContentsMargins(0, 0, 0, 0);
-        fill->addWidget(localViews[tab]);
         PageControl1->addTab(sheet, tabTitles[tab]);
         tabSheets[tab] = sheet;
-
-        connect(localViews[tab], &QWebEngineView::loadFinished, this, [this, tab] { localDocumentComplete(tab); });
-        connect(onlineViews[tab], &QWebEngineView::loadFinished, this, [this, tab](bool ok) { onlineLoadFinished(tab, ok); });
-        connect(onlineViews[tab], &QWebEngineView::titleChanged, this, [this, tab](const QString& title) {
-            // Until a document has a title of its own, the view reports its
-            // address as the title; that is not the page's title.
-            if (!titleIsAddress(title, onlineViews[tab]->url()))
-                onlineTitleChange(tab, title);
-        });
     }
+    levelTab = new LevelTab;
+    PageControl1->addTab(levelTab, QStringLiteral("关卡"));
+    connect(levelTab, &LevelTab::levelChosen, this, &TmainForm::setCurrentLevel);
+    connect(levelTab, &LevelTab::levelStarted, this, [this](const QByteArray& level) {
+        setCurrentLevel(level);
+        launchGame(currentLevel);
+    });
     PageControl1->setCurrentIndex(0);
+    // A tab's web views are made when it is first shown: each view costs a
+    // page in a web-engine process.
+    connect(PageControl1, &QTabWidget::currentChanged, this, &TmainForm::createPages);
 
     openDialog = new QFileDialog(this);
     openDialog->setObjectName(QStringLiteral("openDialog"));
@@ -216,6 +217,12 @@ TmainForm::TmainForm()
     // Qt's own dialog, which speaks the launcher's language through Qt's
     // translations whatever the desktop's dialogs speak.
     openDialog->setOption(QFileDialog::DontUseNativeDialog);
+
+    // The web views draw through OpenGL, and a window shown for plain
+    // drawing is made anew (a new X window) when the first of them comes:
+    // with a widget that draws through OpenGL from the start, it stays one.
+    auto* openGlFromTheStart = new QQuickWidget(this);
+    openGlFromTheStart->setGeometry(0, 0, 0, 0);
 
     gameTimer = new QTimer(this);
     gameTimer->setInterval(GAME_CHECK_MS);
@@ -233,17 +240,13 @@ void TmainForm::FormCreate(const QString& programFolder, const QByteArray& first
     currentLevel = QFile::encodeName(exeDir) + "maps/peboMap1.peboMap";
     showCurrentLevel();
     openDialog->setDirectory(exeDir + QStringLiteral("maps"));
-    Image1->setPixmap(QPixmap(exeDir + QString::fromLatin1(PICTURE_FILE)));
-    setWindowIcon(QIcon(exeDir + QString::fromLatin1(ICON_FILE)));
+    Image1->setPixmap(pictureFile(exeDir + QString::fromLatin1(PICTURE_FILE)));
+    setWindowIcon(QIcon(pictureFile(exeDir + QString::fromLatin1(ICON_FILE))));
 
-    // The online views were made 0 x 0 and the link labels 80 and 90 wide
-    // with the controls.
-    for (int tab = 0; tab < 3; ++tab)
-        localViews[tab]->load(QUrl::fromLocalFile(exeDir + QString::fromLatin1(LOCAL_PAGES[tab])));
+    levelTab->setFolders(exeDir, QFile::decodeName(QByteArray::fromStdString(userDataFolder())));
 
     if (!firstArgument.isEmpty()) {
-        currentLevel = firstArgument;
-        showCurrentLevel();
+        setCurrentLevel(firstArgument);
         launchGame(currentLevel);
     }
 }
@@ -251,6 +254,9 @@ void TmainForm::FormCreate(const QString& programFolder, const QByteArray& first
 void TmainForm::FormShow()
 {
     resize(FORM_WIDTH, FORM_HEIGHT);
+    // The web engine starts with the first view, which takes a while: the
+    // window is up first.
+    QTimer::singleShot(0, this, [this] { createPages(PageControl1->currentIndex()); });
 }
 
 void TmainForm::FormResize()
@@ -271,10 +277,8 @@ void TmainForm::FormClose()
 {
     checkGames();
     for (StartedGame& game : startedGames) {
-        if (!game.running)
-            continue;
-        stopWatchingGame(&game.process);
-        closeWindowsOfClass(game.className, game.process.pid);
+        if (game.running)
+            closeWindowsOfClass(game.className, game.process.pid);
     }
 }
 
@@ -314,11 +318,12 @@ void TmainForm::checkGames()
         if (!game.running)
             continue;
         bool watched = clock.elapsed() < game.watchUntil;
-        if (!watched)
-            stopWatchingGame(&game.process);
         QString report;
         GameStatus status = pollGame(&game.process, &report);
         game.running = status == GAME_RUNNING;
+        // A game that ended may have passed its level.
+        if (!game.running)
+            levelTab->refresh();
         anyRunning = anyRunning || game.running;
         // The box waits for the user while this check may run again; the
         // record is up to date before it opens.
@@ -344,9 +349,14 @@ void TmainForm::SpeedButton3Click()
     QString chosen = chooseLevelFile();
     if (chosen.isEmpty())
         return;
-    currentLevel = chosenFileBytes(chosen);
-    showCurrentLevel();
+    setCurrentLevel(chosenFileBytes(chosen));
     launchGame(currentLevel);
+}
+
+void TmainForm::setCurrentLevel(const QByteArray& level)
+{
+    currentLevel = level;
+    showCurrentLevel();
 }
 
 void TmainForm::EditorButtonClick()
@@ -358,16 +368,49 @@ void TmainForm::EditorButtonClick()
 
 void TmainForm::Label3Click()
 {
-    openAddress(webSiteBase + QStringLiteral("/scene/sceneC.asp?method=listByType&type=4&page=1"));
+    openAddress(webSiteBase + QString::fromLatin1(PAGE_SCENE_LIST));
 }
 
 void TmainForm::Label4Click()
 {
-    openAddress(webSiteBase + QStringLiteral("/club/makeScene.asp?type=1"));
+    openAddress(webSiteBase + QString::fromLatin1(PAGE_MAKE_SCENE));
+}
+
+// The local and the online view of a page tab, the local one loading its
+// page; the online view lies behind and is not in the layout: the local view
+// fills the sheet until the online page replaces it.
+void TmainForm::createPages(int tab)
+{
+    if (tab < 0 || tab >= 3 || pagesMade[tab])
+        return;
+    pagesMade[tab] = true;
+    QWidget* sheet = tabSheets[tab];
+    onlineViews[tab] = webView(sheet, QStringLiteral("CppWebBrowser%1").arg(tab + 1));
+    onlineViews[tab]->setGeometry(0, 0, 0, 0);
+    localViews[tab] = webView(sheet, QStringLiteral("CppWebBrowser%1%2").arg(tab + 1).arg(1));
+    sheet->layout()->addWidget(localViews[tab]);
+
+    connect(localViews[tab], &QWebEngineView::loadFinished, this, [this, tab] { localDocumentComplete(tab); });
+    connect(onlineViews[tab], &QWebEngineView::loadFinished, this, [this, tab](bool ok) { onlineLoadFinished(tab, ok); });
+    QWebEngineView* online = onlineViews[tab];
+    connect(online, &QWebEngineView::titleChanged, this, [this, tab, online](const QString& title) {
+        // Until a document has a title of its own, the view reports its
+        // address as the title; that is not the page's title.
+        if (!titleIsAddress(title, online->url()))
+            onlineTitleChange(tab, title);
+    });
+    const QString page = exeDir + QString::fromLatin1(LOCAL_PAGES[tab]);
+    if (isReadablePage(page))
+        localViews[tab]->load(QUrl::fromLocalFile(page));
+    else
+        localDocumentComplete(tab);  // an empty page; the online one may still come
+    localViews[tab]->show();
 }
 
 void TmainForm::localDocumentComplete(int tab)
 {
+    if (!onlineViews[tab])
+        return;  // its online page failed or replaced it
     onlineLoadState[tab] = 0;
     onlineViews[tab]->load(QUrl(webSiteBase + QString::fromLatin1(ONLINE_PAGES[tab])));
 }
@@ -386,26 +429,37 @@ void TmainForm::onlineLoadFinished(int tab, bool ok)
 {
     onlineLoadState[tab] = ok ? 1 : -1;
     // An error page's title must never count as the page's own.
-    if (!ok)
+    if (!ok) {
         firstTitle[tab].clear();
+        // Never shown: the view goes, and with it its renderer process.
+        dropView(&onlineViews[tab]);
+    }
     if (ok && titleReplacesLocalPage(firstTitle[tab]))
         replaceLocalView(tab);
 }
 
+void TmainForm::dropView(QWebEngineView** view)
+{
+    if (!*view)
+        return;
+    (*view)->hide();
+    (*view)->deleteLater();
+    *view = nullptr;
+}
+
 void TmainForm::replaceLocalView(int tab)
 {
-    if (replaced[tab])
+    if (replaced[tab] || !onlineViews[tab] || !localViews[tab])
         return;
     replaced[tab] = true;
     QWebEngineView* local = localViews[tab];
     QWebEngineView* online = onlineViews[tab];
     // The online view takes the local view's place in the sheet's layout,
-    // so it also follows later size changes; the local view shrinks to
-    // nothing.
+    // so it also follows later size changes; the local view goes.
     tabSheets[tab]->layout()->replaceWidget(local, online);
     online->setGeometry(local->geometry());
     online->raise();
-    local->setGeometry(0, 0, 0, 0);
+    dropView(&localViews[tab]);
 }
 
 // Label2 reaches to the form's right edge. A level path too long for it

@@ -1,7 +1,8 @@
 // TmainForm: the launcher's one window. The upper panel chooses a level and a
-// display mode and starts the game; the tabs below show the publisher's
+// display mode and starts the game; three tabs below show the publisher's
 // pages, first from local files, then online once a page proves itself by a
-// long enough title. Closing the form closes every game it started.
+// long enough title, and the fourth lists the levels with the player's
+// record. Closing the form closes every game it started.
 #pragma once
 
 #include "gameProcess.h"
@@ -18,6 +19,7 @@ class QButtonGroup;
 class QFileDialog;
 class QGroupBox;
 class QLabel;
+class LevelTab;
 class QTabWidget;
 class QTimer;
 class QToolButton;
@@ -64,6 +66,8 @@ public:
     void SpeedButton2Click();
     void SpeedButton3Click();
     void EditorButtonClick(); // "关卡编辑器": the level editor from the program folder
+    // The level that "开始游戏" starts, as "选择关卡..." and the level list choose it.
+    void setCurrentLevel(const QByteArray& level);
     void Label3Click();
     void Label4Click();
 
@@ -72,6 +76,9 @@ public:
     void localDocumentComplete(int tab);
     void onlineTitleChange(int tab, const QString& title);
     void onlineLoadFinished(int tab, bool ok);
+    // The views of page tab 0 to 2, once: when the tab is first shown, or
+    // for the tab shown at start just after the window is.
+    void createPages(int tab);
 
     QString exeDir;
     QByteArray currentLevel;
@@ -96,9 +103,13 @@ public:
     QButtonGroup* radioItems;
     QTabWidget* PageControl1;
     std::array<QWidget*, 3> tabSheets;
-    std::array<QWebEngineView*, 3> localViews;   // CppWebBrowser11, 21, 31
-    std::array<QWebEngineView*, 3> onlineViews;  // CppWebBrowser1, 2, 3
+    // Made when their tab is first shown (createPages), null before; a view
+    // that will never be shown again (the local one replaced, the online one
+    // failed) is deleted and its pointer null.
+    std::array<QWebEngineView*, 3> localViews{};   // CppWebBrowser11, 21, 31
+    std::array<QWebEngineView*, 3> onlineViews{};  // CppWebBrowser1, 2, 3
     QFileDialog* openDialog;
+    LevelTab* levelTab;  // the fourth tab, "关卡"
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -110,12 +121,14 @@ private:
     void showCurrentLevel();
     void checkGames();
     void replaceLocalView(int tab);
+    void dropView(QWebEngineView** view);  // deleted later; the pointer cleared now
 
     // Per online view: -1 load failed, 0 loading, 1 loaded; and the first
     // title waiting for a successful load.
     std::array<int, 3> onlineLoadState{};
     std::array<QString, 3> firstTitle;
     std::array<bool, 3> replaced{};
+    std::array<bool, 3> pagesMade{};
 
     QTimer* gameTimer;  // runs while started games are running
     QElapsedTimer clock;

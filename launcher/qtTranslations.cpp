@@ -11,8 +11,8 @@ bool installQtChineseTranslations(QCoreApplication* application)
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     auto* translator = new QTranslator(application);
     if (!translator->load(QStringLiteral("qtbase_zh_CN"), folder) || !application->installTranslator(translator)) {
-        std::fprintf(stderr, "launcher: Qt's Chinese translations (qtbase_zh_CN) are not in %s\n",
-            qPrintable(folder));
+        std::fprintf(stderr, "%s: Qt's Chinese translations (qtbase_zh_CN) are not in %s\n",
+            qPrintable(QCoreApplication::applicationName()), qPrintable(folder));
         delete translator;
         return false;
     }

@@ -1,12 +1,9 @@
-// What the editor window and its map share: the document with its history,
-// the chosen palette entry, the selection and the view settings.
+// What the editor window and its map share besides the document: the chosen
+// palette entry, the selection and the view settings.
 #pragma once
 #include "clipboard.h"
-#include "editHistory.h"
 
 struct EditorSession {
-    LevelDocument doc = newLevelDocument();
-    EditHistory history;
     int tool = 0;               // index into paletteEntries()
     int selectedObject = -1;    // index into doc.objects, or -1
     bool hasRegion = false;     // a marked rectangle of cells (for copying)

@@ -1,39 +1,44 @@
 #include "editorWindow.h"
 
-#include "backupFile.h"
+#include "searchPanel.h"
+
 #include "catalogue.h"
+#include "enemies.h"
+#include "fileAccess.h"
+#include "fileNameBytes.h"
 #include "gameLayout.h"
 #include "launchLine.h"
+#include "leftovers.h"
 #include "levelChecks.h"
-#include "levelLoader.h"
 #include "mapView.h"
 #include "objectEdits.h"
 #include "objectFields.h"
 #include "overviewStrip.h"
 #include "palette.h"
+#include "userFolders.h"
 
-#include <QAction>
 #include <QAbstractButton>
-#include <QApplication>
+#include <QAction>
 #include <QCloseEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QDockWidget>
 #include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
-#include <QStringDecoder>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -41,21 +46,16 @@
 namespace {
 
 constexpr int RECENT_LIMIT = 8;
-constexpr int BACKUP_DELAY_MS = 2000; // after the last change
+constexpr int GAME_POLL_MS = 200;
+constexpr int GAME_WATCH_POLLS = 25; // a game that fails within 5 s is reported
 const char* const TEST_CLASS_BASE = "ZANTORPEBOEDITOR";
 const char* const FILE_FILTER = "Brinko 关卡 (*.peboMap);;所有文件 (*)";
+const char* const LEVEL_ENDING = ".peboMap";
 
-// Caption bytes as the game shows them: UTF-8 when they are valid UTF-8,
-// else GBK.
+// Caption bytes as the game shows them.
 QString captionText(const std::string& bytes)
 {
-    const QByteArray raw = QByteArray::fromStdString(bytes);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(raw);
-    if (!utf8.hasError())
-        return text;
-    QStringDecoder gbk("GBK");
-    return gbk.isValid() ? QString(gbk(raw)) : QString::fromLatin1(raw);
+    return QString::fromStdString(captionAsUtf8(bytes));
 }
 
 // What the caption field may hold: no section marks or line breaks, at most
@@ -70,36 +70,56 @@ QString allowedCaption(QString text)
 
 QString helpText()
 {
+    QStringList tiles, pipes, objects;
+    for (const PaletteEntry& e : paletteEntries()) {
+        QStringList* list = e.kind == PaletteEntry::TILE ? &tiles : e.kind == PaletteEntry::PIPE ? &pipes : &objects;
+        list->append(QStringLiteral("%1 %2").arg(QString::fromUtf8(e.name), QString::fromLatin1(e.key)));
+    }
     return QStringLiteral(
-        "<h3>Brinko 关卡编辑器</h3>"
-        "<p><b>画图：</b>在左边选一种方块（键 1–9）、水管（Q W E）或物体（Z X C V B）。"
-        "左键画，拖动画一条线；按住 Shift 拖动填满一个矩形。右键擦除（Shift+右键拖动擦除矩形）。"
-        "水管总是整根放下：点的格子是水管的左下角。</p>"
-        "<p><b>物体：</b>左键点物体选中它，拖动移动它，Delete 删除；右键点物体修改它的属性。</p>"
-        "<p><b>复制：</b>按住 Ctrl 拖动圈出一块，Ctrl+C 复制，Ctrl+V 粘贴到鼠标所在的格子。</p>"
-        "<p><b>查看：</b>滚轮左右滚动，Shift+滚轮上下滚动，Ctrl+1/2/3 放大，G 显示或隐藏网格；"
-        "点上方的整关缩略图跳到那里。</p>"
-        "<p><b>试玩：</b>F5 在窗口里开始游戏，编辑器不关。Ctrl+Z 撤销，Ctrl+Y 重做，Ctrl+S 保存。</p>"
-        "<p>起点和终点由游戏固定：玩家从左边出发，跑到右端的终点杆。保存和试玩之前会检查关卡，"
-        "问题列在“检查”里，点一下就能看到位置。</p>");
+               "<h3>Brinko 关卡编辑器</h3>"
+               "<p><b>画图：</b>在左边选一种方块（%1）、水管（%2）或物体（%3），括号里是它的键。"
+               "左键画，拖动画一条线；按住 Shift 拖动填满一个矩形。右键擦除（Shift+右键拖动擦除矩形）。"
+               "水管总是整根放下：点的格子是水管的左下角。</p>"
+               "<p><b>物体：</b>左键点物体选中它，拖动移动它，Delete 删除；右键点物体修改它的属性。一关最多 %4 个物体。"
+               "物体对齐格子并站到下面的地面上；按住 Shift 可以随意摆放。</p>"
+               "<p><b>取色和填充：</b>中键（或 Alt+左键）选中鼠标下的方块、水管或物体；"
+               "Ctrl+Shift+左键把相连的同一种方块换成选中的方块。</p>"
+               "<p><b>复制：</b>按住 Ctrl 拖动圈出一块，Ctrl+C 复制，Ctrl+V 粘贴到鼠标所在的格子。</p>"
+               "<p><b>查看：</b>滚轮左右滚动，Shift+滚轮上下滚动，Ctrl+1/2/3 放大，G 显示或隐藏网格；"
+               "点上方的整关缩略图跳到那里。</p>"
+               "<p><b>试玩：</b>F5 在窗口里开始游戏，编辑器不关。Ctrl+Z 撤销，Ctrl+Y 重做，Ctrl+S 保存。</p>"
+               "<p><b>能否通关：</b>F6 在后台寻找一条通关路线，找到后画在地图上，“观看”按游戏的速度播放；"
+               "找不到时在“检查”里写出最远到哪一列、被什么挡住。</p>"
+               "<p><b>我的关卡：</b>新关卡存在“%5”。游戏自带的关卡只能另存为我的关卡。"
+               "没保存的改动每隔两秒备份一次，编辑器意外关掉后，下次启动时可以恢复。</p>"
+               "<p>起点和终点由游戏固定：玩家从左边出发，跑到右端的终点杆。保存和试玩之前会检查关卡，"
+               "问题列在“检查”里，点一下就能看到位置。</p>")
+        .arg(tiles.join(QStringLiteral("、")), pipes.join(QStringLiteral("、")), objects.join(QStringLiteral("、")))
+        .arg(ENEMY_LIST_SIZE)
+        .arg(QString::fromLocal8Bit(QByteArray::fromStdString(userLevelsFolder())));
+}
+
+QByteArray levelsFolder()
+{
+    return QByteArray::fromStdString(userLevelsFolder());
 }
 
 } // namespace
 
 EditorWindow::EditorWindow(const QString& programFolder)
-    : exeDir(programFolder), pictures(programFolder)
+    : exeDir(programFolder), pictures(programFolder),
+      doc(new EditorDocument(QFile::encodeName(programFolder + QStringLiteral("maps/")), this)),
+      testFolder(testPlayFolderPattern())
 {
-    startProgram = [](const QString& program, const QStringList& arguments, const QString& folder) {
-        return QProcess::startDetached(program, arguments, folder);
-    };
+    removeLeftovers();
     setObjectName(QStringLiteral("editorWindow"));
     setWindowIcon(QIcon(exeDir + QStringLiteral("brinko.png")));
 
     auto* central = new QWidget(this);
     auto* column = new QVBoxLayout(central);
-    overview = new OverviewStrip(&session.doc, &pictures, central);
+    overview = new OverviewStrip(&doc->level(), &pictures, central);
     column->addWidget(overview, 0, Qt::AlignHCenter);
-    map = new MapView(&session, &pictures);
+    map = new MapView(doc, &session, &pictures);
     scroll = new QScrollArea(central);
     scroll->setObjectName(QStringLiteral("mapScroll"));
     scroll->setWidget(map);
@@ -107,7 +127,45 @@ EditorWindow::EditorWindow(const QString& programFolder)
     column->addWidget(scroll, 1);
     setCentralWidget(central);
 
-    auto* captionBar = addToolBar(QStringLiteral("标题"));
+    addToolBar(static_cast<QToolBar*>(buildCaptionBar()));
+    addDockWidget(Qt::LeftDockWidgetArea, buildPalette());
+    addDockWidget(Qt::RightDockWidgetArea, buildChecks());
+    addDockWidget(Qt::RightDockWidgetArea, buildSearch());
+    pointerLabel = new QLabel(this);
+    pointerLabel->setObjectName(QStringLiteral("pointerLabel"));
+    statusBar()->addPermanentWidget(pointerLabel);
+    buildMenus();
+
+    connect(doc, &EditorDocument::levelChanged, this, &EditorWindow::levelChanged);
+    connect(doc, &EditorDocument::fileChanged, this, &EditorWindow::fileChanged);
+    connect(doc, &EditorDocument::backupFailed, this, &EditorWindow::backupFailed);
+    connect(map, &MapView::objectFieldsRequested, this, &EditorWindow::editObject);
+    connect(map, &MapView::toolPicked, this, &EditorWindow::chooseTool);
+    connect(map, &MapView::refused, this, [this](const QString& why) { statusBar()->showMessage(why, 8000); });
+    connect(map, &MapView::pointerMoved, this, [this](int column, int row, int x, int y) {
+        pointerLabel->setText(column < 0 ? QString()
+                                         : QStringLiteral("列 %1  行 %2   (x %3, y %4)").arg(column).arg(row).arg(x).arg(y));
+    });
+    connect(overview, &OverviewStrip::columnChosen, this, &EditorWindow::scrollToLevelX);
+    connect(scroll->horizontalScrollBar(), &QScrollBar::valueChanged, this, &EditorWindow::updateOverviewSpan);
+    gameTimer.setInterval(GAME_POLL_MS);
+    connect(&gameTimer, &QTimer::timeout, this, &EditorWindow::watchGames);
+
+    if (!pictures.missingFiles().isEmpty())
+        statusBar()->showMessage(QStringLiteral("缺少图片：") + pictures.missingFiles().join(QStringLiteral("、")));
+    resize(screen()->availableGeometry().size() * 0.9);
+    levelChanged();
+    fileChanged();
+    scrollToGround();
+}
+
+// Games of test play run on; their output pipes close with the editor, which
+// they survive (they ignore SIGPIPE).
+EditorWindow::~EditorWindow() = default;
+
+QWidget* EditorWindow::buildCaptionBar()
+{
+    auto* captionBar = new QToolBar(QStringLiteral("标题"), this);
     captionBar->setObjectName(QStringLiteral("captionBar"));
     captionBar->addWidget(new QLabel(QStringLiteral(" 关卡标题：")));
     captionField = new QLineEdit(captionBar);
@@ -115,37 +173,11 @@ EditorWindow::EditorWindow(const QString& programFolder)
     captionField->setToolTip(QStringLiteral("不能有“#”、“*”和换行，最多 %1 字节").arg(CAPTION_BYTE_LIMIT));
     captionField->setMaximumWidth(320);
     captionBar->addWidget(captionField);
-    connect(captionField, &QLineEdit::textEdited, this, [this](const QString& text) {
-        QString allowed = allowedCaption(text);
-        if (allowed != text)
-            captionField->setText(allowed);
-    });
-    connect(captionField, &QLineEdit::editingFinished, this, &EditorWindow::captionEdited);
-
-    addDockWidget(Qt::LeftDockWidgetArea, buildPalette());
-    addDockWidget(Qt::RightDockWidgetArea, buildChecks());
-    pointerLabel = new QLabel(this);
-    pointerLabel->setObjectName(QStringLiteral("pointerLabel"));
-    statusBar()->addPermanentWidget(pointerLabel);
-    buildMenus();
-
-    connect(map, &MapView::documentChanged, this, &EditorWindow::documentChanged);
-    connect(map, &MapView::objectFieldsRequested, this, &EditorWindow::editObject);
-    connect(map, &MapView::pointerMoved, this, [this](int column, int row, int x, int y) {
-        pointerLabel->setText(column < 0 ? QString()
-                                         : QStringLiteral("列 %1  行 %2   (x %3, y %4)").arg(column).arg(row).arg(x).arg(y));
-    });
-    connect(overview, &OverviewStrip::columnChosen, this, &EditorWindow::scrollToLevelX);
-    connect(scroll->horizontalScrollBar(), &QScrollBar::valueChanged, this, &EditorWindow::updateOverviewSpan);
-
-    backupTimer.setSingleShot(true);
-    backupTimer.setInterval(BACKUP_DELAY_MS);
-    connect(&backupTimer, &QTimer::timeout, this, &EditorWindow::writeBackupNow);
-
-    if (!pictures.missingFiles().isEmpty())
-        statusBar()->showMessage(QStringLiteral("缺少图片：") + pictures.missingFiles().join(QStringLiteral("、")));
-    resize(screen()->availableGeometry().size() * 0.9);
-    documentReplaced(QString(), false);
+    captionLimit = new QLabel(captionBar);
+    captionLimit->setObjectName(QStringLiteral("captionLimit"));
+    captionBar->addWidget(captionLimit);
+    connect(captionField, &QLineEdit::textEdited, this, &EditorWindow::captionTyped);
+    return captionBar;
 }
 
 QDockWidget* EditorWindow::buildPalette()
@@ -155,10 +187,8 @@ QDockWidget* EditorWindow::buildPalette()
     dock->setFeatures(QDockWidget::DockWidgetMovable);
     palette = new QListWidget(dock);
     palette->setObjectName(QStringLiteral("palette"));
-    palette->setIconSize(QSize(32, 32));
-    const auto& entries = paletteEntries();
-    for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
-        const PaletteEntry& e = entries[i];
+    palette->setIconSize(QSize(TILE_SIZE, TILE_SIZE));
+    for (const PaletteEntry& e : paletteEntries()) {
         QImage picture;
         if (e.kind == PaletteEntry::TILE)
             picture = pictures.tile(e.tile);
@@ -166,9 +196,8 @@ QDockWidget* EditorWindow::buildPalette()
             picture = pictures.slot(SLOT_PIPE_FIRST + e.value - 2);
         else
             picture = pictures.slot(gameLayout().kinds[e.value].slot);
-        auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(picture)),
-                                         QString::fromLatin1(e.key) + QStringLiteral("  ") + QString::fromUtf8(e.name));
-        palette->addItem(item);
+        palette->addItem(new QListWidgetItem(QIcon(QPixmap::fromImage(picture)),
+                                             QString::fromLatin1(e.key) + QStringLiteral("  ") + QString::fromUtf8(e.name)));
     }
     palette->setCurrentRow(0);
     connect(palette, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -176,6 +205,22 @@ QDockWidget* EditorWindow::buildPalette()
             session.tool = row;
     });
     dock->setWidget(palette);
+    return dock;
+}
+
+QDockWidget* EditorWindow::buildSearch()
+{
+    auto* dock = new QDockWidget(QStringLiteral("能否通关"), this);
+    dock->setObjectName(QStringLiteral("searchDock"));
+    dock->setFeatures(QDockWidget::DockWidgetMovable);
+    searchPanel = new SearchPanel(dock);
+    dock->setWidget(searchPanel);
+    map->showSearch(searchPanel);
+    connect(searchPanel, &SearchPanel::changed, this, [this] {
+        map->update();
+        updateChecks();
+    });
+    connect(searchPanel, &SearchPanel::follow, this, &EditorWindow::scrollToLevelX);
     return dock;
 }
 
@@ -208,6 +253,7 @@ void EditorWindow::buildMenus()
     add(file, QStringLiteral("另存为..."), {QKeySequence(QStringLiteral("Ctrl+Shift+S"))}, &EditorWindow::saveAs);
     file->addSeparator();
     add(file, QStringLiteral("试玩"), {QKeySequence(Qt::Key_F5)}, &EditorWindow::testPlay);
+    add(file, QStringLiteral("检查能否通关"), {QKeySequence(Qt::Key_F6)}, [this] { searchPanel->check(doc->level()); });
     file->addSeparator();
     add(file, QStringLiteral("退出"), {QKeySequence(QStringLiteral("Ctrl+Q"))}, &QWidget::close);
     fillRecentMenu();
@@ -244,105 +290,114 @@ void EditorWindow::buildMenus()
 
 // ---- files ----
 
+void EditorWindow::warn(const QString& objectName, const QString& text)
+{
+    QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
+    box.setObjectName(objectName);
+    box.exec();
+}
+
 void EditorWindow::newLevel()
 {
     if (!maybeSave())
         return;
-    session.doc = newLevelDocument();
-    session.history = EditHistory{};
-    documentReplaced(QString(), false);
-    removeBackup();
+    doc->startNew();
 }
 
 void EditorWindow::chooseAndOpen()
 {
     if (!maybeSave())
         return;
-    QString folder = filePath.isEmpty() ? exeDir + QStringLiteral("maps") : QFileInfo(filePath).absolutePath();
-    QString path = QFileDialog::getOpenFileName(this, QStringLiteral("打开关卡"), folder, QString::fromUtf8(FILE_FILTER));
-    if (!path.isEmpty())
-        openLevel(path);
+    const QByteArray folder = doc->path().isEmpty() ? levelsFolder() : folderOfPath(doc->path());
+    const QString chosen = QFileDialog::getOpenFileName(this, QStringLiteral("打开关卡"), QFile::decodeName(folder),
+                                                        QString::fromUtf8(FILE_FILTER));
+    if (!chosen.isEmpty())
+        openLevel(chosenFileBytes(chosen));
 }
 
-bool EditorWindow::openLevel(const QString& path)
+bool EditorWindow::openLevel(const QByteArray& given)
 {
-    const QFileInfo info(path);
-    QFile file(path);
-    QByteArray bytes;
-    bool read = info.isFile() && file.open(QIODevice::ReadOnly);
-    if (read) {
-        bytes = file.read(static_cast<qint64>(LEVEL_FILE_LIMIT) + 1);
-        read = file.error() == QFileDevice::NoError;
-    }
-    if (!read) {
-        QMessageBox::warning(this, windowTitle(), QStringLiteral("无法读取文件：\n%1").arg(path));
+    QByteArray path = given;
+    if (!path.startsWith('/'))
+        path = QFile::encodeName(QDir::currentPath()) + "/" + path;
+    QString error, notes;
+    if (!doc->open(path, &error, &notes)) {
+        warn(QStringLiteral("openError"), error);
         return false;
     }
-    LevelDocument doc;
-    std::string message;
-    if (readLevelDocument(bytes.toStdString(), &doc, &message) != 0) {
-        QMessageBox::warning(this, windowTitle(), QStringLiteral("%1\n%2").arg(path, QString::fromStdString(message)));
-        return false;
+    rememberRecent(path);
+    if (doc->isShipped())
+        statusBar()->showMessage(QStringLiteral("这是游戏自带的关卡，不能直接改写：保存时会另存为我的关卡。"), 10000);
+    if (!notes.isEmpty()) {
+        QMessageBox box(QMessageBox::Information, windowTitle(),
+                        QStringLiteral("“%1”里有游戏会丢掉或关卡文件存不下的内容。第一次保存时会这样改：\n\n%2")
+                            .arg(doc->displayName(), notes),
+                        QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("openNotes"));
+        box.exec();
     }
-    session.doc = std::move(doc);
-    session.history = EditHistory{};
-    documentReplaced(info.absoluteFilePath(), false);
-    removeBackup();
-    rememberRecent(info.absoluteFilePath());
-    if (!message.empty())
-        QMessageBox::information(this, windowTitle(), QString::fromStdString(message));
     return true;
 }
 
 bool EditorWindow::save()
 {
-    return filePath.isEmpty() ? saveAs() : saveTo(filePath);
+    return doc->needsNewPlace() ? saveAs() : saveTo(doc->path());
 }
 
 bool EditorWindow::saveAs()
 {
-    QString folder = filePath.isEmpty() ? exeDir + QStringLiteral("maps") : QFileInfo(filePath).absolutePath();
-    QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("保存关卡"), folder, QString::fromUtf8(FILE_FILTER));
-    if (path.isEmpty())
+    const bool shipped = doc->isShipped();
+    QByteArray folder = doc->path().isEmpty() || shipped ? levelsFolder() : folderOfPath(doc->path());
+    QDir().mkpath(QFile::decodeName(levelsFolder()));
+    const QString name = doc->path().isEmpty() ? QStringLiteral("我的关卡.peboMap") : doc->displayName();
+    const QString chosen = QFileDialog::getSaveFileName(
+        this, shipped ? QStringLiteral("另存为我的关卡") : QStringLiteral("保存关卡"),
+        QFile::decodeName(folder) + QStringLiteral("/") + name, QString::fromUtf8(FILE_FILTER));
+    if (chosen.isEmpty())
         return false;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".peboMap");
+    QByteArray path = chosenFileBytes(chosen);
+    if (!path.mid(path.lastIndexOf('/') + 1).contains('.'))
+        path += LEVEL_ENDING;
+    if (doc->isShippedPath(path)) {
+        warn(QStringLiteral("shippedFolder"),
+             QStringLiteral("游戏自带的关卡文件夹不能保存，请存到我的关卡文件夹：\n%1").arg(shownPath(levelsFolder())));
+        return false;
+    }
     return saveTo(path);
 }
 
-bool EditorWindow::saveTo(const QString& path)
+bool EditorWindow::saveTo(const QByteArray& path)
 {
-    captionEdited();
     if (!checkBefore(QStringLiteral("保存")))
         return false;
-    std::string text, error;
-    if (levelDocumentText(session.doc, &text, &error) != 0) {
-        QMessageBox::warning(this, windowTitle(), QStringLiteral("不能保存：%1").arg(QString::fromStdString(error)));
+    if (path == doc->path() && doc->changedOnDisk()) {
+        QMessageBox box(QMessageBox::Question, windowTitle(),
+                        QStringLiteral("“%1”在打开之后被别的程序改过了。\n覆盖它，那些改动就没有了。要覆盖吗？")
+                            .arg(shownPath(path)),
+                        QMessageBox::Save | QMessageBox::Cancel, this);
+        box.setObjectName(QStringLiteral("changedOnDisk"));
+        box.button(QMessageBox::Save)->setText(QStringLiteral("覆盖"));
+        if (box.exec() != QMessageBox::Save)
+            return false;
+    }
+    QString error;
+    if (!doc->saveTo(path, &error)) {
+        statusBar()->showMessage(QStringLiteral("没有保存"), 10000);
+        warn(QStringLiteral("saveError"), error);
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), static_cast<qint64>(text.size())) !=
-                                                static_cast<qint64>(text.size()) ||
-        !file.commit()) {
-        QMessageBox::warning(this, windowTitle(), QStringLiteral("无法写入文件：\n%1").arg(path));
-        return false;
-    }
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    documentReplaced(absolute, false);
-    removeBackup();
-    rememberRecent(absolute);
-    statusBar()->showMessage(QStringLiteral("已保存 %1").arg(absolute), 5000);
+    rememberRecent(path);
+    statusBar()->showMessage(QStringLiteral("已保存 %1").arg(shownPath(path)), 5000);
     return true;
 }
 
 bool EditorWindow::maybeSave()
 {
-    captionEdited();
-    if (!modified)
+    if (!doc->isModified())
         return true;
     QMessageBox box(QMessageBox::Question, windowTitle(), QStringLiteral("关卡已修改，要保存吗？"),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("saveQuestion"));
     box.button(QMessageBox::Save)->setText(QStringLiteral("保存"));
     box.button(QMessageBox::Discard)->setText(QStringLiteral("不保存"));
     box.button(QMessageBox::Cancel)->setText(QStringLiteral("取消"));
@@ -350,6 +405,7 @@ bool EditorWindow::maybeSave()
     case QMessageBox::Save:
         return save();
     case QMessageBox::Discard:
+        doc->dropBackup();
         return true;
     default:
         return false;
@@ -359,13 +415,13 @@ bool EditorWindow::maybeSave()
 bool EditorWindow::checkBefore(const QString& action)
 {
     updateChecks();
-    std::vector<LevelProblem> problems = checkLevel(session.doc);
+    std::vector<LevelProblem> problems = checkLevel(doc->level());
     if (problems.empty())
         return true;
     for (const LevelProblem& p : problems) {
         if (p.blocksSaving) {
-            QMessageBox::warning(this, windowTitle(),
-                                 QStringLiteral("关卡有游戏不接受的问题，不能%1。请看“检查”列表。").arg(action));
+            warn(QStringLiteral("checkRefusal"),
+                 QStringLiteral("关卡有游戏不接受的问题，不能%1。请看“检查”列表。").arg(action));
             return false;
         }
     }
@@ -375,58 +431,136 @@ bool EditorWindow::checkBefore(const QString& action)
                                      .arg(action)) == QMessageBox::Yes;
 }
 
+void EditorWindow::offerBackups()
+{
+    std::vector<BackupRecord> found = orphanBackups();
+    if (found.empty())
+        return;
+    QDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("recoveryDialog"));
+    dialog.setWindowTitle(QStringLiteral("恢复没有保存的关卡"));
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel(QStringLiteral("这些关卡上次没有保存，编辑器就中断了。选一个恢复，或者删掉不要的备份：")));
+    auto* list = new QListWidget(&dialog);
+    list->setObjectName(QStringLiteral("recoveryList"));
+    for (const BackupRecord& r : found) {
+        LevelDocument level;
+        std::string message;
+        readLevelDocument(r.text.toStdString(), &level, &message);
+        QString name = r.levelPath.isEmpty() ? QStringLiteral("未命名的新关卡")
+                                             : shownPath(r.levelPath.mid(r.levelPath.lastIndexOf('/') + 1));
+        if (!level.caption.empty())
+            name += QStringLiteral("（%1）").arg(captionText(level.caption));
+        list->addItem(QStringLiteral("%1    最后修改：%2")
+                          .arg(name, QLocale(QLocale::Chinese, QLocale::China).toString(r.changed, QLocale::LongFormat)));
+    }
+    list->setCurrentRow(0);
+    list->setMinimumWidth(560);
+    layout->addWidget(list);
+    auto* buttons = new QDialogButtonBox(&dialog);
+    QPushButton* recover = buttons->addButton(QStringLiteral("恢复"), QDialogButtonBox::AcceptRole);
+    recover->setObjectName(QStringLiteral("recoverButton"));
+    recover->setDefault(true);
+    QPushButton* remove = buttons->addButton(QStringLiteral("删除备份"), QDialogButtonBox::DestructiveRole);
+    remove->setObjectName(QStringLiteral("deleteButton"));
+    QPushButton* later = buttons->addButton(QStringLiteral("以后再说"), QDialogButtonBox::RejectRole);
+    later->setObjectName(QStringLiteral("laterButton"));
+    layout->addWidget(buttons);
+    connect(recover, &QPushButton::clicked, &dialog, &QDialog::accept);
+    connect(later, &QPushButton::clicked, &dialog, &QDialog::reject);
+    connect(remove, &QPushButton::clicked, &dialog, [&] {
+        const int row = list->currentRow();
+        if (row < 0)
+            return;
+        if (QMessageBox::question(&dialog, dialog.windowTitle(),
+                                  QStringLiteral("删除这个备份？里面没有保存的改动就找不回来了。")) != QMessageBox::Yes)
+            return;
+        deleteOrphanBackup(found[row].file);
+        found.erase(found.begin() + row);
+        delete list->takeItem(row);
+        if (found.empty())
+            dialog.reject();
+    });
+    list->setFocus();
+    if (dialog.exec() != QDialog::Accepted || list->currentRow() < 0)
+        return;
+    QString error;
+    if (!doc->recover(found[list->currentRow()], &error)) {
+        warn(QStringLiteral("recoveryError"), error);
+        return;
+    }
+    statusBar()->showMessage(QStringLiteral("已恢复。保存时请选择存放的位置。"), 10000);
+}
+
 void EditorWindow::testPlay()
 {
-    captionEdited();
     if (!checkBefore(QStringLiteral("试玩")))
         return;
-    std::string text, error;
-    if (!testFolder.isValid() || levelDocumentText(session.doc, &text, &error) != 0) {
-        QMessageBox::warning(this, windowTitle(), QStringLiteral("无法准备试玩的关卡文件。"));
+    std::string text, refusal;
+    if (levelDocumentText(doc->level(), &text, &refusal) != 0) {
+        warn(QStringLiteral("testPlayError"), QStringLiteral("不能试玩：%1。").arg(QString::fromStdString(refusal)));
+        return;
+    }
+    if (!testFolder.isValid()) {
+        warn(QStringLiteral("testPlayError"),
+             QStringLiteral("无法建立试玩用的临时文件夹：%1").arg(testFolder.errorString()));
         return;
     }
     // A file per start, so that a game still running keeps its own level.
-    const QString level = testFolder.filePath(QStringLiteral("testPlay%1.peboMap").arg(testPlays));
-    QSaveFile file(level);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), static_cast<qint64>(text.size())) !=
-                                                static_cast<qint64>(text.size()) ||
-        !file.commit() || !fitsLaunchLine(QFile::encodeName(level))) {
-        QMessageBox::warning(this, windowTitle(), QStringLiteral("无法写入试玩的关卡文件：\n%1").arg(level));
+    const QByteArray level = QFile::encodeName(testFolder.filePath(QStringLiteral("testPlay%1.peboMap").arg(testPlays)));
+    QString reason;
+    if (!writeWholeFile(level, QByteArray::fromStdString(text), &reason)) {
+        warn(QStringLiteral("testPlayError"), QStringLiteral("无法写入试玩的关卡文件“%1”：%2").arg(shownPath(level), reason));
+        return;
+    }
+    const QByteArray folder = QFile::encodeName(exeDir);
+    if (!fitsLaunchLine(folder) || !fitsLaunchLine(level)) {
+        warn(QStringLiteral("testPlayError"),
+             QStringLiteral("路径中不能含有“*”，无法试玩：\n%1").arg(fitsLaunchLine(folder) ? shownPath(level) : exeDir));
         return;
     }
     const QString className = QString::fromLatin1(TEST_CLASS_BASE) + QString::number(testPlays);
     ++testPlays;
     const int windowMode = 2;
-    const QByteArray folder = QFile::encodeName(exeDir);
-    if (!fitsLaunchLine(folder)) {
-        QMessageBox::warning(this, windowTitle(), QStringLiteral("程序文件夹的路径中不能含有“*”，无法试玩：\n%1").arg(exeDir));
+    QString failure;
+    GameProcess game = startGame(folder + "pebo", buildLaunchLine(folder, level, className, windowMode), &failure);
+    if (game.pid < 0) {
+        warn(QStringLiteral("testPlayError"), QStringLiteral("无法启动游戏 %1pebo：%2").arg(exeDir, failure));
         return;
     }
-    const QByteArray line = buildLaunchLine(folder, QFile::encodeName(level), className, windowMode);
-    if (!startProgram(exeDir + QStringLiteral("pebo"), {QFile::decodeName(line)}, exeDir))
-        QMessageBox::warning(this, windowTitle(), QStringLiteral("无法启动游戏：\n%1pebo").arg(exeDir));
+    games.push_back(WatchedGame{game, GAME_WATCH_POLLS});
+    gameTimer.start();
+}
+
+void EditorWindow::watchGames()
+{
+    for (auto it = games.begin(); it != games.end();) {
+        QString report;
+        const GameStatus status = pollGameProcess(&it->process, &report);
+        if (status == GAME_FAILED && it->pollsLeft > 0)
+            warn(QStringLiteral("gameFailed"), QStringLiteral("试玩的游戏没能启动：\n%1").arg(report));
+        if (status != GAME_RUNNING) {
+            it = games.erase(it);
+            continue;
+        }
+        if (it->pollsLeft > 0)
+            --it->pollsLeft;
+        ++it;
+    }
+    if (games.empty())
+        gameTimer.stop();
 }
 
 // ---- edits ----
 
-void EditorWindow::change(const std::function<void(LevelDocument*)>& edit)
-{
-    LevelDocument before = session.doc;
-    edit(&session.doc);
-    if (recordChange(&session.history, before, session.doc))
-        documentChanged();
-}
-
 void EditorWindow::undo()
 {
-    if (undoChange(&session.history, &session.doc) == 0)
-        documentChanged();
+    doc->undo();
 }
 
 void EditorWindow::redo()
 {
-    if (redoChange(&session.history, &session.doc) == 0)
-        documentChanged();
+    doc->redo();
 }
 
 void EditorWindow::copyRegion()
@@ -435,7 +569,7 @@ void EditorWindow::copyRegion()
         statusBar()->showMessage(QStringLiteral("先按住 Ctrl 拖动，圈出要复制的区域。"), 5000);
         return;
     }
-    session.clip = ::copyRegion(session.doc, session.regionA, session.regionB);
+    session.clip = ::copyRegion(doc->level(), session.regionA, session.regionB);
     statusBar()->showMessage(QStringLiteral("已复制 %1 × %2 格，%3 个物体")
                                  .arg(session.clip.columns)
                                  .arg(session.clip.rows)
@@ -454,74 +588,106 @@ void EditorWindow::pasteRegion()
         at = CellPosition{std::min(session.regionA.row, session.regionB.row),
                           std::min(session.regionA.column, session.regionB.column)};
     }
-    change([&](LevelDocument* doc) { ::pasteRegion(doc, session.clip, at); });
+    int added = 0;
+    doc->change([&](LevelDocument* level) { added = ::pasteRegion(level, session.clip, at); });
+    if (added < static_cast<int>(session.clip.objects.size()))
+        statusBar()->showMessage(QStringLiteral("一关最多 %1 个物体：有 %2 个物体没有粘贴上。")
+                                     .arg(ENEMY_LIST_SIZE)
+                                     .arg(static_cast<int>(session.clip.objects.size()) - added),
+                                 8000);
 }
 
 void EditorWindow::deleteSelected()
 {
     const int index = session.selectedObject;
     session.selectedObject = -1;
-    change([&](LevelDocument* doc) { deleteObject(doc, index); });
+    doc->change([&](LevelDocument* level) { deleteObject(level, index); });
     map->update();
 }
 
 void EditorWindow::editObject(int index)
 {
-    if (index < 0 || index >= static_cast<int>(session.doc.objects.size()))
+    if (index < 0 || index >= static_cast<int>(doc->level().objects.size()))
         return;
-    LevelObject object = session.doc.objects[index];
-    if (editObjectFields(this, &object, static_cast<int>(session.doc.objects.size())))
-        change([&](LevelDocument* doc) { setObject(doc, index, object); });
+    const LevelObject old = doc->level().objects[index];
+    LevelObject object = old;
+    if (editObjectFields(this, &object, static_cast<int>(doc->level().objects.size())))
+        doc->change([&](LevelDocument* level) {
+            // A new kind with y untouched keeps the object's feet where they were.
+            if (object.kind != old.kind && object.y == old.y && changeObjectKind(level, index, object.kind) == 0)
+                object.y = level->objects[index].y;
+            setObject(level, index, object);
+        });
 }
 
-void EditorWindow::captionEdited()
+void EditorWindow::captionTyped(const QString& typed)
 {
-    const QString text = allowedCaption(captionField->text());
-    if (text == captionText(session.doc.caption))
+    const QString allowed = allowedCaption(typed);
+    if (allowed != typed) {
+        captionField->setText(allowed);
+        statusBar()->showMessage(typed.toUtf8().size() > CAPTION_BYTE_LIMIT
+                                     ? QStringLiteral("标题最多 %1 字节，多出的字没有加上。").arg(CAPTION_BYTE_LIMIT)
+                                     : QStringLiteral("标题里不能有“#”、“*”和换行。"),
+                                 8000);
+    }
+    if (allowed == captionText(doc->level().caption))
         return; // unchanged: keep the bytes as the file had them
-    change([&](LevelDocument* doc) { doc->caption = text.toUtf8().toStdString(); });
+    doc->change([&](LevelDocument* level) { level->caption = allowed.toUtf8().toStdString(); }, true);
 }
 
 // ---- what follows a change ----
 
-void EditorWindow::documentChanged()
+void EditorWindow::levelChanged()
 {
-    if (session.selectedObject >= static_cast<int>(session.doc.objects.size()))
+    const LevelDocument& level = doc->level();
+    if (session.selectedObject >= static_cast<int>(level.objects.size()))
         session.selectedObject = -1;
-    modified = true;
-    if (captionField->text() != captionText(session.doc.caption))
-        captionField->setText(captionText(session.doc.caption));
+    const QString caption = captionText(level.caption);
+    if (captionField->text() != caption)
+        captionField->setText(caption);
+    const int used = static_cast<int>(level.caption.size());
+    captionLimit->setText(QStringLiteral(" %1/%2 字节  物体 %3/%4 ")
+                              .arg(used)
+                              .arg(CAPTION_BYTE_LIMIT)
+                              .arg(level.objects.size())
+                              .arg(ENEMY_LIST_SIZE));
+    searchPanel->levelChanged(level);
     overview->redraw();
     map->update();
     updateChecks();
-    updateTitle();
-    backupTimer.start();
 }
 
-void EditorWindow::documentReplaced(const QString& path, bool isModified)
+void EditorWindow::fileChanged()
 {
-    filePath = path;
-    scrollToGround();
-    session.selectedObject = -1;
-    session.hasRegion = false;
-    documentChanged();
-    modified = isModified;
-    updateTitle();
-    if (!modified)
-        backupTimer.stop();
+    if (doc->path() != shownFile) {
+        // Another file (or a new level): nothing of the old one stays marked.
+        shownFile = doc->path();
+        session.selectedObject = -1;
+        session.hasRegion = false;
+        scrollToGround();
+        map->update();
+    }
+    const QString readOnly = doc->isShipped() ? QStringLiteral("（游戏自带，只读）") : QString();
+    setWindowTitle(doc->displayName() + readOnly + QStringLiteral("[*] - Brinko 关卡编辑器"));
+    setWindowModified(doc->isModified());
 }
 
-void EditorWindow::updateTitle()
+void EditorWindow::backupFailed(const QString& reason)
 {
-    const QString name = filePath.isEmpty() ? QStringLiteral("未命名") : QFileInfo(filePath).fileName();
-    setWindowTitle(name + QStringLiteral("[*] - Brinko 关卡编辑器"));
-    setWindowModified(modified);
+    const QString text = QStringLiteral("无法备份没有保存的改动：%1").arg(reason);
+    statusBar()->showMessage(text);
+    warn(QStringLiteral("backupError"), text + QStringLiteral("\n\n编辑器意外关掉时，这些改动会丢失。请尽快保存。"));
 }
 
 void EditorWindow::updateChecks()
 {
     checks->clear();
-    for (const LevelProblem& p : checkLevel(session.doc)) {
+    std::vector<LevelProblem> problems = checkLevel(doc->level());
+    if (const LevelProof* proof = searchPanel->proof()) {
+        const std::vector<LevelProblem> unfinished = proofProblems(*proof);
+        problems.insert(problems.end(), unfinished.begin(), unfinished.end());
+    }
+    for (const LevelProblem& p : problems) {
         auto* item = new QListWidgetItem(QString::fromStdString(p.text), checks);
         item->setData(Qt::UserRole, p.row);
         item->setData(Qt::UserRole + 1, p.column);
@@ -540,13 +706,13 @@ void EditorWindow::showProblem(QListWidgetItem* item)
         return;
     const int object = item->data(Qt::UserRole + 2).toInt();
     const int column = item->data(Qt::UserRole + 1).toInt();
-    if (object >= 0 && object < static_cast<int>(session.doc.objects.size())) {
+    if (object >= 0 && object < static_cast<int>(doc->level().objects.size())) {
         session.selectedObject = object;
-        scrollToLevelX(session.doc.objects[object].x);
+        scrollToLevelX(doc->level().objects[object].x);
     } else if (row.toInt() >= 0) {
         session.hasRegion = true;
         session.regionA = session.regionB = CellPosition{row.toInt(), column};
-        scrollToLevelX(column * 32 + 16);
+        scrollToLevelX(column * TILE_SIZE + TILE_SIZE / 2);
     }
     map->update();
 }
@@ -604,24 +770,25 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event)
 
 // ---- recent files, backup, help ----
 
-void EditorWindow::rememberRecent(const QString& path)
+void EditorWindow::rememberRecent(const QByteArray& path)
 {
     QSettings settings;
-    QStringList recent = settings.value(QStringLiteral("recentFiles")).toStringList();
-    recent.removeAll(path);
-    recent.prepend(path);
+    QVariantList recent = settings.value(QStringLiteral("recentLevels")).toList();
+    recent.removeAll(QVariant(path));
+    recent.prepend(QVariant(path));
     while (recent.size() > RECENT_LIMIT)
         recent.removeLast();
-    settings.setValue(QStringLiteral("recentFiles"), recent);
+    settings.setValue(QStringLiteral("recentLevels"), recent);
     fillRecentMenu();
 }
 
 void EditorWindow::fillRecentMenu()
 {
     recentMenu->clear();
-    const QStringList recent = QSettings().value(QStringLiteral("recentFiles")).toStringList();
-    for (const QString& path : recent) {
-        connect(recentMenu->addAction(path), &QAction::triggered, this, [this, path] {
+    const QVariantList recent = QSettings().value(QStringLiteral("recentLevels")).toList();
+    for (const QVariant& entry : recent) {
+        const QByteArray path = entry.toByteArray();
+        connect(recentMenu->addAction(shownPath(path)), &QAction::triggered, this, [this, path] {
             if (maybeSave())
                 openLevel(path);
         });
@@ -629,31 +796,9 @@ void EditorWindow::fillRecentMenu()
     recentMenu->setEnabled(!recent.isEmpty());
 }
 
-void EditorWindow::writeBackupNow()
-{
-    std::string text, error;
-    if (modified && levelDocumentText(session.doc, &text, &error) == 0)
-        writeBackup(Backup{filePath, QByteArray::fromStdString(text)});
-}
-
 void EditorWindow::greet()
 {
-    Backup backup;
-    if (readBackup(&backup)) {
-        LevelDocument doc;
-        std::string message;
-        const bool usable = readLevelDocument(backup.text.toStdString(), &doc, &message) == 0;
-        if (usable && QMessageBox::question(this, windowTitle(),
-                                            QStringLiteral("上次编辑的关卡没有保存就中断了。要恢复吗？")) ==
-                          QMessageBox::Yes) {
-            session.doc = std::move(doc);
-            session.history = EditHistory{};
-            documentReplaced(backup.levelPath, true);
-            backupTimer.start();
-        } else {
-            removeBackup();
-        }
-    }
+    offerBackups();
     QSettings settings;
     if (!settings.value(QStringLiteral("helpShown")).toBool()) {
         settings.setValue(QStringLiteral("helpShown"), true);
@@ -675,7 +820,6 @@ void EditorWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    backupTimer.stop();
-    removeBackup();
+    doc->dropBackup();
     event->accept();
 }

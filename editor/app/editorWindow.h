@@ -1,8 +1,12 @@
 // The editor's main window: the map in a scroll area with the overview strip
 // above it, the palette and the check list beside it, the caption field,
-// menus with their shortcuts, files, the backup and test play.
+// menus with their shortcuts, the questions and messages about files, and
+// test play. The level itself, its file, undo and backup belong to the
+// EditorDocument; the window keeps only widgets and what they show.
 #pragma once
+#include "editorDocument.h"
 #include "editorSession.h"
+#include "gameProcess.h"
 #include "pictures.h"
 
 #include <QMainWindow>
@@ -10,6 +14,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <vector>
 
 class MapView;
 class OverviewStrip;
@@ -20,23 +25,30 @@ class QListWidgetItem;
 class QMenu;
 class QScrollArea;
 
+class SearchPanel;
+
 class EditorWindow : public QMainWindow {
     Q_OBJECT
 
 public:
     // programFolder: the folder of the editor and the game, with its trailing "/".
     explicit EditorWindow(const QString& programFolder);
+    ~EditorWindow() override;
 
-    // Starts the game; replaceable by tests. Returns whether it started.
-    std::function<bool(const QString& program, const QStringList& arguments, const QString& folder)> startProgram;
+    // Starts the game for test play (the launcher's own process code);
+    // replaceable by tests.
+    std::function<GameProcess(const QByteArray& program, const QByteArray& argument, QString* failure)> startGame =
+        startGameProcess;
 
-    // Opens a level file; on failure says why and changes nothing.
-    bool openLevel(const QString& path);
+    // Opens a level file (file-system bytes); on failure says why and
+    // changes nothing.
+    bool openLevel(const QByteArray& path);
 
-    const LevelDocument& document() const { return session.doc; }
+    const LevelDocument& document() const { return doc->level(); }
+    EditorDocument* editorDocument() { return doc; }
 
-    // After the window is shown: offers a backup left by a crash, then shows
-    // the help page on the very first start.
+    // After the window is shown: offers the backups left by killed editors,
+    // then shows the help page on the very first start.
     void greet();
 
 protected:
@@ -47,28 +59,34 @@ private:
     void buildMenus();
     QDockWidget* buildPalette();
     QDockWidget* buildChecks();
+    QDockWidget* buildSearch();
+    QWidget* buildCaptionBar();
 
+    // files
     void newLevel();
     void chooseAndOpen();
     bool save();
     bool saveAs();
-    bool saveTo(const QString& path);
+    bool saveTo(const QByteArray& path);
     bool maybeSave();
     bool checkBefore(const QString& action);
+    void offerBackups();
     void testPlay();
+    void watchGames();
 
+    // edits
     void undo();
     void redo();
     void copyRegion();
     void pasteRegion();
     void deleteSelected();
     void editObject(int index);
-    void captionEdited();
-    void change(const std::function<void(LevelDocument*)>& edit);
+    void captionTyped(const QString& text);
 
-    void documentChanged();
-    void documentReplaced(const QString& path, bool modified);
-    void updateTitle();
+    // what follows the document
+    void levelChanged();
+    void fileChanged();
+    void backupFailed(const QString& reason);
     void updateChecks();
     void updateOverviewSpan();
     void setZoom(int zoom);
@@ -76,26 +94,33 @@ private:
     void scrollToLevelX(int x);
     void scrollToGround(); // the bottom rows, where most of a level is
     void showProblem(QListWidgetItem* item);
-    void rememberRecent(const QString& path);
+    void rememberRecent(const QByteArray& path);
     void fillRecentMenu();
-    void writeBackupNow();
     void showHelp();
+    void warn(const QString& objectName, const QString& text);
 
     QString exeDir;
     Pictures pictures;
+    EditorDocument* doc;
     EditorSession session;
-    QString filePath;        // empty for a level never saved
-    bool modified = false;
+    QByteArray shownFile; // the file the view was last scrolled for
 
     MapView* map;
     QScrollArea* scroll;
     OverviewStrip* overview;
     QLineEdit* captionField;
+    QLabel* captionLimit;
     QListWidget* palette;
     QListWidget* checks;
+    SearchPanel* searchPanel;
     QLabel* pointerLabel;
     QMenu* recentMenu;
-    QTimer backupTimer;
     QTemporaryDir testFolder;
     int testPlays = 0;
+    struct WatchedGame {
+        GameProcess process;
+        int pollsLeft; // while > 0, a failure is reported
+    };
+    std::vector<WatchedGame> games;
+    QTimer gameTimer;
 };

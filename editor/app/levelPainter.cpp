@@ -38,8 +38,8 @@ void paintLevel(QPainter* painter, const LevelDocument& doc, const Pictures& pic
     for (const PlacedPicture& d : layout.decorations)
         drawPicture(painter, pictures, d);
 
-    const int firstColumn = std::max(0, area.left() / 32);
-    const int lastColumn = std::min(LEVEL_COLUMNS - 1, area.right() / 32);
+    const int firstColumn = std::max(0, area.left() / TILE_SIZE);
+    const int lastColumn = std::min(LEVEL_COLUMNS - 1, area.right() / TILE_SIZE);
     for (int r = 0; r < LEVEL_ROWS; ++r) {
         for (int c = firstColumn; c <= lastColumn; ++c) {
             char t = doc.tiles[r][c];
@@ -47,9 +47,9 @@ void paintLevel(QPainter* painter, const LevelDocument& doc, const Pictures& pic
                 continue;
             QImage image = pictures.tile(t);
             if (image.isNull())
-                painter->fillRect(QRect(c * 32, r * 32, 32, 32), Qt::magenta);
+                painter->fillRect(QRect(c * TILE_SIZE, r * TILE_SIZE, TILE_SIZE, TILE_SIZE), Qt::magenta);
             else
-                painter->drawImage(QPoint(c * 32, r * 32), image);
+                painter->drawImage(QPoint(c * TILE_SIZE, r * TILE_SIZE), image);
         }
     }
     drawPicture(painter, pictures, layout.goal);

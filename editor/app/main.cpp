@@ -1,5 +1,7 @@
 // editor: the Brinko level editor. Started with a level path, it opens it.
 #include "editorWindow.h"
+#include "qtTranslations.h"
+#include "terminationSignals.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -9,13 +11,20 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Brinko"));
     QCoreApplication::setApplicationName(QStringLiteral("editor"));
+    installQtChineseTranslations(&application);
 
     EditorWindow window(QCoreApplication::applicationDirPath() + QStringLiteral("/"));
-    const QStringList arguments = QCoreApplication::arguments();
+    // The level path as the bytes it was given (QApplication has removed its
+    // own options from argv): a file name need not be UTF-8.
+    const QByteArray level = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    onTerminationSignal([&window] {
+        window.editorDocument()->leaveBackupForNextStart();
+        QCoreApplication::exit(0); // quit() would close the window, which asks first
+    });
     window.show();
-    QTimer::singleShot(0, &window, [&window, arguments] {
-        if (arguments.size() > 1)
-            window.openLevel(arguments.at(1));
+    QTimer::singleShot(0, &window, [&window, level] {
+        if (!level.isEmpty())
+            window.openLevel(level);
         window.greet();
     });
     return application.exec();

@@ -1,10 +1,14 @@
 #include "mapView.h"
 
+#include "editorDocument.h"
+#include "enemies.h"
 #include "gameLayout.h"
 #include "levelPainter.h"
 #include "objectEdits.h"
 #include "palette.h"
 #include "pictures.h"
+#include "picker.h"
+#include "searchOverlay.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,8 +16,8 @@
 
 #include <algorithm>
 
-MapView::MapView(EditorSession* session, const Pictures* pictures, QWidget* parent)
-    : QWidget(parent), session(session), pictures(pictures)
+MapView::MapView(EditorDocument* document, EditorSession* session, const Pictures* pictures, QWidget* parent)
+    : QWidget(parent), document(document), session(session), pictures(pictures)
 {
     setObjectName(QStringLiteral("mapView"));
     setMouseTracking(true);
@@ -23,7 +27,7 @@ MapView::MapView(EditorSession* session, const Pictures* pictures, QWidget* pare
 
 void MapView::refresh()
 {
-    setFixedSize(LEVEL_COLUMNS * 32 * session->zoom, LEVEL_ROWS * 32 * session->zoom);
+    setFixedSize(LEVEL_COLUMNS * TILE_SIZE * session->zoom, LEVEL_ROWS * TILE_SIZE * session->zoom);
     update();
 }
 
@@ -34,7 +38,7 @@ QPoint MapView::levelPoint(const QPointF& widgetPoint) const
 
 CellPosition MapView::cellOf(QPoint p)
 {
-    return CellPosition{std::clamp(p.y() / 32, 0, LEVEL_ROWS - 1), std::clamp(p.x() / 32, 0, LEVEL_COLUMNS - 1)};
+    return CellPosition{std::clamp(p.y() / TILE_SIZE, 0, LEVEL_ROWS - 1), std::clamp(p.x() / TILE_SIZE, 0, LEVEL_COLUMNS - 1)};
 }
 
 void MapView::paintEvent(QPaintEvent* event)
@@ -46,18 +50,24 @@ void MapView::paintEvent(QPaintEvent* event)
     const QRect area(exposed.left() / zoom - 1, exposed.top() / zoom - 1, exposed.width() / zoom + 3,
                      exposed.height() / zoom + 3);
     painter.setClipRect(area);
-    paintLevel(&painter, session->doc, *pictures, area);
+    if (searchPanel && overlayHidesObjects(*searchPanel)) {
+        LevelDocument withoutObjects = document->level(); // the watched run draws them where they are
+        withoutObjects.objects.clear();
+        paintLevel(&painter, withoutObjects, *pictures, area);
+    } else {
+        paintLevel(&painter, document->level(), *pictures, area);
+    }
 
     if (session->grid) {
         painter.setPen(QPen(QColor(0, 0, 0, 70), 0));
-        for (int c = std::max(0, area.left() / 32); c <= std::min(LEVEL_COLUMNS, area.right() / 32 + 1); ++c)
-            painter.drawLine(c * 32, 0, c * 32, LEVEL_ROWS * 32);
+        for (int c = std::max(0, area.left() / TILE_SIZE); c <= std::min(LEVEL_COLUMNS, area.right() / TILE_SIZE + 1); ++c)
+            painter.drawLine(c * TILE_SIZE, 0, c * TILE_SIZE, LEVEL_ROWS * TILE_SIZE);
         for (int r = 0; r <= LEVEL_ROWS; ++r)
-            painter.drawLine(area.left(), r * 32, area.right(), r * 32);
+            painter.drawLine(area.left(), r * TILE_SIZE, area.right(), r * TILE_SIZE);
     }
     auto cellRect = [](CellPosition a, CellPosition b) {
-        return QRect(QPoint(std::min(a.column, b.column) * 32, std::min(a.row, b.row) * 32),
-                     QPoint(std::max(a.column, b.column) * 32 + 31, std::max(a.row, b.row) * 32 + 31));
+        return QRect(QPoint(std::min(a.column, b.column) * TILE_SIZE, std::min(a.row, b.row) * TILE_SIZE),
+                     QPoint(std::max(a.column, b.column) * TILE_SIZE + TILE_SIZE - 1, std::max(a.row, b.row) * TILE_SIZE + TILE_SIZE - 1));
     };
     if (gesture == Gesture::FILL) {
         painter.setPen(QPen(Qt::yellow, 2.0 / zoom));
@@ -69,17 +79,34 @@ void MapView::paintEvent(QPaintEvent* event)
         painter.drawRect(cellRect(session->regionA, session->regionB));
     }
     const int selected = session->selectedObject;
-    if (selected >= 0 && selected < static_cast<int>(session->doc.objects.size())) {
-        PlacedPicture p = objectPicture(session->doc.objects[selected]);
+    if (selected >= 0 && selected < static_cast<int>(document->level().objects.size())) {
+        PlacedPicture p = objectPicture(document->level().objects[selected]);
         painter.setPen(QPen(Qt::red, 2.0 / zoom));
         painter.drawRect(QRect(p.x - 1, p.y - 1, p.width + 1, p.height + 1));
     }
+    if (searchPanel)
+        paintSearchOverlay(&painter, *searchPanel, *pictures);
 }
 
 void MapView::paintAt(CellPosition cell)
 {
-    paintLine(&session->doc, lastCell, cell, brush);
+    const CellPosition from = lastCell;
+    document->changeDuringGesture([&](LevelDocument* doc) { paintLine(doc, from, cell, brush); });
     lastCell = cell;
+}
+
+// The palette entry that paints what the picker found, or -1 (an empty cell).
+static int paletteIndexOf(const Pick& pick)
+{
+    const std::vector<PaletteEntry>& entries = paletteEntries();
+    for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
+        const PaletteEntry& e = entries[static_cast<size_t>(i)];
+        if ((pick.kind == PICK_TILE && e.kind == PaletteEntry::TILE && e.tile == pick.tile) ||
+            (pick.kind == PICK_PIPE && e.kind == PaletteEntry::PIPE && e.value == pick.pipeHeight) ||
+            (pick.kind == PICK_OBJECT && e.kind == PaletteEntry::OBJECT && e.value == pick.objectKind))
+            return i;
+    }
+    return -1;
 }
 
 void MapView::mousePressEvent(QMouseEvent* event)
@@ -87,9 +114,16 @@ void MapView::mousePressEvent(QMouseEvent* event)
     if (gesture != Gesture::NONE)
         return;
     const QPoint p = levelPoint(event->position());
+    const bool picking = event->button() == Qt::MiddleButton ||
+                         (event->button() == Qt::LeftButton && (event->modifiers() & Qt::AltModifier));
+    if (picking) {
+        const int index = paletteIndexOf(pickAt(document->level(), p.x(), p.y()));
+        if (index >= 0)
+            emit toolPicked(index);
+        return;
+    }
     const CellPosition cell = cellOf(p);
-    const int hit = objectAt(session->doc, p.x(), p.y());
-    before = session->doc;
+    const int hit = objectAt(document->level(), p.x(), p.y());
     gestureButton = event->button();
     gestureStart = cell;
     lastCell = cell;
@@ -112,6 +146,14 @@ void MapView::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
 
+    const PaletteEntry& tool = paletteEntries()[session->tool];
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    if ((event->modifiers() & Qt::ControlModifier) && shift) {
+        if (tool.kind == PaletteEntry::TILE)
+            document->change([&](LevelDocument* doc) { floodFill(doc, cell, tool.tile); });
+        update();
+        return;
+    }
     if (event->modifiers() & Qt::ControlModifier) {
         gesture = Gesture::MARK;
         session->hasRegion = true;
@@ -123,13 +165,12 @@ void MapView::mousePressEvent(QMouseEvent* event)
     if (hit >= 0) {
         session->selectedObject = hit;
         gesture = Gesture::MOVE_OBJECT;
-        const LevelObject& o = session->doc.objects[hit];
+        const LevelObject& o = document->level().objects[hit];
         grabOffset = QPoint(p.x() - o.x, p.y() - o.y);
         update();
         emit selectionChanged();
         return;
     }
-    const PaletteEntry& tool = paletteEntries()[session->tool];
     switch (tool.kind) {
     case PaletteEntry::TILE:
         brush = tool.tile;
@@ -138,16 +179,17 @@ void MapView::mousePressEvent(QMouseEvent* event)
             paintAt(cell);
         break;
     case PaletteEntry::PIPE:
-        placePipe(&session->doc, cell, tool.value);
-        finishGesture();
+        document->change([&](LevelDocument* doc) { placePipe(doc, cell, tool.value); });
         break;
     case PaletteEntry::OBJECT: {
-        int added = addObject(&session->doc, objectOnCell(tool.value, p.x(), p.y()));
+        int added = -1;
+        document->change([&](LevelDocument* doc) { added = addObject(doc, placedObject(*doc, tool.value, p.x(), p.y(), shift)); });
         if (added >= 0) {
             session->selectedObject = added;
             emit selectionChanged();
+        } else {
+            emit refused(QStringLiteral("一关最多 %1 个物体（游戏的上限），这个没有放上。").arg(ENEMY_LIST_SIZE));
         }
-        finishGesture();
         break;
     }
     }
@@ -177,10 +219,13 @@ void MapView::mouseMoveEvent(QMouseEvent* event)
         session->regionB = cell;
         break;
     case Gesture::MOVE_OBJECT: {
-        LevelObject moved = session->doc.objects[session->selectedObject];
+        LevelObject moved = document->level().objects[session->selectedObject];
         moved.x = p.x() - grabOffset.x();
         moved.y = p.y() - grabOffset.y();
-        setObject(&session->doc, session->selectedObject, moved);
+        if (!(event->modifiers() & Qt::ShiftModifier)) // onto the grid, feet on the ground below
+            moved = placedObject(document->level(), moved.kind, moved.x + 16,
+                                 moved.y + objectPicture(moved).height - 1, false);
+        document->changeDuringGesture([&](LevelDocument* doc) { setObject(doc, session->selectedObject, moved); });
         break;
     }
     case Gesture::NONE:
@@ -194,7 +239,7 @@ void MapView::mouseReleaseEvent(QMouseEvent* event)
     if (gesture == Gesture::NONE || event->button() != gestureButton)
         return;
     if (gesture == Gesture::FILL)
-        fillRectangle(&session->doc, gestureStart, lastCell, brush);
+        document->changeDuringGesture([&](LevelDocument* doc) { fillRectangle(doc, gestureStart, lastCell, brush); });
     if (gesture == Gesture::MARK)
         emit selectionChanged();
     finishGesture();
@@ -204,8 +249,7 @@ void MapView::mouseReleaseEvent(QMouseEvent* event)
 void MapView::finishGesture()
 {
     gesture = Gesture::NONE;
-    if (recordChange(&session->history, before, session->doc))
-        emit documentChanged();
+    document->endGesture();
 }
 
 void MapView::leaveEvent(QEvent*)

@@ -9,7 +9,7 @@ OverviewStrip::OverviewStrip(const LevelDocument* doc, const Pictures* pictures,
     : QWidget(parent), doc(doc), pictures(pictures)
 {
     setObjectName(QStringLiteral("overviewStrip"));
-    setFixedSize(LEVEL_COLUMNS * 32 / SCALE, LEVEL_ROWS * 32 / SCALE);
+    setFixedSize(LEVEL_COLUMNS * TILE_SIZE / SCALE, LEVEL_ROWS * TILE_SIZE / SCALE);
     setCursor(Qt::PointingHandCursor);
     setToolTip(QStringLiteral("整个关卡：点击跳到那里"));
     redraw();
@@ -19,7 +19,7 @@ void OverviewStrip::redraw()
 {
     // Drawn at full size, then shrunk smoothly: a plain shrink would lose
     // most single-tile details.
-    QImage full(LEVEL_COLUMNS * 32, LEVEL_ROWS * 32, QImage::Format_RGB32);
+    QImage full(LEVEL_COLUMNS * TILE_SIZE, LEVEL_ROWS * TILE_SIZE, QImage::Format_RGB32);
     QPainter painter(&full);
     paintLevel(&painter, *doc, *pictures, full.rect());
     painter.end();

@@ -1,5 +1,6 @@
 #include "pictures.h"
 
+#include "levelDocument.h"
 #include "pictureList.h"
 #include "tileTable.h"
 
@@ -59,5 +60,5 @@ QImage Pictures::tile(char c) const
     if (kind->piece < 0)
         return slot(kind->slot);
     // Pipe pieces run row by row, left before right.
-    return slot(kind->slot).copy((kind->piece % 2) * 32, (kind->piece / 2) * 32, 32, 32);
+    return slot(kind->slot).copy((kind->piece % 2) * TILE_SIZE, (kind->piece / 2) * TILE_SIZE, TILE_SIZE, TILE_SIZE);
 }

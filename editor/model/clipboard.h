@@ -10,10 +10,13 @@ struct TileClip {
 };
 
 // The rectangle with corners a and b (limited to the grid) and every object
-// whose top-left point lies in it.
+// whose top-left point lies in it. A pipe that the rectangle cuts is left
+// out (its cells are empty in the clip): a clip holds whole pipes only.
 TileClip copyRegion(const LevelDocument& doc, CellPosition a, CellPosition b);
 
-// Puts the clip with its top-left cell at `at`; what falls outside the grid
-// is dropped, pipes are cut where the grid ends, objects beyond the game's
-// 100 are not added. Returns the number of objects added.
+// Puts the clip with its top-left cell at `at`. Empty cells of the clip
+// leave what is under them; a pipe is placed whole, or not at all where it
+// would leave the grid; what else falls outside the grid is dropped;
+// objects beyond the game's 100 are not added. Returns the number of
+// objects added.
 int pasteRegion(LevelDocument* doc, const TileClip& clip, CellPosition at);

@@ -15,7 +15,41 @@ LevelObject withinLevel(LevelObject object)
 LevelObject objectOnCell(int kind, int x, int y)
 {
     const int height = gameLayout().kinds[kind].height;
-    return withinLevel(LevelObject{kind, x / 32 * 32, (y / 32 + 1) * 32 - height});
+    return withinLevel(LevelObject{kind, x / TILE_SIZE * TILE_SIZE, (y / TILE_SIZE + 1) * TILE_SIZE - height});
+}
+
+static bool walks(int kind)
+{
+    return kind == 0 || kind == 1 || kind == 3;
+}
+
+LevelObject placedObject(const LevelDocument& doc, int kind, int x, int y, bool free)
+{
+    if (free || kind < 0 || kind >= OBJECT_KIND_COUNT)
+        return withinLevel(LevelObject{kind, x, y});
+    LevelObject object = objectOnCell(kind, x, y);
+    if (!walks(kind))
+        return object;
+    const PlacedPicture& size = gameLayout().kinds[kind];
+    const int first = object.x / 32;
+    const int last = std::min(LEVEL_COLUMNS - 1, (object.x + size.width - 1) / 32);
+    for (int r = std::clamp(y / 32, 0, LEVEL_ROWS - 1); r < LEVEL_ROWS; ++r)
+        for (int c = first; c <= last; ++c)
+            if (doc.tiles[r][c] != EMPTY_TILE)
+                return withinLevel(LevelObject{kind, object.x, r * 32 - size.height});
+    return object;
+}
+
+int changeObjectKind(LevelDocument* doc, int index, int kind)
+{
+    if (index < 0 || index >= static_cast<int>(doc->objects.size()) || kind < 0 || kind >= OBJECT_KIND_COUNT)
+        return -1;
+    LevelObject& object = doc->objects[static_cast<size_t>(index)];
+    const int feet = object.y + objectPicture(object).height;
+    object.kind = kind;
+    object.y = feet - objectPicture(object).height;
+    object = withinLevel(object);
+    return 0;
 }
 
 int addObject(LevelDocument* doc, const LevelObject& object)

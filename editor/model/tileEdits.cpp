@@ -2,14 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace {
-
-// First file character of each pipe, by height: 2 "a"-"d", 3 "e"-"j", 4 "k"-"r".
-char firstPiece(int height)
-{
-    return height == 2 ? 'a' : (height == 3 ? 'e' : 'k');
-}
 
 // Clears the pieces of the pipe that the piece at `cell` belongs to, where
 // they sit as a whole pipe would put them (a broken pipe loses only those).
@@ -19,18 +14,23 @@ void clearPipeAround(LevelDocument* doc, CellPosition cell)
     int height = pipeHeightOf(piece);
     if (height == 0)
         return;
-    int index = piece - firstPiece(height);
+    int index = piece - firstPipePiece(height);
     int top = cell.row - index / 2;
     int left = cell.column - index % 2;
     for (int i = 0; i < 2 * height; ++i) {
         int r = top + i / 2;
         int c = left + i % 2;
-        if (insideGrid(r, c) && doc->tiles[r][c] == firstPiece(height) + i)
+        if (insideGrid(r, c) && doc->tiles[r][c] == firstPipePiece(height) + i)
             doc->tiles[r][c] = EMPTY_TILE;
     }
 }
 
 } // namespace
+
+char firstPipePiece(int height)
+{
+    return height == 2 ? 'a' : (height == 3 ? 'e' : 'k');
+}
 
 bool insideGrid(int row, int column)
 {
@@ -102,6 +102,52 @@ int placePipe(LevelDocument* doc, CellPosition bottomLeft, int height)
     for (int i = 0; i < 2 * height; ++i)
         clearPipeAround(doc, {top + i / 2, bottomLeft.column + i % 2});
     for (int i = 0; i < 2 * height; ++i)
-        doc->tiles[top + i / 2][bottomLeft.column + i % 2] = static_cast<char>(firstPiece(height) + i);
+        doc->tiles[top + i / 2][bottomLeft.column + i % 2] = static_cast<char>(firstPipePiece(height) + i);
     return 0;
+}
+
+bool wholePipeAt(const LevelDocument& doc, CellPosition cell, CellPosition* bottomLeft, int* height)
+{
+    if (!insideGrid(cell.row, cell.column))
+        return false;
+    const char piece = doc.tiles[cell.row][cell.column];
+    const int h = pipeHeightOf(piece);
+    if (h == 0)
+        return false;
+    const int index = piece - firstPipePiece(h);
+    const int top = cell.row - index / 2;
+    const int left = cell.column - index % 2;
+    *bottomLeft = {top + h - 1, left};
+    *height = h;
+    for (int i = 0; i < 2 * h; ++i) {
+        const int r = top + i / 2;
+        const int c = left + i % 2;
+        if (!insideGrid(r, c) || doc.tiles[r][c] != firstPipePiece(h) + i)
+            return false;
+    }
+    return true;
+}
+
+int floodFill(LevelDocument* doc, CellPosition cell, char tile)
+{
+    if (!insideGrid(cell.row, cell.column) || pipeHeightOf(tile) != 0)
+        return 0;
+    const char old = doc->tiles[cell.row][cell.column];
+    if (old == tile || pipeHeightOf(old) != 0)
+        return 0;
+    int changed = 0;
+    std::vector<CellPosition> todo{cell};
+    while (!todo.empty()) {
+        const CellPosition at = todo.back();
+        todo.pop_back();
+        if (!insideGrid(at.row, at.column) || doc->tiles[at.row][at.column] != old)
+            continue;
+        doc->tiles[at.row][at.column] = tile;
+        ++changed;
+        todo.push_back({at.row - 1, at.column});
+        todo.push_back({at.row + 1, at.column});
+        todo.push_back({at.row, at.column - 1});
+        todo.push_back({at.row, at.column + 1});
+    }
+    return changed;
 }

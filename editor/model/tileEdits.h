@@ -14,6 +14,10 @@ bool insideGrid(int row, int column);
 // every other character.
 int pipeHeightOf(char tile);
 
+// The first file character of a pipe of `height` (2 "a"-"d", 3 "e"-"j",
+// 4 "k"-"r"): its top-left piece; the pieces follow row by row.
+char firstPipePiece(int height);
+
 // Puts `tile` ("0" erases) into one cell; outside the grid nothing happens.
 // A pipe character is not a tile of its own: use placePipe.
 void paintTile(LevelDocument* doc, CellPosition cell, char tile);
@@ -28,3 +32,14 @@ void fillRectangle(LevelDocument* doc, CellPosition a, CellPosition b, char tile
 // replacing what it covers. Returns 0, or -1 when it would not fit in the grid
 // (nothing changes).
 int placePipe(LevelDocument* doc, CellPosition bottomLeft, int height);
+
+// Where the pipe that the piece at `cell` belongs to would stand if whole:
+// its bottom-left cell and height. Returns true when every piece of it is
+// in its place (a whole pipe), false for a broken pipe or a cell that is no
+// pipe piece.
+bool wholePipeAt(const LevelDocument& doc, CellPosition cell, CellPosition* bottomLeft, int* height);
+
+// Replaces the tile at `cell` and every cell joined to it through sides by
+// the same tile with `tile`. Pipes are neither filled nor filled with.
+// Returns the number of cells changed.
+int floodFill(LevelDocument* doc, CellPosition cell, char tile);

@@ -136,11 +136,13 @@ void kickShell(const Player* p, Enemy* shell)
     shell->shellResting = false;
     int playerCentre = p->worldX + p->frameWidth[p->frame] / 2;
     int shellCentre = shell->x + shell->frameWidth[shell->frame] / 2;
+    // Kicked away from the player at the speed of its kind once flat.
+    int speed = enemyKindRow(shell->kind)->flatSpeed;
     if (playerCentre > shellCentre) {
-        shell->vx = -7;
+        shell->vx = -speed;
         shell->dir = -1;
     } else {
-        shell->vx = 7;
+        shell->vx = speed;
         shell->dir = 1;
     }
 }

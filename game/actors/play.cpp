@@ -33,7 +33,7 @@ ShotTable newShotTable()
     return shots;
 }
 
-int startPlay(Play* play, const std::string& levelText)
+int startPlay(Play* play, const std::string& levelText, PlayEntry entry)
 {
     int loaded = loadLevelText(&play->levelMap, levelText);
     if (loaded != LEVEL_LOADED)
@@ -42,6 +42,13 @@ int startPlay(Play* play, const std::string& levelText)
     parseObjectList(&play->enemyList, play->levelMap.objectListText, play->levelMap.entryCount);
     layOutDecorations(&play->decorationTable, &play->levelMap);
     resetItems(&play->itemTable);
+    if (entry.afterPass)
+        play->goal.reached = false;
+    // A new game's reset covers everything the next level's reset does.
+    if (entry.newGame)
+        resetPlayer(&play->player, &play->levelMap, PLAYER_RESET_GAME);
+    else if (entry.afterPass)
+        resetPlayer(&play->player, &play->levelMap, PLAYER_RESET_LEVEL);
     return LEVEL_LOADED;
 }
 

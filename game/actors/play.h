@@ -41,12 +41,22 @@ struct Play {
     DecorationTable decorationTable{};      // laid out at each start
 };
 
+// How the player comes into the level that startPlay starts: what the end of
+// the last level asked for. The game's state machine notes it when a level
+// ends; replays and tests start with the player as it is.
+struct PlayEntry {
+    bool afterPass; // the last level was passed: its goal flag is cleared and the
+                    //   player placed at the start, keeping form, lives, shots and coins
+    bool newGame;   // the player of a new game: five lives, small, no shots, no coins
+};
+
 // Starts the level in `levelText` (a level file's bytes, see loadLevelText):
 // the grid, caption and enemies come from the text, the decorations are laid
-// out and the items cleared. The player, goal, shots, effects and bumps go on
-// as they are, so a passed level's player keeps its form, lives and shots.
-// Returns LEVEL_LOADED (0) or LEVEL_UNKNOWN_FORMAT (-5).
-int startPlay(Play* play, const std::string& levelText);
+// out and the items cleared. Then the player enters as `entry` asks; with no
+// entry the player, goal, shots, effects and bumps go on as they are. Shots,
+// effects and bumps always go on. Returns LEVEL_LOADED (0) or
+// LEVEL_UNKNOWN_FORMAT (-5); a level that cannot be started changes no player.
+int startPlay(Play* play, const std::string& levelText, PlayEntry entry = {});
 
 // One play frame: the controls applied to the player, then every step in its
 // fixed order (player respawn check, player step with tile collision and

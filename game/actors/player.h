@@ -60,7 +60,7 @@ struct Goal {
     int width;    // 52
     int height;   // 350
     int slot;     // picture
-    bool reached; // set by updatePlayer; cleared by the level-result check
+    bool reached; // set by updatePlayer; cleared when the next level starts after a pass
 };
 
 // Fills the frame tables and outlines, then resets as for a new game at the

@@ -35,15 +35,6 @@ static_assert(slotHolds(SLOT_PANEL, "bmps/controllorYR.bmp") && slotHolds(SLOT_W
               slotHolds(SLOT_SHIELD, "bmps/shield1.bmp") && slotHolds(SLOT_SHOW_FIRST, "bmps/show1.bmp") &&
               slotHolds(SLOT_GOAL, "bmps/gloab.bmp") && slotHolds(SLOT_NEW_VERSION, "bmps/getNewVersion.bmp"));
 
-// Slots in the order ReloadAllSlots loads them.
-static const int reloadOrder[] = {
-    16, 17, 31, 32, 33, 34, 35, 36, 37, 38, 4, 10, 6, 11, 14,
-    45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62,
-    63, 64, 65, 66, 67, 68, 69, 70,
-    18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30,
-    39, 40, 41, 42, 43, 44,
-};
-
 static std::string failedPath;
 
 // The wait picture's file image, kept from its load until the background is
@@ -77,6 +68,17 @@ static int loadGroup(PictureGroup group)
     return 0;
 }
 
+int LoadPictureGroups(PictureGroup first, PictureGroup last)
+{
+    for (int group = first; group <= last; ++group) {
+        if (loadGroup(static_cast<PictureGroup>(group)) != 0)
+            return -1;
+        if (group == GROUP_BACKGROUND)
+            FreeBitmapPixels(&waitingBitmap);
+    }
+    return 0;
+}
+
 const std::string& CatalogueFailedPath()
 {
     return failedPath;
@@ -97,36 +99,7 @@ int ShowWaitingPicture()
     return 0;
 }
 
-int LoadPointerBitmap() { return loadGroup(GROUP_POINTER); }
-int LoadBeginScreen() { return loadGroup(GROUP_BEGIN_SCREEN); }
-
-int LoadBackground()
-{
-    if (loadGroup(GROUP_BACKGROUND) != 0)
-        return -1;
-    FreeBitmapPixels(&waitingBitmap);
-    return 0;
-}
-
-int LoadPanel() { return loadGroup(GROUP_PANEL); }
-int LoadTileBitmaps() { return loadGroup(GROUP_TILES); }
-int LoadDecorationBitmaps() { return loadGroup(GROUP_DECORATIONS); }
-int LoadEndScreen() { return loadGroup(GROUP_END_SCREEN); }
-int LoadPassScreen() { return loadGroup(GROUP_PASS_SCREEN); }
-int LoadGetMapPanel() { return loadGroup(GROUP_GET_MAP); }
-int LoadPlayerBitmaps() { return loadGroup(GROUP_PLAYER); }
-int LoadEnemyBitmaps() { return loadGroup(GROUP_ENEMIES); }
-int LoadItemBitmaps() { return loadGroup(GROUP_ITEMS); }
-int LoadShotBitmap() { return loadGroup(GROUP_SHOT); }
-int LoadEffectBitmaps() { return loadGroup(GROUP_EFFECTS); }
-int LoadNewVersionPanel() { return loadGroup(GROUP_NEW_VERSION); }
-int LoadGoalBitmap() { return loadGroup(GROUP_GOAL); }
-
 int ReloadAllSlots()
 {
-    for (int slot : reloadOrder)
-        for (const Picture& picture : PICTURES)
-            if (picture.slot == slot && picture.group != GROUP_WAITING && loadOne(picture) != 0)
-                return -1;
-    return 0;
+    return LoadPictureGroups(GROUP_POINTER, GROUP_LAST);
 }

@@ -2,6 +2,8 @@
 // Which bitmap file goes into which surface slot, with which memory and
 // colour key, and the loading of them: each start-up step loads its group,
 // ReloadAllSlots loads them all again after a full-screen display loss.
+#include "pictureList.h"
+
 #include <string>
 
 constexpr int SLOT_COUNT = 71;
@@ -31,32 +33,23 @@ constexpr int SLOT_SHOW_FIRST = 66;    // bmps/show1.bmp .. show3.bmp in 66 .. 6
 constexpr int SLOT_GOAL = 69;          // bmps/gloab.bmp
 constexpr int SLOT_NEW_VERSION = 70;   // bmps/getNewVersion.bmp
 
-// Start-up loads, one per step, in this order. Each returns 0, or -1 at the
-// first file that failed; CatalogueFailedPath() then names that file.
-int ShowWaitingPicture();     // slot 5, drawn at (0, 0) and presented at once
-int LoadPointerBitmap();      // slot 16; InitPointer (hud.h) calls it as the next step
-int LoadBeginScreen();        // slot 6
-int LoadBackground();         // slot 17; also releases the wait picture's file image
-int LoadPanel();              // slot 4
-int LoadTileBitmaps();        // slots 31 .. 38
-int LoadDecorationBitmaps();  // slots 39 .. 44
-int LoadEndScreen();          // slot 10
-int LoadPassScreen();         // slot 11
-int LoadGetMapPanel();        // slot 14
-int LoadPlayerBitmaps();      // slots 18 .. 30
-int LoadEnemyBitmaps();       // slots 45 .. 62
-int LoadItemBitmaps();        // slots 63, 64
-int LoadShotBitmap();         // slot 65
-int LoadEffectBitmaps();      // slots 66 .. 68
-int LoadNewVersionPanel();    // slot 70
-int LoadGoalBitmap();         // slot 69
+// Start-up first shows the wait picture (slot 5, drawn at (0, 0) and
+// presented at once), then loads the picture list's groups in their order
+// (pictureList.h): the pointer through InitPointer (hud.h), then the rest.
+// Each returns 0, or -1 at the first file that failed; CatalogueFailedPath()
+// then names that file.
+int ShowWaitingPicture();
+
+// Loads the groups `first` to `last` in group order, each group's pictures
+// in list order, into their slots. Loading the background releases the wait
+// picture's file image. A failure leaves the later slots as they were.
+int LoadPictureGroups(PictureGroup first, PictureGroup last);
 
 // The path of the file whose load failed last ("" when none failed).
 const std::string& CatalogueFailedPath();
 
 // Loads every slot again from its file (not the wait picture), after the
-// full-screen display lost its surfaces. Returns 0, or -1 at the first
-// failure; later slots are then left as they were.
+// full-screen display lost its surfaces: LoadPictureGroups of all groups.
 int ReloadAllSlots();
 
 // Decimal text of `value`: digits, a minus sign for negatives, no padding.

@@ -4,6 +4,7 @@
 #include "catalogue.h"
 #include "displayState.h"
 #include "draw.h"
+#include "screenLayout.h"
 
 constexpr uint32_t HUD_TEXT_COLOUR = 0xFFFFFF; // white
 
@@ -21,18 +22,19 @@ static int currentPointerShape = 0;
 
 int DrawHud(int lives, int shotAllowance, int levelNumber)
 {
-    if (DrawSlot(576, 0, nullptr, SLOT_PANEL, false) != 0)
+    if (DrawSlot(SIDE_PANEL_X, 0, nullptr, SLOT_PANEL, false) != 0)
         return -1;
-    DrawTextLine(IntToText(lives), 622, 177, HUD_TEXT_COLOUR, TARGET_BACK_BUFFER);
-    DrawTextLine(IntToText(shotAllowance), 622, 219, HUD_TEXT_COLOUR, TARGET_BACK_BUFFER);
-    DrawTextLine(IntToText(levelNumber), 622, 259, HUD_TEXT_COLOUR, TARGET_BACK_BUFFER);
+    const int values[3] = {lives, shotAllowance, levelNumber};
+    for (int i = 0; i < 3; ++i)
+        DrawTextLine(IntToText(values[i]), SIDE_PANEL_X + SIDE_PANEL_VALUE_X, SIDE_PANEL_VALUE_Y[i], HUD_TEXT_COLOUR,
+            TARGET_BACK_BUFFER);
     DrawCaption();
     return 0;
 }
 
 int InitPointer()
 {
-    if (LoadPointerBitmap() != 0)
+    if (LoadPictureGroups(GROUP_POINTER, GROUP_POINTER) != 0)
         return -1;
     currentPointerShape = 0;
     // Full screen draws its own pointer; a window keeps the system arrow.

@@ -3,12 +3,11 @@
 // text) and the software mouse pointer drawn in full screen.
 #include <string>
 
-// Draws the panel (slot 4) at (576, 0) and over it, in white: `lives` at
-// (622, 177), `shotAllowance` at (622, 219), `levelNumber` (the level counter
-// plus one) at (622, 259) and the caption that PrepareCaption (caption.h)
-// rendered when the level started, set in from the panel's edge at height
-// 321. Returns 0, or -1 when the panel could not be drawn (no text is drawn
-// then).
+// Draws the side panel (slot 4) at its place and over it, in white, at the
+// places of the screen layout: `lives`, `shotAllowance`, `levelNumber` (the
+// level counter plus one) and the caption that PrepareCaption (caption.h)
+// rendered when the level started. Returns 0, or -1 when the panel could not
+// be drawn (no text is drawn then).
 int DrawHud(int lives, int shotAllowance, int levelNumber);
 
 // Loads the pointer picture (bmps/cursor2.bmp, slot 16, black transparent)

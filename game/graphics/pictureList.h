@@ -25,6 +25,7 @@ enum PictureGroup {
     GROUP_EFFECTS,
     GROUP_NEW_VERSION,
     GROUP_GOAL,
+    GROUP_LAST = GROUP_GOAL,
 };
 
 constexpr int PICTURE_MEMORY_VIDEO = 0;  // MEMORY_VIDEO of bitmap.h

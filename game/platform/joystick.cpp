@@ -1,14 +1,18 @@
 #include "joystick.h"
 
 #include <SDL.h>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <sys/stat.h>
 
 static SDL_GameController* controller = nullptr; // the controller in use, or none
 static bool controllersUp = false;               // SDL's controller support is running
 
 // The game's buttons 0 to 9 in the order a DirectInput driver numbers a
 // common pad's buttons: A, B, X, Y, the shoulders, Back, Start, the sticks.
-// Even numbers jump, odd numbers fire.
+// What each does is the input step's to say.
 static const SDL_GameControllerButton buttonOrder[JOYSTICK_BUTTONS] = {
     SDL_CONTROLLER_BUTTON_A,         SDL_CONTROLLER_BUTTON_B,
     SDL_CONTROLLER_BUTTON_X,         SDL_CONTROLLER_BUTTON_Y,
@@ -27,8 +31,48 @@ int scaleJoystickAxis(int sdlValue)
     return scaled;
 }
 
+static bool isFileOfType(const std::string& path, mode_t type)
+{
+    struct stat status;
+    return stat(path.c_str(), &status) == 0 && (status.st_mode & S_IFMT) == type;
+}
+
+// SDL opens the files these variables name with blocking calls, before the
+// game could look at them: a named pipe there would hang start-up. Only a
+// regular file of mappings and character devices as joysticks are left to
+// SDL; anything else is dropped with a word on stderr.
+static void dropFilesSdlCannotOpenSafely()
+{
+    const char* mappings = std::getenv("SDL_GAMECONTROLLERCONFIG_FILE");
+    if (mappings && *mappings && !isFileOfType(mappings, S_IFREG)) {
+        std::fprintf(stderr, "pebo: SDL_GAMECONTROLLERCONFIG_FILE is not a regular file; ignored\n");
+        unsetenv("SDL_GAMECONTROLLERCONFIG_FILE");
+    }
+    const char* devices = std::getenv("SDL_JOYSTICK_DEVICE");
+    if (!devices || !*devices)
+        return;
+    // A list of device paths separated by ':'.
+    std::string list = devices, kept;
+    for (size_t start = 0; start <= list.size();) {
+        size_t end = list.find(':', start);
+        if (end == std::string::npos)
+            end = list.size();
+        std::string path = list.substr(start, end - start);
+        if (isFileOfType(path, S_IFCHR))
+            kept += (kept.empty() ? "" : ":") + path;
+        else if (!path.empty())
+            std::fprintf(stderr, "pebo: SDL_JOYSTICK_DEVICE: %s is not a device; ignored\n", path.c_str());
+        start = end + 1;
+    }
+    if (kept.empty())
+        unsetenv("SDL_JOYSTICK_DEVICE");
+    else
+        setenv("SDL_JOYSTICK_DEVICE", kept.c_str(), 1);
+}
+
 int openJoysticks()
 {
+    dropFilesSdlCannotOpenSafely();
     // SDL reads its mapping database and SDL_GAMECONTROLLERCONFIG here.
     controllersUp = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     return controllersUp ? 0 : -1;

@@ -15,7 +15,10 @@ struct JoystickRead {
 };
 
 // Start-up: brings up SDL's controller support. Returns 0, or -1 when it is
-// not available (the game plays without a controller).
+// not available (the game plays without a controller). A mapping file
+// (SDL_GAMECONTROLLERCONFIG_FILE) that is not a regular file and joystick
+// paths (SDL_JOYSTICK_DEVICE) that are not devices are dropped from the
+// environment first, so that SDL never blocks opening them.
 int openJoysticks();
 
 // Fills `read` from the controller in use, first opening one when none is

@@ -10,20 +10,35 @@
 // place) and the XKB name of the same place. Both name the position on a US
 // keyboard, so F, J, K and D stay where they are on any layout.
 struct KeyPlace {
+    GameKey key;
     SDL_Scancode scancode;
     char xkbName[5];
 };
 
-static const KeyPlace keyPlaces[GAME_KEY_COUNT] = {
-    {SDL_SCANCODE_UP, "UP"},      {SDL_SCANCODE_DOWN, "DOWN"},   {SDL_SCANCODE_LEFT, "LEFT"},
-    {SDL_SCANCODE_RIGHT, "RGHT"}, {SDL_SCANCODE_A, "AC01"},      {SDL_SCANCODE_D, "AC03"},
-    {SDL_SCANCODE_W, "AD02"},     {SDL_SCANCODE_S, "AC02"},      {SDL_SCANCODE_SPACE, "SPCE"},
-    {SDL_SCANCODE_LCTRL, "LCTL"}, {SDL_SCANCODE_LSHIFT, "LFSH"}, {SDL_SCANCODE_TAB, "TAB"},
-    {SDL_SCANCODE_Z, "AB01"},     {SDL_SCANCODE_X, "AB02"},      {SDL_SCANCODE_C, "AB03"},
-    {SDL_SCANCODE_V, "AB04"},     {SDL_SCANCODE_F, "AC04"},      {SDL_SCANCODE_G, "AC05"},
-    {SDL_SCANCODE_H, "AC06"},     {SDL_SCANCODE_J, "AC07"},      {SDL_SCANCODE_K, "AC08"},
-    {SDL_SCANCODE_L, "AC09"},     {SDL_SCANCODE_ESCAPE, "ESC"},
+static constexpr KeyPlace keyPlaces[GAME_KEY_COUNT] = {
+    {KEY_UP, SDL_SCANCODE_UP, "UP"},        {KEY_DOWN, SDL_SCANCODE_DOWN, "DOWN"},
+    {KEY_LEFT, SDL_SCANCODE_LEFT, "LEFT"},  {KEY_RIGHT, SDL_SCANCODE_RIGHT, "RGHT"},
+    {KEY_A, SDL_SCANCODE_A, "AC01"},        {KEY_D, SDL_SCANCODE_D, "AC03"},
+    {KEY_W, SDL_SCANCODE_W, "AD02"},        {KEY_S, SDL_SCANCODE_S, "AC02"},
+    {KEY_SPACE, SDL_SCANCODE_SPACE, "SPCE"}, {KEY_LCONTROL, SDL_SCANCODE_LCTRL, "LCTL"},
+    {KEY_LSHIFT, SDL_SCANCODE_LSHIFT, "LFSH"}, {KEY_TAB, SDL_SCANCODE_TAB, "TAB"},
+    {KEY_Z, SDL_SCANCODE_Z, "AB01"},        {KEY_X, SDL_SCANCODE_X, "AB02"},
+    {KEY_C, SDL_SCANCODE_C, "AB03"},        {KEY_V, SDL_SCANCODE_V, "AB04"},
+    {KEY_F, SDL_SCANCODE_F, "AC04"},        {KEY_G, SDL_SCANCODE_G, "AC05"},
+    {KEY_H, SDL_SCANCODE_H, "AC06"},        {KEY_J, SDL_SCANCODE_J, "AC07"},
+    {KEY_K, SDL_SCANCODE_K, "AC08"},        {KEY_L, SDL_SCANCODE_L, "AC09"},
+    {KEY_ESCAPE, SDL_SCANCODE_ESCAPE, "ESC"},
 };
+
+// The snapshot is indexed by GameKey: each key's row sits at its own index.
+static constexpr bool rowsFollowTheKeys()
+{
+    for (int i = 0; i < GAME_KEY_COUNT; ++i)
+        if (keyPlaces[i].key != i)
+            return false;
+    return true;
+}
+static_assert(rowsFollowTheKeys(), "keyPlaces lists every GameKey at its own index");
 
 // The X keycodes of the game's keys, looked up once by their XKB names;
 // 0 where the server has no key of that name.

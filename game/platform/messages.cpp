@@ -1,6 +1,7 @@
 #include "messages.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 static Uint32 quitEventType()
 {
@@ -36,6 +37,25 @@ static void translateWindowEvent(const SDL_WindowEvent& event, WindowMessage* me
     }
 }
 
+static bool isDestroyNotice(const SDL_Event& event)
+{
+    const SDL_SysWMmsg* raw = event.syswm.msg;
+    return event.type == SDL_SYSWMEVENT && raw && raw->subsystem == SDL_SYSWM_X11 &&
+           raw->msg.x11.event.type == DestroyNotify;
+}
+
+// Of the raw window-system events only the destroy notices are queued.
+static int keepDestroyNotices(void*, SDL_Event* event)
+{
+    return event->type != SDL_SYSWMEVENT || isDestroyNotice(*event);
+}
+
+void listenForDestroyedWindows()
+{
+    SDL_SetEventFilter(keepDestroyNotices, nullptr);
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+}
+
 static void translate(const SDL_Event& event, WindowMessage* message)
 {
     *message = WindowMessage{};
@@ -54,6 +74,12 @@ static void translate(const SDL_Event& event, WindowMessage* message)
         message->kind = MESSAGE_MOUSE_MOVE;
         message->x = event.motion.x;
         message->y = event.motion.y;
+        break;
+    case SDL_SYSWMEVENT:
+        if (isDestroyNotice(event)) {
+            message->kind = MESSAGE_DESTROYED;
+            message->x11Window = event.syswm.msg->msg.x11.event.xdestroywindow.window;
+        }
         break;
     default:
         break;

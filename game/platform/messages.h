@@ -9,6 +9,7 @@ enum MessageKind {
     MESSAGE_SIZE,       // shown, hidden, minimised, restored or maximised
     MESSAGE_PAINT,      // the window needs repainting
     MESSAGE_MOUSE_MOVE, // the pointer moved over the picture
+    MESSAGE_DESTROYED,  // another program destroyed an X window of ours (x11Window names it)
 };
 
 enum SizeType {
@@ -21,7 +22,12 @@ struct WindowMessage {
     MessageKind kind = MESSAGE_OTHER;
     SizeType sizeType = SIZE_RESTORED; // MESSAGE_SIZE only
     int x = 0, y = 0;                  // MESSAGE_MOUSE_MOVE: position in the 640 x 480 picture
+    unsigned long x11Window = 0;       // MESSAGE_DESTROYED: the window that is gone
 };
+
+// Lets the X11 notices of destroyed windows through as MESSAGE_DESTROYED
+// (SDL itself does not report them). Called once by initPlatform.
+void listenForDestroyedWindows();
 
 // Fetches what the window system sent since the last call into the queue.
 // Key and text events are never queued: the keyboard is polled.

@@ -1,5 +1,6 @@
 #include "window.h"
 
+#include "messages.h"
 #include "x11Errors.h"
 
 #include <SDL.h>
@@ -25,6 +26,7 @@ int initPlatform(const char* windowClassName)
     for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP, SDL_TEXTEDITING, SDL_TEXTINPUT})
         SDL_EventState(type, SDL_IGNORE);
     SDL_StopTextInput();
+    listenForDestroyedWindows();
     return 0;
 }
 
@@ -89,13 +91,13 @@ int openWindow(GameWindow* window, const WindowRequest& request, int* borderLeft
 
 void hideWindow(GameWindow* window)
 {
-    if (window->sdl)
+    if (window->sdl && !window->gone)
         SDL_HideWindow(window->sdl);
 }
 
 void closeWindow(GameWindow* window)
 {
-    if (window->sdl)
+    if (window->sdl && !window->gone)
         SDL_DestroyWindow(window->sdl);
     *window = GameWindow{};
 }

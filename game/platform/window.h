@@ -10,6 +10,7 @@ struct GameWindow {
     SDL_Window* sdl = nullptr;   // the SDL window; the display device renders into it
     void* x11Display = nullptr;  // the X11 Display* of the window, null when not on X11
     unsigned long x11Window = 0; // the X11 window id, 0 when not on X11
+    bool gone = false;           // another program destroyed it: nothing may touch it any more
 };
 
 struct WindowRequest {
@@ -44,8 +45,11 @@ constexpr int MAX_ICON_SIDE = 256;
 int setWindowIcon(GameWindow* window, const uint8_t* pixels, int width, int height, int rowLength);
 
 // Hides the window; the window itself lives until closeWindow at process end.
+// Does nothing to a window that is gone.
 void hideWindow(GameWindow* window);
 
+// Destroys the window; of one that is gone only the record is cleared (SDL
+// would wait for X events that never come).
 void closeWindow(GameWindow* window);
 
 // The desktop's width and height in pixels. Returns 0, or -1.

@@ -3,20 +3,6 @@
 #include "keyboard.h"
 #include "mouse.h"
 
-#include <cstring>
-
-InputState inputState;
-MouseState mouseState;
-JoystickState joystickState;
-
-// What the input step keeps between frames besides the three records.
-struct InputDevices {
-    GameWindow* window = nullptr;      // whose key state is read
-    uint8_t keys[GAME_KEY_COUNT] = {}; // the last keyboard snapshot, 1 = down
-};
-
-static InputDevices devices;
-
 int keyDown(const uint8_t* snapshot, int index)
 {
     if (index < 0 || index >= KEY_TABLE_SIZE)
@@ -56,50 +42,58 @@ void applyJoystickRead(JoystickState* joystick, const JoystickRead* read)
         joystick->buttons[i] = read->buttons[i] ? 1 : 0;
 }
 
+// The controls and what sets them: the keys, and the controller's buttons 0
+// to 9 (even ones jump, odd ones fire). The stick sets left, right and jump.
+static int InputState::*const LEFT = &InputState::left;
+static int InputState::*const RIGHT = &InputState::right;
+static int InputState::*const JUMP = &InputState::jump;
+static int InputState::*const FIRE = &InputState::fire;
+
+struct KeyBinding {
+    GameKey key;
+    int InputState::*control;
+};
+
+static const KeyBinding keyBindings[] = {
+    {KEY_LEFT, LEFT}, {KEY_J, LEFT}, {KEY_RIGHT, RIGHT}, {KEY_K, RIGHT},
+    {KEY_UP, JUMP},   {KEY_F, JUMP}, {KEY_SPACE, FIRE},  {KEY_D, FIRE},
+};
+
+static int InputState::*const buttonBindings[JOYSTICK_BUTTONS] = {
+    JUMP, FIRE, JUMP, FIRE, JUMP, FIRE, JUMP, FIRE, JUMP, FIRE,
+};
+
 void mapControls(InputState* controls, const uint8_t* snapshot, const JoystickState* joystick)
 {
-    if (keyDown(snapshot, KEY_LEFT) || keyDown(snapshot, KEY_J) || joystick->x == -1)
+    for (const KeyBinding& binding : keyBindings)
+        if (keyDown(snapshot, binding.key))
+            controls->*binding.control = 1;
+    if (joystick->x == -1)
         controls->left = 1;
-    if (keyDown(snapshot, KEY_RIGHT) || keyDown(snapshot, KEY_K) || joystick->x == 1)
+    if (joystick->x == 1)
         controls->right = 1;
-    if (keyDown(snapshot, KEY_UP) || keyDown(snapshot, KEY_F) || joystick->y == -1)
+    if (joystick->y == -1)
         controls->jump = 1;
-    if (keyDown(snapshot, KEY_SPACE) || keyDown(snapshot, KEY_D))
-        controls->fire = 1;
-    // Even buttons jump, odd buttons fire.
-    for (int i = 0; i < JOYSTICK_BUTTONS; ++i) {
-        if (!joystick->buttons[i])
-            continue;
-        if (i % 2 == 0)
-            controls->jump = 1;
-        else
-            controls->fire = 1;
-    }
+    for (int i = 0; i < JOYSTICK_BUTTONS; ++i)
+        if (joystick->buttons[i])
+            controls->*buttonBindings[i] = 1;
 }
 
-bool clickedInside(int left, int top, int right, int bottom)
+bool clickedInside(const MouseState* mouse, int left, int top, int right, int bottom)
 {
-    const MouseState* mouse = &mouseState;
     return left < mouse->x && mouse->x < right && top < mouse->y && mouse->y < bottom &&
            left < mouse->pressX && mouse->pressX < right && top < mouse->pressY && mouse->pressY < bottom;
 }
 
-int initInput(GameWindow* window, int width, int height)
+int initInput(Input* input, int width, int height)
 {
     if (openMouse() != 0)
         return -1;
-    devices.window = window;
-    mouseState = MouseState{};
-    mouseState.x = width / 2;
-    mouseState.y = height / 2;
-    std::memset(devices.keys, 0, sizeof devices.keys);
+    *input = Input{};
+    input->mouse.x = width / 2;
+    input->mouse.y = height / 2;
     openJoysticks();
     return 0;
-}
-
-int readKeyboard()
-{
-    return readGameKeys(devices.window, devices.keys);
 }
 
 int readMouse(MouseState* mouse)
@@ -124,15 +118,15 @@ int readJoystick(JoystickState* joystick)
     return 0;
 }
 
-int readInput()
+int readInput(Input* input, GameWindow* window)
 {
-    inputState = InputState{};
-    if (readKeyboard() != 0)
+    input->controls = InputState{};
+    if (readGameKeys(window, input->keys) != 0)
         return -1;
-    if (readMouse(&mouseState) != 0)
+    if (readMouse(&input->mouse) != 0)
         return -1;
-    readJoystick(&joystickState);
-    mapControls(&inputState, devices.keys, &joystickState);
+    readJoystick(&input->joystick);
+    mapControls(&input->controls, input->keys, &input->joystick);
     return 0;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The per-frame input step: keyboard, mouse and game controller turned into
 // the four controls, the pointer and its clicks. Start-up brings the devices
-// up (initInput), gameFrame runs readInput before the state step, shutdown
+// up (initInput), gameFrame runs readInput before the hot spots, shutdown
 // releases them.
 #include <cstdint>
 
@@ -12,11 +12,12 @@ struct GameWindow;
 
 // The controls, cleared and rebuilt by every readInput. Read by the playing
 // state only.
+// What sets each is the binding table of input.cpp.
 struct InputState {
-    int jump;  // Up or F; controller pushed up; controller button 0, 2, 4, 6 or 8
-    int left;  // Left or J; controller pushed left
-    int right; // Right or K; controller pushed right
-    int fire;  // Space or D; controller button 1, 3, 5, 7 or 9
+    int jump;  // 1 when asked for in this frame, else 0
+    int left;
+    int right;
+    int fire;
 };
 
 // The mouse and the pointer. Set up by initInput.
@@ -40,27 +41,27 @@ struct JoystickState {
 
 constexpr int JOYSTICK_DEAD_BAND = 100; // axis values from -100 to +100 count as centred
 
-extern InputState inputState;
-extern MouseState mouseState;
-extern JoystickState joystickState;
+// Everything the input step reads and keeps, part of the shell's record.
+struct Input {
+    InputState controls;          // the four controls of this frame
+    MouseState mouse;             // the pointer and its click
+    JoystickState joystick;       // the controller in this frame
+    uint8_t keys[GAME_KEY_COUNT]; // the last keyboard snapshot, 1 = down
+};
 
-// Start-up: opens the mouse and the game controllers, keeps the window whose
-// keyboard is read, clears mouseState and puts the pointer in the middle of
-// the width x height picture. Returns 0, or -1 when the mouse cannot be had;
-// a missing controller is not a failure.
-int initInput(GameWindow* window, int width, int height);
+// Start-up: opens the mouse and the game controllers, clears `input` and
+// puts the pointer in the middle of the width x height picture. Returns 0,
+// or -1 when the mouse cannot be had; a missing controller is not a failure.
+int initInput(Input* input, int width, int height);
 
-// The input step of every frame: keyboard, mouse and controller turned into
-// the controls and the click. It changes nothing else: the hot spots are the
-// frame's next step (runHotSpots). Returns 0, or -1 when the keyboard cannot
-// be read (the game ends).
-int readInput();
+// The input step of every frame: the keyboard of `window`, the mouse and the
+// controller turned into the controls and the click. It changes nothing
+// else: the hot spots are the frame's next step (runHotSpots). Returns 0, or
+// -1 when the keyboard cannot be read (the game ends).
+int readInput(Input* input, GameWindow* window);
 
 // Shutdown: releases the controllers and the mouse.
 void shutdownInput();
-
-// Takes the keyboard snapshot. Returns 0, or -1 when it cannot be read.
-int readKeyboard();
 
 // Reads the mouse's movement and button into `mouse`. Returns 0, or -1.
 int readMouse(MouseState* mouse);
@@ -70,13 +71,13 @@ int readJoystick(JoystickState* joystick);
 
 // True when the pointer (x, y) and the press point both lie strictly inside
 // the rectangle. Callers test `clicked` first.
-bool clickedInside(int left, int top, int right, int bottom);
+bool clickedInside(const MouseState* mouse, int left, int top, int right, int bottom);
 
 // The parts of the step that need no device, kept apart so that they can be
 // driven directly:
 
 // 1 when key `index` of the key table (0 to 21) is down in `snapshot`
-// (GAME_KEY_COUNT bytes, as readKeyboard takes it), else 0; any other index
+// (GAME_KEY_COUNT bytes, as readGameKeys takes it), else 0; any other index
 // gives 0.
 int keyDown(const uint8_t* snapshot, int index);
 

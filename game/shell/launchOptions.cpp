@@ -1,19 +1,36 @@
 #include "launchOptions.h"
 
+int launchModeOf(const std::string& field)
+{
+    for (int mode = 0; mode < LAUNCH_MODE_COUNT; ++mode)
+        if (field.size() == 1 && field[0] == LAUNCH_MODE_DIGITS[mode])
+            return mode;
+    return -1;
+}
+
+std::string joinArguments(const std::vector<std::string>& arguments)
+{
+    std::string line;
+    for (const std::string& argument : arguments)
+        line += (line.empty() ? "" : " ") + argument;
+    return line;
+}
+
+static std::vector<std::string> launchFields(const std::string& commandLine)
+{
+    return splitFields(commandLine, "*", 5);
+}
+
 LaunchOptions parseLaunchOptions(const std::string& commandLine)
 {
-    std::vector<std::string> fields = splitFields(commandLine, "*", 5);
+    std::vector<std::string> fields = launchFields(commandLine);
     LaunchOptions options;
     options.launcherDir = fields[0];
     options.levelPath = fields[1];
     options.windowClassName = fields[2];
     options.levelsBeforeFullReset = readDecimal(fields[4]);
-    if (fields[3] == "0")
-        options.displayMode = MODE_FULL32;
-    else if (fields[3] == "1")
-        options.displayMode = MODE_FULL16;
-    else if (fields[3] == "2")
-        options.displayMode = MODE_WINDOWED;
+    int mode = launchModeOf(fields[3]);
+    options.displayMode = mode < 0 ? MODE_FULL32 : DISPLAY_MODE_OF[mode];
     return options;
 }
 
@@ -31,7 +48,9 @@ CommandKind commandKind(const std::vector<std::string>& arguments)
             stars += c == '*';
     }
     // Launcher directory, level, class name and mode, each ended by "*".
-    return stars >= 4 ? COMMAND_LAUNCH : COMMAND_UNKNOWN;
+    if (stars < 4 || launchModeOf(launchFields(joinArguments(arguments))[3]) < 0)
+        return COMMAND_UNKNOWN;
+    return COMMAND_LAUNCH;
 }
 
 std::string replaceLevelPath(const std::string& commandLine, const std::string& levelPath)

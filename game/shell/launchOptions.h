@@ -3,8 +3,10 @@
 // as the launcher builds it, read into LaunchOptions once at start-up.
 #include <cstdint>
 #include <string>
+#include <vector>
 
-#include "textFields.h" // splitFields and readDecimal, shared with the level object list
+#include "screenLayout.h" // the launch modes' digits
+#include "textFields.h"   // splitFields and readDecimal, shared with the level object list
 
 enum DisplayMode {
     MODE_FULL32 = 0,   // full screen, 32 bits per pixel
@@ -16,11 +18,20 @@ struct LaunchOptions {
     std::string launcherDir;           // field 0: kept, nothing uses it
     std::string levelPath;             // field 1: loaded at every start of play
     std::string windowClassName;       // field 2: the window's X11 class name
-    int displayMode = MODE_FULL32;     // field 3: "0", "1" or "2"; anything else is MODE_FULL32
+    int displayMode = MODE_FULL32;     // field 3: the digit of a launch mode; commandKind refuses any other
     int32_t levelsBeforeFullReset = 0; // field 4: read by the state machine after a passed level
 };
 
-// Reads a command-line text (the program's arguments joined by single spaces).
+// The display mode of each launch mode.
+constexpr DisplayMode DISPLAY_MODE_OF[LAUNCH_MODE_COUNT] = {MODE_FULL32, MODE_FULL16, MODE_WINDOWED};
+
+// The launch mode whose digit is exactly `field`, or -1.
+int launchModeOf(const std::string& field);
+
+// The command-line text: the program's arguments joined by single spaces.
+std::string joinArguments(const std::vector<std::string>& arguments);
+
+// Reads a command-line text. A mode field that names no launch mode gives MODE_FULL32.
 LaunchOptions parseLaunchOptions(const std::string& commandLine);
 
 // What the program's arguments ask for.
@@ -28,8 +39,9 @@ enum CommandKind {
     COMMAND_LAUNCH,  // a launch line: play
     COMMAND_HELP,    // exactly "--help"
     COMMAND_VERSION, // exactly "--version"
-    COMMAND_UNKNOWN, // an argument that begins with "-", or a line with fewer
-                     //   than four "*"-ended fields: the usage, status 2
+    COMMAND_UNKNOWN, // an argument that begins with "-", a line with fewer than
+                     //   four "*"-ended fields, or a mode field that is not
+                     //   the digit of a launch mode: the usage, status 2
 };
 
 CommandKind commandKind(const std::vector<std::string>& arguments);

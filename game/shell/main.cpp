@@ -70,10 +70,7 @@ int main(int argc, char** argv)
     case COMMAND_LAUNCH:
         break;
     }
-    // The command-line text is the arguments joined by single spaces.
-    std::string commandLine;
-    for (const std::string& argument : arguments)
-        commandLine += (commandLine.empty() ? "" : " ") + argument;
+    std::string commandLine = joinArguments(arguments);
     findDataFolder(&commandLine);
     return runGame(commandLine);
 }

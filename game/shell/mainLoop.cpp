@@ -4,100 +4,149 @@
 #include "clock.h"
 #include "display.h"
 #include "draw.h"
-#include "gameWindow.h"
-#include "gameState.h"
 #include "hud.h"
-#include "input.h"
 #include "keyboard.h"
+#include "levelLoader.h"
 #include "messages.h"
-#include "screens.h"
+#include "openAddress.h"
+#include "shell.h"
+#include "webSite.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <string>
 #include <unistd.h>
 
-MainLoopState mainLoop;
-
-static int frameCounterFile = -1;
-
-void openFrameCounter()
+void openFrameCounter(MainLoopState* loop)
 {
     const char* path = std::getenv("BRINKO_FRAME_COUNTER");
     if (!path || !*path)
         return;
-    frameCounterFile = open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (frameCounterFile < 0)
+    loop->frameCounterFile = open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (loop->frameCounterFile < 0)
         std::fprintf(stderr, "pebo: frames are not counted: cannot create %s\n", path);
 }
 
-static void reportFrameCount()
+static void reportFrameCount(const MainLoopState* loop)
 {
-    if (frameCounterFile < 0)
+    if (loop->frameCounterFile < 0)
         return;
     char text[32];
-    int length = std::snprintf(text, sizeof text, "%llu\n", static_cast<unsigned long long>(mainLoop.framesRun));
-    if (pwrite(frameCounterFile, text, length, 0) == length)
-        ftruncate(frameCounterFile, length);
+    int length = std::snprintf(text, sizeof text, "%llu\n", static_cast<unsigned long long>(loop->framesRun));
+    if (pwrite(loop->frameCounterFile, text, length, 0) == length)
+        ftruncate(loop->frameCounterFile, length);
 }
 
-int gameFrame()
+int carryOutAction(Shell* shell, const ShellAction& action)
 {
-    mainLoop.frameStartTick = tickCount();
+    if (action.page) {
+        // The result is ignored; the pointer goes to the corner until the mouse moves.
+        std::string address = std::string(webSiteBase("pebo")) + action.page;
+        openAddress(address.c_str());
+        resetPointer(&shell->input.mouse);
+    }
+    StateMachine* machine = &shell->machine;
+    switch (action.kind) {
+    case ACTION_NONE:
+        return FRAME_GO_ON;
+    case ACTION_NEW_GAME:
+        machine->gameState = STATE_PLAYING;
+        machine->levelPhase = LEVEL_PENDING;
+        return FRAME_GO_ON;
+    case ACTION_START_LEVEL: {
+        // The level file is read anew at every start of play.
+        std::string levelText;
+        int readResult = readLevelFile(shell->options.levelPath, &levelText);
+        if (startLevel(machine, readResult, levelText) != 0)
+            return FRAME_END;
+        // Play starts in the same frame: its first step runs now.
+        return carryOutAction(shell, stateStep(shell));
+    }
+    case ACTION_RESTART:
+        machine->gameState = STATE_RESTART;
+        return FRAME_GO_ON;
+    case ACTION_RECORD_PASS: {
+        ResultRecord record = passedLevelRecord(&machine->levelRun, &machine->play.player);
+        record.levelPath = shell->options.levelPath;
+        shell->results.post(std::move(record));
+        return FRAME_GO_ON;
+    }
+    case ACTION_QUIT:
+        return FRAME_QUIT;
+    }
+    return FRAME_GO_ON;
+}
+
+int gameFrame(Shell* shell)
+{
+    MainLoopState* loop = &shell->loop;
+    loop->frameStartTick = tickCount();
     // The background covers the whole picture left by the previous frame.
     DrawSlot(0, 0, nullptr, SLOT_BACKGROUND, false);
 
-    // -1: the keyboard is gone, or a button ended the game; nothing more is drawn.
-    if (readInput() != 0)
-        return -1;
-    if (runHotSpots() != 0)
-        return -1;
+    // The keyboard is gone, or a button ended the game: nothing more is drawn.
+    if (readInput(&shell->input, &shell->window) != 0)
+        return FRAME_QUIT;
+    int result = carryOutAction(shell, runHotSpots(&shell->screens, shell->machine.gameState, &shell->input.mouse));
+    if (result == FRAME_GO_ON)
+        result = carryOutAction(shell, stateStep(shell));
+    if (result == FRAME_QUIT)
+        return FRAME_QUIT;
     // A level file that cannot be used ends the frame here, unpresented.
-    if (stateStep() == STEP_END_FRAME)
-        return 0;
+    if (result == FRAME_END)
+        return FRAME_GO_ON;
 
     if (DisplayIsFullScreen())
-        DrawPointer(mouseState.x, mouseState.y);
+        DrawPointer(shell->input.mouse.x, shell->input.mouse.y);
     // -1: the full-screen display lost its surfaces; every slot is loaded again.
     if (PresentFrame() == -1)
         ReloadAllSlots();
 
-    ++mainLoop.framesRun;
-    reportFrameCount();
-    waitSinceTick(mainLoop.frameStartTick, FRAME_MILLISECONDS);
-    return 0;
+    ++loop->framesRun;
+    reportFrameCount(loop);
+    waitSinceTick(loop->frameStartTick, FRAME_MILLISECONDS);
+    return FRAME_GO_ON;
 }
 
-void gameWindowProcedure(const WindowMessage& message)
+void gameWindowProcedure(Shell* shell, const WindowMessage& message)
 {
     switch (message.kind) {
     case MESSAGE_CLOSE:
         // Closing destroys the window and posts the quit message; the window
         // is only hidden here because the display still renders into it
         // until shutdown.
-        hideWindow(&gameWindow);
+        hideWindow(&shell->window);
         postQuitMessage();
         break;
     case MESSAGE_SIZE:
-        mainLoop.appActive = message.sizeType != SIZE_MINIMIZED && message.sizeType != SIZE_MAXHIDE;
+        shell->loop.appActive = message.sizeType != SIZE_MINIMIZED && message.sizeType != SIZE_MAXHIDE;
         break;
     case MESSAGE_MOUSE_MOVE:
-        mouseState.x = message.x & 0xFFFF;
-        mouseState.y = message.y & 0xFFFF;
+        shell->input.mouse.x = message.x & 0xFFFF;
+        shell->input.mouse.y = message.y & 0xFFFF;
+        break;
+    case MESSAGE_DESTROYED:
+        // Destroyed from outside: the game ends as after a close, without
+        // touching the window again.
+        if (message.x11Window != 0 && message.x11Window == shell->window.x11Window) {
+            shell->window.gone = true;
+            postQuitMessage();
+        }
         break;
     default:
         break;
     }
 }
 
-int runMainLoop()
+int runMainLoop(Shell* shell)
 {
     for (;;) {
         // Escape ends the game whichever window has the keyboard focus.
-        if (escapeKeyDown(&gameWindow)) {
+        if (escapeKeyDown(&shell->window)) {
             WindowMessage close;
             close.kind = MESSAGE_CLOSE;
-            gameWindowProcedure(close);
+            gameWindowProcedure(shell, close);
         }
 
         // Everything waiting is handled now: pointer moves merge into the
@@ -107,11 +156,11 @@ int runMainLoop()
         while (takeMessage(&message)) {
             if (message.kind == MESSAGE_QUIT)
                 return 0;
-            gameWindowProcedure(message);
+            gameWindowProcedure(shell, message);
         }
 
-        if (mainLoop.appActive) {
-            if (gameFrame() != 0)
+        if (shell->loop.appActive) {
+            if (gameFrame(shell) == FRAME_QUIT)
                 return 0;
         } else {
             waitMessage();

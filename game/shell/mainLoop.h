@@ -2,6 +2,8 @@
 // The main loop, the game frame and the game window procedure.
 #include <cstdint>
 
+struct Shell;
+struct ShellAction;
 struct WindowMessage;
 
 constexpr uint32_t FRAME_MILLISECONDS = 30; // a frame lasts at least this long
@@ -12,25 +14,35 @@ struct MainLoopState {
     bool appActive = false;      // frames run only while set; cleared while minimised or hidden
     uint32_t frameStartTick = 0; // tick count at the start of the current frame
     uint64_t framesRun = 0;      // frames run since start-up
+    int frameCounterFile = -1;   // BRINKO_FRAME_COUNTER's file, -1 when frames are not counted
 };
-
-extern MainLoopState mainLoop;
 
 // Runs turns until the quit message arrives or a frame ends the game. Each
 // turn handles every waiting message before its frame, so a frame always sees
 // the latest pointer position and a close request is answered at once.
 // Returns 0.
-int runMainLoop();
+int runMainLoop(Shell* shell);
 
-// One frame. Returns 0 to go on, -1 to end the game.
-int gameFrame();
+// Results of gameFrame and carryOutAction.
+constexpr int FRAME_GO_ON = 0;    // the frame goes on: pointer, presentation, wait
+constexpr int FRAME_END = 1;      // the level file could not be used: the frame ends unpresented
+constexpr int FRAME_QUIT = -1;    // the game ends
+
+// One frame: input, hot spots, state step, presentation, wait. Returns
+// FRAME_GO_ON (also after a frame that ended early) or FRAME_QUIT.
+int gameFrame(Shell* shell);
+
+// Carries out what a hot spot or a state step asked for: opens its page,
+// changes the state, reads the level file and starts it, or ends the game.
+// Returns FRAME_GO_ON, FRAME_END or FRAME_QUIT.
+int carryOutAction(Shell* shell, const ShellAction& action);
 
 // Handles one message of the game window.
-void gameWindowProcedure(const WindowMessage& message);
+void gameWindowProcedure(Shell* shell, const WindowMessage& message);
 
 // When the environment names a file in BRINKO_FRAME_COUNTER, the count of
 // frames run is written into it after every frame, so that tests can watch
 // frames run and stop without timing them. Only a file the game creates
 // itself is written: an existing file (or link) is left alone, with a word on
 // stderr.
-void openFrameCounter();
+void openFrameCounter(MainLoopState* loop);

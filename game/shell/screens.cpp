@@ -2,16 +2,6 @@
 
 #include "catalogue.h"
 #include "draw.h"
-#include "gameState.h"
-#include "hud.h"
-#include "input.h"
-#include "mainLoop.h"
-#include "openAddress.h"
-#include "webSite.h"
-
-#include <string>
-
-Screens screens;
 
 constexpr int SLIDING_WIDTH = 264;
 constexpr int SLIDING_HEIGHT = 157;
@@ -22,19 +12,26 @@ constexpr int PANEL_HEIGHT = 160;
 constexpr int POINTER_RESET_X = 10;
 constexpr int POINTER_RESET_Y = 10;
 
+// A button of the screen layout on a picture drawn with its corner at (x, y).
+static HotSpot placeButton(ScreenButtonId id, int x, int y)
+{
+    const ScreenRect& r = SCREEN_BUTTONS[id].rect;
+    return {x + r.left, y + r.top, x + r.right, y + r.bottom};
+}
+
 static void placeBeginScreen(Screens* s)
 {
-    s->startButton = {249, 116, 401, 151};
-    s->quitButton = {250, 397, 400, 431};
-    s->sceneListButton = {250, 178, 400, 211};
-    s->makeSceneButton = {250, 240, 400, 273};
-    s->sceneListButton2 = {250, 337, 400, 370};
+    s->startButton = placeButton(BUTTON_START, 0, 0);
+    s->quitButton = placeButton(BUTTON_QUIT, 0, 0);
+    s->sceneListButton = placeButton(BUTTON_SCENE_LIST, 0, 0);
+    s->makeSceneButton = placeButton(BUTTON_MAKE_SCENE, 0, 0);
+    s->sceneListButton2 = placeButton(BUTTON_SCENE_LIST2, 0, 0);
 }
 
 static void placeControlPanel(Screens* s)
 {
-    s->upperExitButton = {582, 131, 631, 154};
-    s->lowerExitButton = {579, 354, 628, 379};
+    s->upperExitButton = placeButton(BUTTON_UPPER_EXIT, SIDE_PANEL_X, 0);
+    s->lowerExitButton = placeButton(BUTTON_LOWER_EXIT, SIDE_PANEL_X, 0);
 }
 
 static void resetSlidingScreen(SlidingScreen* screen)
@@ -68,13 +65,13 @@ static void placePanel(InfoPanel* panel, int slot, int displayWidth, int display
 static void placeGetLevelsPanel(InfoPanel* panel, int displayWidth, int displayHeight)
 {
     placePanel(panel, SLOT_GET_MAP, displayWidth, displayHeight);
-    panel->button = {panel->x + 95, panel->y + 108, panel->x + 171, panel->y + 144};
+    panel->button = placeButton(BUTTON_GET_LEVELS, panel->x, panel->y);
 }
 
 static void placeNewVersionPanel(InfoPanel* panel, int displayWidth, int displayHeight)
 {
     placePanel(panel, SLOT_NEW_VERSION, displayWidth, displayHeight);
-    panel->button = {panel->x + 100, panel->y + 113, panel->x + 168, panel->y + 140};
+    panel->button = placeButton(BUTTON_NEW_VERSION, panel->x, panel->y);
 }
 
 void placeScreens(Screens* s, int displayWidth, int displayHeight)
@@ -87,73 +84,49 @@ void placeScreens(Screens* s, int displayWidth, int displayHeight)
     placeNewVersionPanel(&s->newVersionPanel, displayWidth, displayHeight);
 }
 
-static bool hit(const HotSpot& spot)
+static bool hit(const MouseState* mouse, const HotSpot& spot)
 {
-    return clickedInside(spot.left, spot.top, spot.right, spot.bottom);
+    return clickedInside(mouse, spot.left, spot.top, spot.right, spot.bottom);
 }
 
-static int beginScreenSection(Screens* s, StateMachine* machine)
+ShellAction runHotSpots(const Screens* s, GameStateCode state, const MouseState* mouse)
 {
-    if (hit(s->startButton)) {
-        machine->gameState = STATE_PLAYING;
-        machine->levelPhase = LEVEL_PENDING;
+    if (!mouse->clicked)
+        return {};
+    // The hot spots do not overlap, so at most one of them is hit.
+    switch (state) {
+    case STATE_BEGIN:
+        if (hit(mouse, s->startButton))
+            return {ACTION_NEW_GAME};
+        if (hit(mouse, s->quitButton))
+            return {ACTION_QUIT};
+        if (hit(mouse, s->sceneListButton) || hit(mouse, s->sceneListButton2))
+            return {ACTION_QUIT, PAGE_SCENE_LIST};
+        if (hit(mouse, s->makeSceneButton))
+            return {ACTION_QUIT, PAGE_MAKE_SCENE};
+        break;
+    case STATE_PLAYING:
+        if (hit(mouse, s->upperExitButton) || hit(mouse, s->lowerExitButton))
+            return {ACTION_QUIT};
+        break;
+    case STATE_NO_LEVEL:
+        if (hit(mouse, s->getLevelsPanel.button))
+            return {ACTION_RESTART, PAGE_SCENE_LIST};
+        break;
+    case STATE_NEW_VERSION:
+        if (hit(mouse, s->newVersionPanel.button))
+            return {ACTION_QUIT, PAGE_DOWNLOAD};
+        break;
+    default:
+        break;
     }
-    if (hit(s->quitButton))
-        return HOT_SPOTS_END_GAME;
-    if (hit(s->sceneListButton)) {
-        openWebLink(LINK_SCENE_LIST);
-        return HOT_SPOTS_END_GAME;
-    }
-    if (hit(s->makeSceneButton)) {
-        openWebLink(LINK_MAKE_SCENE);
-        return HOT_SPOTS_END_GAME;
-    }
-    if (hit(s->sceneListButton2)) {
-        openWebLink(LINK_SCENE_LIST);
-        return HOT_SPOTS_END_GAME;
-    }
-    return HOT_SPOTS_GO_ON;
+    return {};
 }
 
-int runHotSpots()
+void resetPointer(MouseState* mouse)
 {
-    Screens* s = &screens;
-    StateMachine* machine = &stateMachine;
-    if (!mouseState.clicked)
-        return HOT_SPOTS_GO_ON;
-
-    // Each section reads the state at its own turn: a start click on the
-    // begin screen is tested against the control panel too (it cannot hit).
-    if (machine->gameState == STATE_BEGIN) {
-        int result = beginScreenSection(s, machine);
-        if (result != HOT_SPOTS_GO_ON)
-            return result;
-    }
-    if (machine->gameState == STATE_PLAYING && (hit(s->upperExitButton) || hit(s->lowerExitButton)))
-        return HOT_SPOTS_END_GAME;
-    if (machine->gameState == STATE_NO_LEVEL && hit(s->getLevelsPanel.button)) {
-        openWebLink(LINK_SCENE_LIST);
-        machine->gameState = STATE_RESTART;
-        return HOT_SPOTS_GO_ON;
-    }
-    if (machine->gameState == STATE_NEW_VERSION && hit(s->newVersionPanel.button)) {
-        openWebLink(LINK_DOWNLOAD);
-        return HOT_SPOTS_END_GAME;
-    }
-    return HOT_SPOTS_GO_ON;
-}
-
-void openWebLink(const char* path)
-{
-    std::string address = std::string(webSiteBase()) + path;
-    openAddress(address.c_str());
-    resetPointer();
-}
-
-void resetPointer()
-{
-    mouseState.x = POINTER_RESET_X;
-    mouseState.y = POINTER_RESET_Y;
+    mouse->x = POINTER_RESET_X;
+    mouse->y = POINTER_RESET_Y;
 }
 
 static int drawSlidingScreen(const SlidingScreen* screen)

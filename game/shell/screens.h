@@ -3,11 +3,12 @@
 // some of them open. Start-up places them (placeScreens); the state steps
 // draw them; the frame runs the hot spots of the current state (runHotSpots)
 // after the input step.
+#include "gameState.h"
+#include "input.h"
+#include "screenLayout.h"
 
-// A clickable rectangle; a click counts only strictly inside it.
-struct HotSpot {
-    int left, top, right, bottom;
-};
+// A clickable rectangle in the screen's pixels; a click counts only strictly inside it.
+using HotSpot = ScreenRect;
 
 // The end and pass screens: they rise from below the picture, are held,
 // then end.
@@ -45,33 +46,20 @@ struct Screens {
     HotSpot lowerExitButton;
 };
 
-extern Screens screens;
-
-// Pages of the publisher's web site, by their path and query.
-constexpr const char* LINK_DOWNLOAD = "/club/gameDownload.htm";
-constexpr const char* LINK_SCENE_LIST = "/scene/sceneC.asp?method=listByType&type=4&page=1";
-constexpr const char* LINK_MAKE_SCENE = "/club/makeScene.asp?type=1";
-
 // Start-up, once the screens' bitmaps are loaded: every place and hot spot below.
 void placeScreens(Screens* s, int displayWidth, int displayHeight);
 
-// Results of runHotSpots.
-constexpr int HOT_SPOTS_GO_ON = 0;     // the frame goes on to the state step
-constexpr int HOT_SPOTS_END_GAME = -1; // the game ends
-
 // The hot-spot step of every frame, after the input step and before the
-// state step: runs the hot spots of the begin screen, the control panel, the
-// get-levels panel and the get-new-version panel in this order, each only
-// while its state is current and only in a frame with a click. A hot spot
-// may change the state, open a page or end the game.
-int runHotSpots();
+// state step: tests the hot spots of the begin screen, the control panel,
+// the get-levels panel and the get-new-version panel in this order, each
+// only while `state` is its state and only in a frame with a click. Returns
+// what the clicked hot spot asks for (start play, open a page, restart,
+// quit), or nothing.
+ShellAction runHotSpots(const Screens* s, GameStateCode state, const MouseState* mouse);
 
-// Opens webSiteBase() + `path` in the user's browser (the result is
-// ignored), then resetPointer.
-void openWebLink(const char* path);
-
-// Puts the pointer at (10, 10) until the mouse moves again.
-void resetPointer();
+// Puts the pointer at (10, 10) until the mouse moves again: after a page
+// was opened.
+void resetPointer(MouseState* mouse);
 
 // The sliding screen's frame: moves it, draws it, counts its hold. Returns
 // 1 in the frame in which it ends (it is then reset for its next showing), else 0.

@@ -3,20 +3,13 @@
 #include "bitmap.h"
 #include "catalogue.h"
 #include "display.h"
-#include "gameState.h"
-#include "gameWindow.h"
 #include "hud.h"
-#include "input.h"
-#include "mainLoop.h"
-#include "screens.h"
+#include "shell.h"
 #include "soundBank.h"
 
 #include <cstdio>
 #include <cstdlib>
-
-LaunchOptions launchOptions;
-GameWindow gameWindow;
-DesktopMetrics desktop;
+#include <memory>
 
 constexpr int PICTURE_WIDTH = 640;
 constexpr int PICTURE_HEIGHT = 480;
@@ -29,41 +22,44 @@ int reportStartupFailure(const std::string& what)
 
 // The window icon goes through the game's own bitmap reader and its checks;
 // an icon that cannot be used leaves the system's default.
-static void setGameIcon()
+static void setGameIcon(GameWindow* window)
 {
     BitmapFile icon;
     if (ReadBitmapFile(&icon, "bmps/brinkoIcon.bmp") == 0 && icon.bitCount == 24)
-        setWindowIcon(&gameWindow, icon.pixels.get(), icon.width, icon.height, icon.rowLength);
+        setWindowIcon(window, icon.pixels.get(), icon.width, icon.height, icon.rowLength);
 }
 
-int createGameWindow(int displayMode, int* clientOffsetX, int* clientOffsetY)
+int createGameWindow(Shell* shell, int* clientOffsetX, int* clientOffsetY)
 {
     *clientOffsetX = 0;
     *clientOffsetY = 0;
+    const int displayMode = shell->options.displayMode;
     WindowRequest request{};
-    request.className = launchOptions.windowClassName.c_str();
+    request.className = shell->options.windowClassName.c_str();
     request.title = "Brinko";
     request.width = PICTURE_WIDTH;
     request.height = PICTURE_HEIGHT;
     request.fullScreen = displayMode == MODE_FULL32 || displayMode == MODE_FULL16;
     // Windowed: the 640 x 480 client area centred on the desktop.
-    request.x = desktop.width / 2 - PICTURE_WIDTH / 2;
-    request.y = desktop.height / 2 - PICTURE_HEIGHT / 2;
+    request.x = shell->desktop.width / 2 - PICTURE_WIDTH / 2;
+    request.y = shell->desktop.height / 2 - PICTURE_HEIGHT / 2;
 
     int borderLeft = 0;
     int borderTop = 0;
-    if (openWindow(&gameWindow, request, &borderLeft, &borderTop) != 0)
+    if (openWindow(&shell->window, request, &borderLeft, &borderTop) != 0)
         return -1;
     if (!request.fullScreen) {
         *clientOffsetX = borderLeft;
         *clientOffsetY = borderTop;
     }
-    setGameIcon();
+    setGameIcon(&shell->window);
     return 0;
 }
 
-int initGame(GameWindow* window, int displayMode, int clientOffsetX, int clientOffsetY)
+int initGame(Shell* shell, int clientOffsetX, int clientOffsetY)
 {
+    GameWindow* window = &shell->window;
+    const int displayMode = shell->options.displayMode;
     // Sound comes first; when it fails the game runs silent.
     OpenSoundBank(window, SOUND_TABLE, SOUND_COUNT);
 
@@ -76,30 +72,22 @@ int initGame(GameWindow* window, int displayMode, int clientOffsetX, int clientO
     setup.clientOffsetY = clientOffsetY;
     if (OpenDisplay(window, setup, SLOT_COUNT) != 0)
         return reportStartupFailure("cannot open the display");
-    if (initInput(window, PICTURE_WIDTH, PICTURE_HEIGHT) != 0)
+    if (initInput(&shell->input, PICTURE_WIDTH, PICTURE_HEIGHT) != 0)
         return reportStartupFailure("cannot open the mouse");
 
     // The wait picture first, so it stays on screen while the rest loads.
-    int (*const bitmapSteps[])() = {
-        ShowWaitingPicture, InitPointer,         LoadBeginScreen,   LoadBackground,
-        LoadPanel,          LoadTileBitmaps,     LoadDecorationBitmaps,
-        LoadEndScreen,      LoadPassScreen,      LoadGetMapPanel,   LoadPlayerBitmaps,
-        LoadEnemyBitmaps,   LoadItemBitmaps,     LoadShotBitmap,    LoadEffectBitmaps,
-        LoadNewVersionPanel, LoadGoalBitmap,
-    };
-    for (auto step : bitmapSteps)
-        if (step() != 0)
-            return reportStartupFailure("cannot load " + CatalogueFailedPath());
-    initGameRecords();
-    openFrameCounter();
+    if (ShowWaitingPicture() != 0 || InitPointer() != 0 || LoadPictureGroups(GROUP_BEGIN_SCREEN, GROUP_LAST) != 0)
+        return reportStartupFailure("cannot load " + CatalogueFailedPath());
+    initGameRecords(shell);
+    openFrameCounter(&shell->loop);
     return 0;
 }
 
-void initGameRecords()
+void initGameRecords(Shell* shell)
 {
-    placeScreens(&screens, PICTURE_WIDTH, PICTURE_HEIGHT);
+    placeScreens(&shell->screens, PICTURE_WIDTH, PICTURE_HEIGHT);
     // The first frame loads the level: play starts without the begin screen.
-    initStateMachine(&stateMachine);
+    initStateMachine(&shell->machine);
 }
 
 void shutdownGame()
@@ -124,33 +112,36 @@ static std::string videoFailure()
 
 int runGame(const std::string& commandLine)
 {
-    launchOptions = parseLaunchOptions(commandLine);
-    if (initPlatform(launchOptions.windowClassName.c_str()) != 0) {
+    // The record of play is large: the shell lives on the heap.
+    auto shell = std::make_unique<Shell>();
+    shell->options = parseLaunchOptions(commandLine);
+    const LaunchOptions& options = shell->options;
+    if (initPlatform(options.windowClassName.c_str()) != 0) {
         reportStartupFailure(videoFailure());
         return 1;
     }
-    if (desktopSize(&desktop.width, &desktop.height) != 0) {
+    if (desktopSize(&shell->desktop.width, &shell->desktop.height) != 0) {
         reportStartupFailure("cannot read the desktop size");
         return 1;
     }
     int clientOffsetX = 0;
     int clientOffsetY = 0;
-    if (createGameWindow(launchOptions.displayMode, &clientOffsetX, &clientOffsetY) != 0) {
-        reportStartupFailure(launchOptions.windowClassName.empty()
+    if (createGameWindow(shell.get(), &clientOffsetX, &clientOffsetY) != 0) {
+        reportStartupFailure(options.windowClassName.empty()
                                  ? "no window class name on the command line (see pebo --help)"
                                  : "cannot create the game window");
         return 1;
     }
-    if (initGame(&gameWindow, launchOptions.displayMode, clientOffsetX, clientOffsetY) != 0) {
+    if (initGame(shell.get(), clientOffsetX, clientOffsetY) != 0) {
         // Whatever was brought up is released, the sound device above all.
         shutdownGame();
-        closeWindow(&gameWindow);
+        closeWindow(&shell->window);
         return 1;
     }
 
-    mainLoop.appActive = true;
-    int exitCode = runMainLoop();
+    shell->loop.appActive = true;
+    int exitCode = runMainLoop(shell.get());
     shutdownGame();
-    closeWindow(&gameWindow);
+    closeWindow(&shell->window);
     return exitCode;
 }

@@ -4,9 +4,7 @@
 
 #include "launchOptions.h"
 
-struct GameWindow;
-
-extern LaunchOptions launchOptions;
+struct Shell;
 
 // The program's entry: reads the command-line text, opens the window, brings
 // up every subsystem, runs the main loop and shuts down. Returns the exit
@@ -14,20 +12,19 @@ extern LaunchOptions launchOptions;
 // names what failed).
 int runGame(const std::string& commandLine);
 
-// Creates the game window for the display mode. Returns 0, or -1. The
-// client offsets are the window frame's left and top thickness (0 in full
-// screen).
-int createGameWindow(int displayMode, int* clientOffsetX, int* clientOffsetY);
+// Creates the game window for the launch options' display mode, centred on
+// the desktop. Returns 0, or -1. The client offsets are the window frame's
+// left and top thickness (0 in full screen).
+int createGameWindow(Shell* shell, int* clientOffsetX, int* clientOffsetY);
 
 // Brings up sound, display, input and every bitmap, and puts the state
 // machine into its first state. Returns 0, or -1 after reporting the
 // failed step on stderr.
-int initGame(GameWindow* window, int displayMode, int clientOffsetX, int clientOffsetY);
+int initGame(Shell* shell, int clientOffsetX, int clientOffsetY);
 
-// Sets the fixed values of the level map, the screens and the actors, and
-// puts the state machine into its first state (playing, level pending).
-// Start-up runs it once the bitmaps are loaded.
-void initGameRecords();
+// Places the screens and puts the state machine into its first state
+// (playing, level pending). Start-up runs it once the bitmaps are loaded.
+void initGameRecords(Shell* shell);
 
 // Releases the display, then input, then the sound bank.
 void shutdownGame();

@@ -2,13 +2,9 @@
 
 #include "caption.h"
 #include "hud.h"
-#include "input.h"
-#include "levelLoader.h"
-#include "screens.h"
+#include "levelResults.h"
+#include "shell.h"
 #include "soundBank.h"
-#include "startup.h"
-
-StateMachine stateMachine;
 
 void initStateMachine(StateMachine* machine)
 {
@@ -16,17 +12,16 @@ void initStateMachine(StateMachine* machine)
     machine->levelPhase = LEVEL_PENDING;
     machine->levelCounter = 0;
     machine->lastLevelResult = LevelResult{};
+    machine->nextEntry = PlayEntry{};
     machine->play = Play{};
 }
 
-LevelResult checkLevelResult(const Player* player, Goal* goal)
+LevelResult checkLevelResult(const Player* player, const Goal* goal)
 {
     if (player->lives == 0)
         return RESULT_GAME_OVER;
-    if (goal->reached) {
-        goal->reached = false;
+    if (goal->reached)
         return RESULT_PASSED;
-    }
     return RESULT_CONTINUE;
 }
 
@@ -35,98 +30,98 @@ PlayControls playControls(const InputState* input)
     return PlayControls{input->left != 0, input->right != 0, input->jump != 0, input->fire != 0};
 }
 
-// First playing step of each start of play: the level file is read anew.
-// Returns STEP_END_FRAME when it cannot be used.
-static int startLevel(StateMachine* machine)
+int startLevel(StateMachine* machine, int readResult, const std::string& levelText)
 {
-    std::string levelText;
-    int loaded = readLevelFile(launchOptions.levelPath, &levelText);
+    int loaded = readResult;
     if (loaded == LEVEL_LOADED)
-        loaded = startPlay(&machine->play, levelText);
+        loaded = startPlay(&machine->play, levelText, machine->nextEntry);
     if (loaded == LEVEL_UNKNOWN_FORMAT) {
         machine->gameState = STATE_NEW_VERSION;
-        return STEP_END_FRAME;
+        return -1;
     }
     if (loaded != LEVEL_LOADED) {
         machine->gameState = STATE_NO_LEVEL;
-        return STEP_END_FRAME;
+        return -1;
     }
+    machine->nextEntry = PlayEntry{};
+    startLevelRun(&machine->levelRun, &machine->play.player, levelText);
     // The caption is rendered here once; the frames only copy it.
     PrepareCaption(machine->play.levelMap.caption);
     machine->levelPhase = LEVEL_RUNNING;
     PlaySoundById(SOUND_MUSIC, 0);
-    return STEP_GO_ON;
+    return 0;
 }
 
-static int playingStep(StateMachine* machine)
+static ShellAction playingStep(StateMachine* machine, const InputState* controls, int levelsBeforeFullReset)
 {
-    if (machine->levelPhase == LEVEL_PENDING && startLevel(machine) == STEP_END_FRAME)
-        return STEP_END_FRAME;
-
     Play* play = &machine->play;
-    runPlayFrame(play, playControls(&inputState));
+    runPlayFrame(play, playControls(controls));
     // Over the background that the frame drew first.
     drawPlay(play);
     DrawHud(play->player.lives, play->player.shotAllowance, machine->levelCounter + 1);
 
-    Player* player = &play->player;
-    LevelMap* map = &play->levelMap;
-    machine->lastLevelResult = checkLevelResult(player, &play->goal);
+    // The player's resets for what follows are noted here and made when
+    // the next level starts; nothing reads the player in between.
+    machine->lastLevelResult = checkLevelResult(&play->player, &play->goal);
+    countLevelFrame(&machine->levelRun, &play->player);
     switch (machine->lastLevelResult) {
     case RESULT_GAME_OVER:
         StopSoundById(SOUND_MUSIC);
-        resetPlayer(player, map, PLAYER_RESET_GAME);
+        machine->nextEntry.newGame = true;
         machine->levelCounter = 0;
         machine->gameState = STATE_GAME_OVER;
         break;
     case RESULT_PASSED:
         // The music plays on through the pass screen.
-        resetPlayer(player, map, PLAYER_RESET_LEVEL);
+        machine->nextEntry.afterPass = true;
         machine->gameState = STATE_LEVEL_PASSED;
         machine->levelCounter += 1;
-        if (machine->levelCounter >= launchOptions.levelsBeforeFullReset)
-            resetPlayer(player, map, PLAYER_RESET_GAME);
-        break;
+        if (machine->levelCounter >= levelsBeforeFullReset)
+            machine->nextEntry.newGame = true;
+        return {ACTION_RECORD_PASS};
     default:
         break;
     }
-    return STEP_GO_ON;
+    return {};
 }
 
-int stateStep()
+ShellAction stateStep(Shell* shell)
 {
-    StateMachine* machine = &stateMachine;
+    StateMachine* machine = &shell->machine;
+    Screens* screens = &shell->screens;
     switch (machine->gameState) {
     case STATE_BEGIN:
         drawBeginScreen();
         break;
     case STATE_PLAYING:
-        return playingStep(machine);
+        if (machine->levelPhase == LEVEL_PENDING)
+            return {ACTION_START_LEVEL};
+        return playingStep(machine, &shell->input.controls, shell->options.levelsBeforeFullReset);
     case STATE_RESTART:
-        resetPlayer(&machine->play.player, &machine->play.levelMap, PLAYER_RESET_GAME);
+        machine->nextEntry.newGame = true;
         StopSoundById(SOUND_MUSIC);
         machine->gameState = STATE_BEGIN;
         break;
     case STATE_GAME_OVER:
-        if (slideScreen(&screens.endScreen))
+        if (slideScreen(&screens->endScreen))
             machine->gameState = STATE_BEGIN;
         break;
     case STATE_LEVEL_PASSED:
-        if (slideScreen(&screens.passScreen)) {
+        if (slideScreen(&screens->passScreen)) {
             machine->levelCounter = 0;
             machine->gameState = STATE_BEGIN;
         }
         break;
     case STATE_NO_LEVEL:
-        screens.getLevelsPanel.visible = 1;
-        drawPanelIfVisible(&screens.getLevelsPanel);
+        screens->getLevelsPanel.visible = 1;
+        drawPanelIfVisible(&screens->getLevelsPanel);
         break;
     case STATE_NEW_VERSION:
-        screens.newVersionPanel.visible = 1;
-        drawPanelIfVisible(&screens.newVersionPanel);
+        screens->newVersionPanel.visible = 1;
+        drawPanelIfVisible(&screens->newVersionPanel);
         break;
     default:
         break;
     }
-    return STEP_GO_ON;
+    return {};
 }

@@ -42,6 +42,11 @@ void ActorTest::SetUp()
     drawLog = DrawLog{};
 }
 
+void ActorTest::TearDown()
+{
+    EXPECT_EQ(soundLog.oddFlags, 0) << "a sound was played with a flag other than 1 (once) or 0 (loop)";
+}
+
 void ActorTest::ground(int first, int last)
 {
     for (int c = first; c <= last; ++c) {

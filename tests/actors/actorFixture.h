@@ -17,6 +17,8 @@ long allocationCount();
 class ActorTest : public ::testing::Test {
 protected:
     void SetUp() override;
+    // Every sound the test played was played once (1) or looped (0).
+    void TearDown() override;
 
     // Rows 13 and 14 solid (code 202) over columns [first, last].
     void ground(int first = 0, int last = LEVEL_COLUMNS - 1);

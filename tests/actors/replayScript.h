@@ -1,21 +1,16 @@
 #pragma once
-// Replays of the shipped levels: a script of per-frame controls, stored as
-// run-length lines ("R 30", "RJ 12", "- 5": the held controls L, R, J, F or
-// "-" for none, then the number of frames), and the level start that every
-// replay begins from.
+// Replays of the shipped levels: a script of per-frame controls in the text
+// form of a run (replayText.h), and the level start that every replay
+// begins from.
 #include "play.h"
+#include "replayText.h"
 
 #include <string>
 #include <vector>
 
-// Returns 0, or -1 on a line that is not controls and a positive count.
-int parseReplay(const std::string& text, std::vector<PlayControls>* frames);
-
 // Reads and parses the replay file at `path`. Returns 0, or -1 when the file
 // cannot be read, a line is not controls, or it holds no frames.
 int readReplay(const std::string& path, std::vector<PlayControls>* frames);
-
-std::string formatReplay(const std::vector<PlayControls>& frames);
 
 // One line of a replay's state dump: the frame number, the player (level x,
 // y, speeds, animation frame, form, alive, lives, shots, coins), the camera

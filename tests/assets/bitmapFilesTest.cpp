@@ -14,6 +14,7 @@
 
 #include "bitmap.h"
 #include "pictureList.h"
+#include "screenLayout.h"
 
 namespace {
 
@@ -136,8 +137,9 @@ TEST(Decorations, HoldOnlySkyFarAboveTheGround)
 
 // A painted button has a dark outline exactly on the click rectangle's edge:
 // the middle of each edge is outline, the pixel just outside it is not.
-void expectButtonUnder(const Loaded& image, int left, int top, int right, int bottom, const char* what)
+void expectButtonUnder(const Loaded& image, const ScreenRect& rect, const char* what)
 {
+    const auto [left, top, right, bottom] = rect;
     const uint32_t outline = image.at(left, (top + bottom) / 2);
     const int midX = (left + right) / 2, midY = (top + bottom) / 2;
     EXPECT_EQ(image.at(right, midY), outline) << what;
@@ -150,20 +152,16 @@ void expectButtonUnder(const Loaded& image, int left, int top, int right, int bo
     EXPECT_NE(image.at(midX, midY + 8), outline) << what;  // the face inside is not outline
 }
 
+// Every button of the screen layout, in the shipped picture it names.
 TEST(ScreenButtons, LieUnderTheirClickRectangles)
 {
-    Loaded begin, panel, getMap, newVersion;
-    ASSERT_TRUE(load("begin", &begin) && load("controllorYR", &panel) && load("getMap", &getMap) &&
-                load("getNewVersion", &newVersion));
-    expectButtonUnder(begin, 249, 116, 401, 151, "start");
-    expectButtonUnder(begin, 250, 397, 400, 431, "quit");
-    expectButtonUnder(begin, 250, 178, 400, 211, "scene list");
-    expectButtonUnder(begin, 250, 240, 400, 273, "make scene");
-    expectButtonUnder(begin, 250, 337, 400, 370, "scene list again");
-    expectButtonUnder(panel, 582 - 576, 131, 631 - 576, 154, "upper exit");
-    expectButtonUnder(panel, 579 - 576, 354, 628 - 576, 379, "lower exit");
-    expectButtonUnder(getMap, 95, 108, 171, 144, "get levels");
-    expectButtonUnder(newVersion, 100, 113, 168, 140, "new version");
+    for (const ScreenButton& button : SCREEN_BUTTONS) {
+        std::string name = button.picture;
+        name = name.substr(name.find('/') + 1);
+        Loaded picture;
+        ASSERT_TRUE(load(name.substr(0, name.size() - 4), &picture)) << button.picture;
+        expectButtonUnder(picture, button.rect, button.label);
+    }
 }
 
 TEST(ControlPanel, KeepsDarkWellsWhereTheWhiteNumbersAndCaptionGo)
@@ -172,7 +170,10 @@ TEST(ControlPanel, KeepsDarkWellsWhereTheWhiteNumbersAndCaptionGo)
     ASSERT_TRUE(load("controllorYR", &panel));
     const struct {
         int x, y, width;
-    } wells[] = {{622 - 576, 177, 18}, {622 - 576, 219, 18}, {622 - 576, 259, 18}, {0, 321, 64}};
+    } wells[] = {{SIDE_PANEL_VALUE_X, SIDE_PANEL_VALUE_Y[0], 18},
+                 {SIDE_PANEL_VALUE_X, SIDE_PANEL_VALUE_Y[1], 18},
+                 {SIDE_PANEL_VALUE_X, SIDE_PANEL_VALUE_Y[2], 18},
+                 {0, SIDE_PANEL_CAPTION_Y, 64}};
     for (const auto& w : wells)
         for (int y = w.y; y < w.y + 17; ++y)
             for (int x = w.x; x < w.x + w.width; ++x) {

@@ -3,12 +3,15 @@
 // missing or too short gives an error instead of a picture.
 #include "artSet.h"
 #include "catalogue.h"
+#include "imageFiles.h"
 #include "levelPicture.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sys/stat.h>
 #include <string>
 
 namespace {
@@ -112,14 +115,46 @@ TEST_F(LevelPictureTest, DrawsObjectsWhereTheFilePlacesThemAndSkipsBrokenEntries
     EXPECT_TRUE(cellShows(level, 14, 180, "bmps/texture4.bmp", 0, 0)) << "the grid shifted by the leading 'a'";
 }
 
-TEST_F(LevelPictureTest, RefusesMissingAndShortFiles)
+TEST_F(LevelPictureTest, RefusesMissingShortOversizedAndUnreadableFiles)
 {
     const std::string shortPath = write("short.peboMap", std::string(15 * COLUMNS - 1, '4'));
-    for (const std::string& path : {std::string(WORK_DIR) + "/missing.peboMap", shortPath}) {
+    const std::string hugePath = write("huge.peboMap", levelText({}, std::string(1 << 20, '%')));
+    const std::string fifoPath = std::string(WORK_DIR) + "/fifo.peboMap";
+    std::filesystem::remove(fifoPath);
+    ASSERT_EQ(mkfifo(fifoPath.c_str(), 0644), 0);
+    for (const std::string& path : {std::string(WORK_DIR) + "/missing.peboMap", shortPath, hugePath, fifoPath}) {
         Image level;
         std::string error;
         EXPECT_EQ(drawLevelPicture(&set, path, &level, &error), -1) << path;
         EXPECT_FALSE(error.empty()) << path;
+    }
+}
+
+// The launcher's painter reads the program folder's bitmaps back: what
+// writeBmp wrote comes back pixel for pixel at every row padding, and a file
+// that is not such a bitmap is refused.
+TEST_F(LevelPictureTest, BitmapsReadBackAsWritten)
+{
+    for (int width : {1, 2, 3, 4, 5, 33}) {
+        Image written = makeImage(width, 3, 0x102030);
+        putPixel(&written, width - 1, 0, 0xFF0000);
+        putPixel(&written, 0, 2, 0x00FF7F);
+        const std::string path = std::string(WORK_DIR) + "/roundTrip.bmp";
+        ASSERT_EQ(writeBmp(path, &written), 0);
+        Image read;
+        ASSERT_EQ(readBmp(path, &read), 0) << width;
+        EXPECT_EQ(read.width, width);
+        EXPECT_EQ(read.height, 3);
+        EXPECT_EQ(read.pixels, written.pixels) << width;
+        std::string bytes;
+        {
+            std::ifstream in(path, std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        for (const std::string& broken : {bytes.substr(0, bytes.size() - 1), bytes.substr(0, 53), "XY" + bytes.substr(2)}) {
+            const std::string brokenPath = write("broken.bmp", broken);
+            EXPECT_EQ(readBmp(brokenPath, &read), -1) << width << " " << broken.size();
+        }
     }
 }
 

@@ -3,22 +3,32 @@
 // copying and typing, saved through the save dialog, compared with the file
 // it must give, played to its goal by the game's own actor code, and started
 // in the real game. Also: the help page on first start, the question on
-// closing unsaved work, the backup offered after a crash, and files that
-// cannot be opened.
+// closing unsaved work, and files that cannot be opened.
 #include "editorWindow.h"
 #include "mapView.h"
+#include "qtTranslations.h"
 #include "replayScript.h"
+#include "searchPanel.h"
+#include "userFolders.h"
 
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QStatusBar>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QLabel>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -27,6 +37,11 @@
 
 #include <functional>
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -62,6 +77,78 @@ void pressButton(QWidget* modal, QMessageBox::StandardButton which)
     auto* box = qobject_cast<QMessageBox*>(modal);
     QVERIFY(box && box->button(which));
     QTest::mouseClick(box->button(which), Qt::LeftButton);
+}
+
+// Pixels of the map in (about) this colour: the search's path and marks.
+int pixelsLike(const QImage& image, QColor colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            count += qAbs(c.red() - colour.red()) + qAbs(c.green() - colour.green()) + qAbs(c.blue() - colour.blue()) < 30;
+        }
+    return count;
+}
+
+// Keeps a picture of a dialog under the build folder, to be looked at.
+void keepPicture(QWidget* dialog, const QString& name)
+{
+    QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
+    dialog->grab().save(QStringLiteral(SCREENSHOT_DIR "/%1.png").arg(name));
+}
+
+// The text of a message box, with its object name; the box is answered
+// with `answer` and its picture kept.
+struct Seen {
+    QString name;
+    QString text;
+};
+void answerBox(Seen* seen, QMessageBox::StandardButton answer, const QString& picture = QString())
+{
+    whenModal([=](QWidget* modal) {
+        seen->name = modal->objectName();
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            seen->text = box->text();
+        if (!picture.isEmpty())
+            keepPicture(modal, picture);
+        pressButton(modal, answer);
+    });
+}
+
+void writeBytes(const QByteArray& path, const QByteArray& bytes)
+{
+    const int fd = open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    QVERIFY(fd >= 0);
+    QCOMPARE(write(fd, bytes.constData(), bytes.size()), bytes.size());
+    close(fd);
+}
+
+// By the path's bytes: a name need not be UTF-8.
+QByteArray readPath(const QByteArray& path)
+{
+    QByteArray bytes;
+    const int fd = open(path.constData(), O_RDONLY | O_NONBLOCK);
+    if (fd < 0)
+        return bytes;
+    char chunk[4096];
+    ssize_t got;
+    while ((got = read(fd, chunk, sizeof chunk)) > 0)
+        bytes.append(chunk, got);
+    close(fd);
+    return bytes;
+}
+
+// A level file: the new level's grid with `caption` and `objects` walkers.
+QByteArray levelFile(const QByteArray& caption, int objects)
+{
+    QByteArray text;
+    for (int r = 0; r < LEVEL_ROWS; ++r)
+        text += QByteArray(LEVEL_COLUMNS, r >= GROUND_ROW ? '4' : '0');
+    text += caption + "#" + QByteArray::number(objects) + "*";
+    for (int i = 0; i < objects; ++i)
+        text += "0," + QByteArray::number(200 + 40 * i) + ",384,%";
+    return text + "\n";
 }
 
 QString windowsOfClass(const QString& name)
@@ -147,6 +234,7 @@ private slots:
         qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
         QCoreApplication::setOrganizationName(QStringLiteral("Brinko"));
         QCoreApplication::setApplicationName(QStringLiteral("editor"));
+        QVERIFY(installQtChineseTranslations(QCoreApplication::instance())); // as main() does
     }
 
     void helpPageOnlyOnTheFirstStart()
@@ -276,14 +364,15 @@ private slots:
         QCOMPARE(play->player.lives, lives);
 
         // Test play starts the real game on the level, in a window.
-        QStringList lines;
-        window->startProgram = [&](const QString& program, const QStringList& arguments, const QString& folder) {
-            lines = arguments;
-            return QProcess::startDetached(program, arguments, folder, &gamePid);
+        QByteArray line;
+        window->startGame = [&](const QByteArray& program, const QByteArray& argument, QString* failure) {
+            line = argument;
+            GameProcess game = startGameProcess(program, argument, failure);
+            gamePid = game.pid;
+            return game;
         };
         key(Qt::Key_F5);
-        QCOMPARE(lines.size(), 1);
-        QVERIFY(lines[0].endsWith(QStringLiteral("*ZANTORPEBOEDITOR0*2*")));
+        QVERIFY(line.endsWith("*ZANTORPEBOEDITOR0*2*"));
         QTRY_VERIFY_WITH_TIMEOUT(!windowsOfClass(QStringLiteral("ZANTORPEBOEDITOR0")).isEmpty(), 20000);
         QVERIFY(window->isVisible());
     }
@@ -296,45 +385,16 @@ private slots:
         QTest::mouseClick(map, Qt::LeftButton, Qt::NoModifier, cell(5, 3));
         QVERIFY(window->isWindowModified());
 
-        whenModal([](QWidget* box) { pressButton(box, QMessageBox::Cancel); });
+        whenModal([](QWidget* box) {
+            keepPicture(box, QStringLiteral("saveQuestion"));
+            pressButton(box, QMessageBox::Cancel);
+        });
         window->close();
         QVERIFY(window->isVisible());
 
         whenModal([](QWidget* box) { pressButton(box, QMessageBox::Discard); });
         window->close();
         QVERIFY(!window->isVisible());
-    }
-
-    void unsavedWorkIsOfferedBackAfterACrash()
-    {
-        openWindow();
-        key(Qt::Key_1, Qt::ControlModifier);
-        key(Qt::Key_6);
-        QTest::mouseClick(map, Qt::LeftButton, Qt::NoModifier, cell(33, 7));
-        const LevelDocument edited = window->document();
-        QTest::qWait(2500); // the backup follows the last change
-        window.reset();     // gone without closing, as in a crash
-
-        openWindow();
-        QVERIFY(!window->isWindowModified());
-        whenModal([](QWidget* box) { pressButton(box, QMessageBox::Yes); });
-        window->greet();
-        QVERIFY(window->document() == edited);
-        QVERIFY(window->isWindowModified());
-
-        // Once given up, it is not offered again.
-        whenModal([](QWidget* box) { pressButton(box, QMessageBox::Discard); });
-        window->close();
-        window.reset();
-        openWindow();
-        bool offered = false;
-        whenModal([&](QWidget* box) {
-            offered = true;
-            box->close();
-        });
-        window->greet();
-        QTest::qWait(300);
-        QVERIFY(!offered);
     }
 
     void aFileThatCannotBeReadChangesNothing()
@@ -354,11 +414,101 @@ private slots:
                 warned = qobject_cast<QMessageBox*>(box) != nullptr;
                 QTest::keyClick(box, Qt::Key_Return);
             });
-            QVERIFY(!window->openLevel(path));
+            QVERIFY(!window->openLevel(QFile::encodeName(path)));
             QVERIFY2(warned, qPrintable(path));
             QVERIFY(window->document() == before);
             QCOMPARE(window->windowTitle(), title);
         }
+    }
+
+    void searchProvesALevelAndPlaysTheRunBack()
+    {
+        openWindow();
+        QVERIFY(window->openLevel(QByteArray(BRINKO_DIST_DIR "/maps/peboMap1.peboMap")));
+        auto* panel = window->findChild<SearchPanel*>(QStringLiteral("searchPanel"));
+        QVERIFY(panel);
+        auto* status = panel->findChild<QLabel*>(QStringLiteral("searchStatus"));
+        key(Qt::Key_F6);
+        QVERIFY(panel->searching());
+        QTRY_VERIFY_WITH_TIMEOUT(panel->proof() != nullptr, 120000);
+        QCOMPARE(panel->proof()->result.outcome, SEARCH_FINISHED);
+        QVERIFY2(status->text().contains(QStringLiteral("可以通关")), qPrintable(status->text()));
+        // The path is drawn over the map, along the ground at the start.
+        QVERIFY(pixelsLike(map->grab(QRect(0, 0, 40 * 32 * 2, 15 * 32 * 2)).toImage(), QColor(40, 220, 60)) > 200);
+        keepPicture(window.get(), QStringLiteral("searchFinished"));
+
+        // Watched at the game's speed, stopped at a frame that then stays.
+        QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("searchWatch")), Qt::LeftButton);
+        QVERIFY(panel->watched());
+        QTest::qWait(1500);
+        const int playing = panel->watchedFrame();
+        QVERIFY2(playing > 20 && playing < 120, qPrintable(QString::number(playing)));
+        QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("searchStop")), Qt::LeftButton);
+        const int stopped = panel->watchedFrame();
+        QTest::qWait(500);
+        QCOMPARE(panel->watchedFrame(), stopped);
+        QVERIFY(panel->watched()->player.worldX > 90);
+        keepPicture(window.get(), QStringLiteral("searchWatched"));
+
+        // A change of the level drops the result.
+        key(Qt::Key_1, Qt::ControlModifier);
+        key(Qt::Key_3);
+        drag(Qt::LeftButton, Qt::NoModifier, cell(170, 0), cell(170, 14)); // a wall before the goal
+        QVERIFY(!panel->proof());
+        QVERIFY(!panel->watched());
+
+        // A long search is cancelled while the window goes on.
+        key(Qt::Key_F6);
+        auto* bar = panel->findChild<QProgressBar*>(QStringLiteral("searchProgress"));
+        QTRY_VERIFY_WITH_TIMEOUT(bar->value() > 0, 60000);
+        QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("searchCancel")), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!panel->searching(), 10000);
+        QVERIFY(!panel->proof());
+        QVERIFY2(status->text().contains(QStringLiteral("取消")), qPrintable(status->text()));
+
+        // Searched to the end, the wall is named in the checks list with its place.
+        key(Qt::Key_F6);
+        QTRY_VERIFY_WITH_TIMEOUT(panel->proof() != nullptr, 120000);
+        QCOMPARE(panel->proof()->result.outcome, SEARCH_NOT_FINISHED);
+        auto* checks = window->findChild<QListWidget*>(QStringLiteral("checks"));
+        QVERIFY(!checks->findItems(QStringLiteral("最远到第 169 列（墙"), Qt::MatchContains).isEmpty());
+        keepPicture(window.get(), QStringLiteral("searchNotFinished"));
+
+        whenModal([](QWidget* box) { pressButton(box, QMessageBox::Discard); });
+        window->close();
+    }
+
+    void pickerChoosesWhatLiesUnderThePointer()
+    {
+        openWindow();
+        auto* palette = window->findChild<QListWidget*>(QStringLiteral("palette"));
+        QVERIFY(palette);
+        key(Qt::Key_1, Qt::ControlModifier);
+        key(Qt::Key_Q); // a low pipe, then a walker beside it
+        QTest::mouseClick(map, Qt::LeftButton, Qt::NoModifier, cell(20, 12));
+        key(Qt::Key_Z);
+        QTest::mouseClick(map, Qt::LeftButton, Qt::NoModifier, cell(30, 5)); // falls onto the ground
+        QCOMPARE(window->document().objects.back().y, 416 - 32);
+        key(Qt::Key_1);
+        const int first = palette->currentRow();
+        const struct {
+            QPoint at;
+            Qt::MouseButton button;
+            Qt::KeyboardModifiers modifiers;
+            const char* name; // of the palette entry chosen
+        } cases[] = {
+            {cell(21, 11), Qt::MiddleButton, Qt::NoModifier, "Q"},
+            {QPoint(30 * 32 + 10, 400), Qt::LeftButton, Qt::AltModifier, "Z"},
+            {cell(3, 14), Qt::MiddleButton, Qt::NoModifier, "4"},
+        };
+        for (const auto& c : cases) {
+            QTest::mouseClick(map, c.button, c.modifiers, c.at);
+            QVERIFY2(palette->currentItem()->text().startsWith(QLatin1String(c.name)),
+                     qPrintable(palette->currentItem()->text()));
+            QVERIFY(palette->currentRow() != first);
+        }
+        whenModal([](QWidget* box) { pressButton(box, QMessageBox::Discard); });
+        window->close();
     }
 
     void checksListShowsTheProblemsPlace()
@@ -380,6 +530,338 @@ private slots:
         QVERIFY2(qAbs(shown.x() - 50 * 32) < 64, qPrintable(QString::number(shown.x())));
 
         whenModal([](QWidget* box) { pressButton(box, QMessageBox::Discard); });
+        window->close();
+    }
+
+    // ---- nothing is lost ----
+
+    // A 64 KB tmpfs holds the level and the data folder; once it is full,
+    // the backup and the save both fail with a message naming the reason,
+    // and the level and the last good backup keep every byte.
+    void aFullDiskFailsVisiblyAndKeepsEverything()
+    {
+        QTemporaryDir diskFolder;
+        const QByteArray disk = QFile::encodeName(diskFolder.path());
+        if (mount("tmpfs", disk.constData(), "tmpfs", 0, "size=64k") != 0)
+            QSKIP("cannot mount a tmpfs here: the test needs root");
+        const QByteArray data = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", disk + "/data");
+        const QByteArray level = disk + "/level.peboMap";
+        writeBytes(level, levelFile("Full", 2));
+        const QByteArray original = readPath(level);
+
+        openWindow();
+        key(Qt::Key_1, Qt::ControlModifier);
+        QVERIFY(window->openLevel(level));
+        key(Qt::Key_3);
+        QTest::mouseClick(map, Qt::LeftButton, Qt::NoModifier, cell(20, 5));
+        QTRY_VERIFY_WITH_TIMEOUT(!window->editorDocument()->backupFile().isEmpty() &&
+                                     QFile::exists(QFile::decodeName(window->editorDocument()->backupFile())),
+                                 5000);
+        const QByteArray backup = window->editorDocument()->backupFile();
+        const QByteArray goodBackup = readPath(backup);
+        {
+            QFile filler(QFile::decodeName(disk + "/filler"));
+            QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            const QByteArray block(1024, 'x');
+            while (filler.write(block) == block.size()) {
+            }
+        }
+
+        Seen backupMessage;
+        answerBox(&backupMessage, QMessageBox::Ok, QStringLiteral("backupError"));
+        QTest::mouseClick(map, Qt::LeftButton, Qt::NoModifier, cell(21, 5));
+        QTRY_COMPARE_WITH_TIMEOUT(backupMessage.name, QStringLiteral("backupError"), 6000);
+        QVERIFY2(backupMessage.text.contains(QStringLiteral("磁盘空间不足")), qPrintable(backupMessage.text));
+        QVERIFY(window->statusBar()->currentMessage().contains(QStringLiteral("无法备份")));
+        QCOMPARE(readPath(backup), goodBackup);
+
+        Seen saveMessage;
+        answerBox(&saveMessage, QMessageBox::Ok, QStringLiteral("saveError"));
+        key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(saveMessage.name, QStringLiteral("saveError"));
+        QVERIFY2(saveMessage.text.contains(QStringLiteral("磁盘空间不足")), qPrintable(saveMessage.text));
+        QVERIFY(window->isWindowModified());
+        QCOMPARE(readPath(level), original);
+        QCOMPARE(readPath(backup), goodBackup);
+        QCOMPARE(QDir(QFile::decodeName(disk)).entryList(QDir::Files).size(), 2); // level and filler only
+
+        whenModal([](QWidget* box) { pressButton(box, QMessageBox::Discard); });
+        window->close();
+        qputenv("XDG_DATA_HOME", data);
+        umount2(disk.constData(), MNT_DETACH);
+    }
+
+    // Backups another program or the user tampered with: none hangs the
+    // start, none is read without limit, and the path a backup names is
+    // only a suggestion: saving recovered work asks where.
+    void tamperedBackupsAreReadAsUntrusted()
+    {
+        const QByteArray folder = QByteArray::fromStdString(userDataFolder()) + "/backups";
+        QVERIFY(QDir().mkpath(QFile::decodeName(folder)));
+        QTemporaryDir elsewhere;
+        const QByteArray victim = QFile::encodeName(elsewhere.filePath(QStringLiteral("victim.txt")));
+        writeBytes(victim, "not a level, and must stay so");
+        const QByteArray header = "BrinkoBackup 1\n";
+        const QByteArray text = levelFile("Recovered", 1);
+        QVERIFY(mkfifo(folder + "/fifo.peboBackup", 0600) == 0);
+        QVERIFY(symlink("/dev/zero", folder + "/zero.peboBackup") == 0);
+        QVERIFY(mkdir(folder + "/folder.peboBackup", 0700) == 0);
+        writeBytes(folder + "/cut.peboBackup", (header + QByteArray("/x").toHex() + "\n" + text).left(600));
+        writeBytes(folder + "/garbage.peboBackup", QByteArray(5000, '\xff'));
+        writeBytes(folder + "/badPath.peboBackup", header + "zz\n" + text);
+        writeBytes(folder + "/victim.peboBackup", header + victim.toHex() + "\n" + text);
+
+        auto residentKb = [] {
+            const QList<QByteArray> lines = readBytes(QStringLiteral("/proc/self/status")).split('\n');
+            for (const QByteArray& line : lines)
+                if (line.startsWith("VmRSS:"))
+                    return line.mid(6).trimmed().split(' ').first().toLong();
+            return 0L;
+        };
+        openWindow();
+        const long before = residentKb();
+        int listed = -1;
+        whenModal([&](QWidget* dialog) {
+            auto* list = dialog->findChild<QListWidget*>(QStringLiteral("recoveryList"));
+            QVERIFY(list);
+            listed = list->count();
+            keepPicture(dialog, QStringLiteral("recoveryList"));
+            QTest::mouseClick(dialog->findChild<QAbstractButton*>(QStringLiteral("recoverButton")), Qt::LeftButton);
+        });
+        window->greet();
+        QCOMPARE(listed, 1);
+        QVERIFY2(residentKb() - before < 64 * 1024, qPrintable(QString::number(residentKb() - before)));
+        QCOMPARE(window->document().caption, std::string("Recovered"));
+        QVERIFY(window->isWindowModified());
+
+        bool asked = false;
+        whenModal([&](QWidget* dialog) {
+            asked = qobject_cast<QFileDialog*>(dialog) != nullptr;
+            qobject_cast<QDialog*>(dialog)->reject();
+        });
+        key(Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(asked);
+        QCOMPARE(readPath(victim), QByteArray("not a level, and must stay so"));
+        // Nothing but the adopted backup's lock was added to the folder.
+        QStringList names = QDir(QFile::decodeName(folder)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+        names.sort();
+        QCOMPARE(names, QStringList({"badPath.peboBackup", "cut.peboBackup", "fifo.peboBackup", "folder.peboBackup",
+                                     "garbage.peboBackup", "victim.lock", "victim.peboBackup", "zero.peboBackup"}));
+
+        whenModal([](QWidget* box) { pressButton(box, QMessageBox::Discard); });
+        window->close();
+        QDir(QFile::decodeName(folder)).removeRecursively();
+    }
+
+    // ---- nothing changes silently ----
+
+    void openingSaysWhatTheFirstSaveWillChange()
+    {
+        const QByteArray gbkCaption = QByteArray("\xc4\xe3\xba\xc3").repeated(75); // 300 bytes of GBK
+        struct Case {
+            const char* name;
+            QByteArray file;
+            QStringList told;       // what the message must say
+            size_t objects;         // after opening
+            std::string caption;    // after opening
+        } cases[] = {
+            {"150 objects", levelFile("Many", 150), {QStringLiteral("150"), QStringLiteral("50 个")}, 100, "Many"},
+            {"300-byte GBK caption", levelFile(gbkCaption, 1), {QStringLiteral("300 字节"), QStringLiteral("254 字节")},
+             1, gbkCaption.left(254).toStdString()},
+        };
+        QTemporaryDir folder;
+        for (const Case& c : cases) {
+            const QByteArray path = QFile::encodeName(folder.filePath(QStringLiteral("case.peboMap")));
+            writeBytes(path, c.file);
+            openWindow();
+            Seen told;
+            answerBox(&told, QMessageBox::Ok, QStringLiteral("openNotes"));
+            QVERIFY(window->openLevel(path));
+            QCOMPARE(told.name, QStringLiteral("openNotes"));
+            for (const QString& word : c.told)
+                QVERIFY2(told.text.contains(word), qPrintable(QStringLiteral("%1: %2").arg(c.name, told.text)));
+            QVERIFY2(window->isWindowModified(), c.name);
+            QCOMPARE(window->document().objects.size(), c.objects);
+            QCOMPARE(window->document().caption, c.caption);
+            QCOMPARE(readPath(path), c.file); // nothing written before a save
+            whenModal([](QWidget* box) { pressButton(box, QMessageBox::Discard); });
+            window->close();
+        }
+    }
+
+    void theLimitsAreShownWhereTheyAreMet()
+    {
+        QTemporaryDir folder;
+        const QByteArray path = QFile::encodeName(folder.filePath(QStringLiteral("full.peboMap")));
+        writeBytes(path, levelFile("Full", 100));
+        openWindow();
+        key(Qt::Key_1, Qt::ControlModifier);
+        QVERIFY(window->openLevel(path));
+        key(Qt::Key_Z);
+        QTest::mouseClick(map, Qt::LeftButton, Qt::NoModifier, cell(150, 12));
+        QCOMPARE(window->document().objects.size(), size_t(100));
+        QVERIFY2(window->statusBar()->currentMessage().contains(QStringLiteral("最多 100 个物体")),
+                 qPrintable(window->statusBar()->currentMessage()));
+        auto* limit = window->findChild<QLabel*>(QStringLiteral("captionLimit"));
+        QVERIFY(limit && limit->text().contains(QStringLiteral("100/100")));
+        QVERIFY(!window->isWindowModified());
+        window->close();
+    }
+
+    // The caption is part of the level from the first key: the title shows
+    // it, the backup holds it two seconds later without Enter, and undo
+    // back to the saved state clears the mark.
+    void captionTypingIsAChangeAtOnce()
+    {
+        QTemporaryDir folder;
+        const QByteArray path = QFile::encodeName(folder.filePath(QStringLiteral("caption.peboMap")));
+        writeBytes(path, levelFile("Old", 1));
+        openWindow();
+        QVERIFY(window->openLevel(path));
+        auto* caption = window->findChild<QLineEdit*>(QStringLiteral("captionField"));
+        QVERIFY(caption);
+        QTest::mouseClick(caption, Qt::LeftButton);
+        QTest::keyClick(caption, Qt::Key_End);
+        QTest::keyClicks(caption, QStringLiteral(" Bridge"));
+        QVERIFY(window->isWindowModified());
+        QTest::qWait(EditorDocument::BACKUP_DELAY_MS + 500);
+        const QByteArray backup = window->editorDocument()->backupFile();
+        QVERIFY(!backup.isEmpty());
+        QVERIFY(readPath(backup).contains("Old Bridge#"));
+
+        QTest::keyClicks(caption, QStringLiteral("ab"));
+        key(Qt::Key_Z, Qt::ControlModifier); // the typing is one step
+        QCOMPARE(window->document().caption, std::string("Old"));
+        QVERIFY(!window->isWindowModified());
+        QTest::qWait(EditorDocument::BACKUP_DELAY_MS + 500);
+        QVERIFY(!QFile::exists(QFile::decodeName(backup))); // no unsaved work, no backup
+        key(Qt::Key_Y, Qt::ControlModifier);
+        QVERIFY(window->isWindowModified());
+        whenModal([](QWidget* box) { pressButton(box, QMessageBox::Discard); });
+        window->close();
+    }
+
+    // ---- the player's own folder ----
+
+    void aShippedLevelIsSavedAsMyLevel()
+    {
+        const QString maps = QStringLiteral(BRINKO_DIST_DIR "/maps");
+        const QStringList shipped = QDir(maps).entryList(QDir::Files);
+        const QByteArray original = readBytes(maps + QStringLiteral("/peboMap1.peboMap"));
+        openWindow();
+        key(Qt::Key_1, Qt::ControlModifier);
+        QVERIFY(window->openLevel(QFile::encodeName(maps + QStringLiteral("/peboMap1.peboMap"))));
+        QVERIFY(window->windowTitle().contains(QStringLiteral("只读")));
+        key(Qt::Key_3);
+        QTest::mouseClick(map, Qt::LeftButton, Qt::NoModifier, cell(20, 3));
+        QString folderOffered, title;
+        const QString levels = QString::fromStdString(userLevelsFolder());
+        whenModal([&](QWidget* dialog) {
+            auto* files = qobject_cast<QFileDialog*>(dialog);
+            QVERIFY(files);
+            folderOffered = files->directory().absolutePath();
+            title = files->windowTitle();
+            keepPicture(dialog, QStringLiteral("saveAsMyLevel"));
+            for (int i = 0; i < 5 && dialog->isVisible(); ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                QTest::qWait(100);
+            }
+        });
+        key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(folderOffered, levels);
+        QCOMPARE(title, QStringLiteral("另存为我的关卡"));
+        QVERIFY(!window->isWindowModified());
+        QCOMPARE(window->editorDocument()->path(), QFile::encodeName(levels + QStringLiteral("/peboMap1.peboMap")));
+        QCOMPARE(readBytes(maps + QStringLiteral("/peboMap1.peboMap")), original);
+        QCOMPARE(QDir(maps).entryList(QDir::Files), shipped);
+        // Saved again: now the player's own file, no question.
+        QTest::mouseClick(map, Qt::LeftButton, Qt::NoModifier, cell(21, 3));
+        key(Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!window->isWindowModified());
+        window->close();
+        QFile::remove(levels + QStringLiteral("/peboMap1.peboMap"));
+    }
+
+    void aFileChangedOnDiskIsNotOverwrittenUnasked()
+    {
+        QTemporaryDir folder;
+        const QByteArray path = QFile::encodeName(folder.filePath(QStringLiteral("shared.peboMap")));
+        writeBytes(path, levelFile("Shared", 1));
+        openWindow();
+        key(Qt::Key_1, Qt::ControlModifier);
+        QVERIFY(window->openLevel(path));
+        QTest::mouseClick(map, Qt::LeftButton, Qt::NoModifier, cell(20, 3));
+        const QByteArray theirs = levelFile("Theirs", 2);
+        writeBytes(path, theirs);
+
+        Seen asked;
+        answerBox(&asked, QMessageBox::Cancel, QStringLiteral("changedOnDisk"));
+        key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(asked.name, QStringLiteral("changedOnDisk"));
+        QCOMPARE(readPath(path), theirs);
+        QVERIFY(window->isWindowModified());
+
+        answerBox(&asked, QMessageBox::Save);
+        key(Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!window->isWindowModified());
+        QVERIFY(readPath(path).contains("Shared#1*"));
+        window->close();
+    }
+
+    // Test play goes through the launcher's process code: a game that
+    // cannot be started, or ends with a failure at once, is reported.
+    void aGameThatFailsToStartIsReported()
+    {
+        struct Case {
+            const char* program;    // stands in for the game
+            const char* dialog;
+            QString says;
+        } cases[] = {
+            {"/nonexistent/pebo", "testPlayError", QStringLiteral("无法启动游戏")},
+            {"/bin/false", "gameFailed", QStringLiteral("退出状态 1")},
+        };
+        openWindow();
+        for (const Case& c : cases) {
+            window->startGame = [&](const QByteArray&, const QByteArray& argument, QString* failure) {
+                return startGameProcess(c.program, argument, failure);
+            };
+            Seen told;
+            answerBox(&told, QMessageBox::Ok);
+            key(Qt::Key_F5);
+            QTRY_COMPARE_WITH_TIMEOUT(told.name, QString::fromLatin1(c.dialog), 5000);
+            QVERIFY2(told.text.contains(c.says), qPrintable(told.text));
+        }
+        window->close();
+    }
+
+    // ---- names as bytes ----
+
+    void fileNamesAreBytesAndOnlyRegularFilesAreRead()
+    {
+        QTemporaryDir folder;
+        const QByteArray gbkName = QFile::encodeName(folder.path()) + "/\xb9\xd8\xbf\xa8.peboMap"; // not UTF-8
+        writeBytes(gbkName, levelFile("Bytes", 1));
+        openWindow();
+        key(Qt::Key_1, Qt::ControlModifier);
+        QVERIFY(window->openLevel(gbkName));
+        QTest::mouseClick(map, Qt::LeftButton, Qt::NoModifier, cell(20, 3));
+        key(Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!window->isWindowModified());
+        QCOMPARE(window->editorDocument()->path(), gbkName);
+        QVERIFY(readPath(gbkName).startsWith(QByteArray(LEVEL_COLUMNS * 3, '0') + QByteArray(20, '0') + "1"));
+
+        const QByteArray fifo = QFile::encodeName(folder.path()) + "/fifo.peboMap";
+        QVERIFY(mkfifo(fifo.constData(), 0600) == 0);
+        for (const QByteArray& path : {fifo, QByteArray("/dev/zero")}) {
+            Seen refused;
+            answerBox(&refused, QMessageBox::Ok);
+            QElapsedTimer clock;
+            clock.start();
+            QVERIFY(!window->openLevel(path));
+            QVERIFY(clock.elapsed() < 3000);
+            QVERIFY2(refused.text.contains(QStringLiteral("不是普通文件")), qPrintable(refused.text));
+        }
         window->close();
     }
 };

@@ -62,14 +62,9 @@ protected:
 
 int loadEverything()
 {
-    int (*steps[])() = {ShowWaitingPicture, InitPointer, LoadBeginScreen, LoadBackground, LoadPanel,
-                        LoadTileBitmaps, LoadDecorationBitmaps, LoadEndScreen, LoadPassScreen,
-                        LoadGetMapPanel, LoadPlayerBitmaps, LoadEnemyBitmaps, LoadItemBitmaps,
-                        LoadShotBitmap, LoadEffectBitmaps, LoadNewVersionPanel, LoadGoalBitmap};
-    for (auto step : steps)
-        if (step() != 0)
-            return -1;
-    return 0;
+    if (ShowWaitingPicture() != 0 || InitPointer() != 0)
+        return -1;
+    return LoadPictureGroups(GROUP_BEGIN_SCREEN, GROUP_LAST);
 }
 
 TEST_F(CatalogueTest, EveryFileLandsInItsSlotAndTheOtherSlotsStayEmpty)
@@ -128,19 +123,19 @@ TEST_F(CatalogueTest, MissingFileStopsItsStepAndIsNamed)
     EXPECT_EQ(display.slots[63].surface, nullptr);
 }
 
-// After a loss the slots are loaded again in their fixed order; a file gone
+// After a loss the slots are loaded again in the groups' order; a file gone
 // since start-up stops the reload there and later slots keep their old
 // surfaces. The wait picture is never reloaded.
-TEST_F(CatalogueTest, ReloadFollowsItsOrderAndStopsAtAMissingFile)
+TEST_F(CatalogueTest, ReloadFollowsTheGroupOrderAndStopsAtAMissingFile)
 {
     ASSERT_EQ(loadEverything(), 0);
     writeAll(100);
     std::filesystem::remove(directory + "/bmps/spritE.bmp");
     EXPECT_EQ(ReloadAllSlots(), -1);
     EXPECT_EQ(CatalogueFailedPath(), "bmps/spritE.bmp");
-    for (int slot : {16, 17, 31, 38, 4, 10, 6, 11, 14, 45, 61})
+    for (int slot : {16, 6, 17, 4, 31, 38, 39, 44, 10, 11, 14, 18, 30, 45, 61})
         EXPECT_EQ(slotWidth(slot), slot + 101) << slot;
-    for (int slot : {62, 63, 64, 65, 66, 68, 69, 70, 18, 29, 30, 39, 44, 5})
+    for (int slot : {63, 64, 65, 66, 68, 70, 69, 5})
         EXPECT_EQ(slotWidth(slot), slot + 1) << slot;
 
     writeSolidBitmap(directory + "/bmps/spritE.bmp", 1, 1, 0);
@@ -189,7 +184,7 @@ TEST_F(HudTest, PanelAndFourLinesAtTheirPlaces)
 {
     constexpr uint32_t PANEL = 0x224466;
     writeSolidBitmap(directory + "/bmps/controllorYR.bmp", 64, 480, PANEL);
-    ASSERT_EQ(LoadPanel(), 0);
+    ASSERT_EQ(LoadPictureGroups(GROUP_PANEL, GROUP_PANEL), 0);
     FillSurface(TARGET_BACK_BUFFER, 0);
     ASSERT_EQ(PrepareCaption("AB"), 0);
     ASSERT_EQ(DrawHud(5, 0, 1), 0);

@@ -3,24 +3,13 @@
 # there, then starts the installed "brinko" command with a relative level path
 # from another folder and waits for its game window.
 # Usage: installTest.sh CMAKE BUILD_DIR
-set -u
 cmake="$1"
 build="$2"
-prefix="$(mktemp -d)"
-failures=0
-launcher_pid=""
-
-cleanup() {
-  [[ -n "$launcher_pid" ]] && kill "$launcher_pid" 2>/dev/null
-  for pid in $(pgrep -f "^$prefix/lib/brinko/pebo "); do kill "$pid"; done
-  rm -rf "$prefix"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/guiTest.sh"
+need_display
+prefix="$work/prefix"
+# The games the installed launcher started, known by their program's path.
+at_exit 'for pid in $(pgrep -f "^$prefix/lib/brinko/pebo "); do kill "$pid"; done'
 
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install failed"
 
@@ -42,14 +31,18 @@ grep -q '<launchable type="desktop-id">com.zantor.brinko.desktop</launchable>' \
 grep -qx 'Exec=brinko-editor %f' "$prefix/share/applications/com.zantor.brinko.editor.desktop" \
   || fail "no desktop entry that runs brinko-editor"
 
+# levelsearch, beside the other programs, proves an installed level.
+[[ "$("$program/levelsearch" "$program/maps/peboMap1.peboMap")" == "finished in "* ]] \
+  || fail "the installed levelsearch does not finish maps/peboMap1.peboMap"
+
 # The installed command, run from a folder of the user's with a relative path.
-work="$prefix/home"
-mkdir -p "$work/levels"
-cp "$program/maps/peboMap1.peboMap" "$work/levels/mine.peboMap"
-cd "$work" || exit 1
+home="$prefix/home"
+mkdir -p "$home/levels"
+cp "$program/maps/peboMap1.peboMap" "$home/levels/mine.peboMap"
+cd "$home" || exit 1
 QTWEBENGINE_DISABLE_SANDBOX=1 BRINKO_WEB_SITE=http://127.0.0.1:9 \
   "$prefix/bin/brinko" levels/mine.peboMap >/dev/null 2>&1 &
-launcher_pid=$!
+at_exit "kill $! 2>/dev/null"
 window=""
 for _ in $(seq 150); do
   window="$(xdotool search --classname '^ZANTORPEBOWINCLASS0$' 2>/dev/null | head -n 1)"
@@ -68,7 +61,7 @@ fi
 # The installed editor command opens the same relative path.
 XDG_CONFIG_HOME="$prefix/config" XDG_DATA_HOME="$prefix/data" "$prefix/bin/brinko-editor" levels/mine.peboMap \
   >/dev/null 2>&1 &
-editor_pid=$!
+at_exit "kill $! 2>/dev/null"
 editor_window=""
 for _ in $(seq 150); do
   editor_window="$(xdotool search --name '^mine\.peboMap - Brinko' 2>/dev/null | head -n 1)"
@@ -76,7 +69,5 @@ for _ in $(seq 150); do
   sleep 0.1
 done
 [[ -n "$editor_window" ]] || fail "the installed editor did not open levels/mine.peboMap"
-kill "$editor_pid" 2>/dev/null
 
-[[ "$failures" == 0 ]] && echo "install: all checks passed"
-exit $((failures > 0))
+finish install

@@ -15,6 +15,12 @@ xwininfo and ImageMagick's convert).
                                built-in site's page, and the setting is
                                reported
   launcherGui.py web    DIST   online pages against a server on 127.0.0.1
+  launcherGui.py levels DIST   the tab "关卡": pictures of the shipped levels
+                               and of one in the data folder, "下一关" and
+                               Enter start the first level not passed, and a
+                               level passed in a game shows its mark once the
+                               game has ended (BRINKO_SCREENSHOTS names a
+                               folder to keep the tab's screenshots in)
 
 Click places are offsets in the launcher's 700 x 580 client area, where its
 layout puts the controls.
@@ -35,6 +41,9 @@ SCENE_LINK = (420, 127)       # "下载新关卡"
 MODE_ITEMS = [(180, 213), (322, 213), (450, 213)]  # RadioGroup1's three items
 TABS = [(48, 288), (144, 288), (240, 288)]          # PageControl1's tab headers
 PAGE_POINT = (600, 500)       # inside the shown tab's page
+LEVEL_TAB = (318, 288)        # the fourth tab header, "关卡"
+NEXT_LEVEL = (650, 555)       # its "下一关" button
+LEVEL_LIST = (4, 300, 692, 240)  # x, y, width, height of its list in the client area
 
 failures = []
 
@@ -378,13 +387,18 @@ class PublisherSite(http.server.BaseHTTPRequestHandler):
         pass
 
 
-def tab_colours(form):
+def tab_colours(form, expected):
+    """The page colour of each tab once shown. A tab's pages are made when it
+    is first shown: each gets time to show the expected page, then as long
+    again to do what it should not."""
     colours = []
-    for tab in TABS:
+    for tab, colour in zip(TABS, expected):
         click(form, tab)
-        time.sleep(0.5)
         x, y, _, _ = geometry(form)
-        colours.append(pixel(x + PAGE_POINT[0], y + PAGE_POINT[1]))
+        at_point = lambda: pixel(x + PAGE_POINT[0], y + PAGE_POINT[1])
+        wait_for(lambda: at_point() == colour, 15)
+        time.sleep(2)
+        colours.append(at_point())
     return colours
 
 
@@ -403,12 +417,10 @@ def run_web_case(dist, work, site, expected, ready):
             fail("no launcher window")
             return
         wait_for(ready, 20)
-        # The first tab, shown at start, is replaced as soon as its page
-        # loads; the others are given the same time to do what they should not.
+        # The first tab, shown at start, is replaced as soon as its page loads.
         x, y, _, _ = geometry(form)
         wait_for(lambda: pixel(x + PAGE_POINT[0], y + PAGE_POINT[1]) == expected[0], 15)
-        time.sleep(2)
-        colours = tab_colours(form)
+        colours = tab_colours(form, expected)
         if colours != expected:
             fail("site %s: tab colours %s, expected %s" % (site, colours, expected))
     finally:
@@ -421,9 +433,9 @@ def test_web(dist, work):
     threading.Thread(target=server.serve_forever, daemon=True).start()
     site = "http://127.0.0.1:%d" % server.server_address[1]
     try:
-        all_requested = lambda: len(PublisherSite.requested) >= 3
+        first_requested = lambda: len(PublisherSite.requested) >= 1
         run_web_case(dist, work, site,
-                     [PAGE_COLOURS["long"], PAGE_COLOURS["local"], PAGE_COLOURS["local"]], all_requested)
+                     [PAGE_COLOURS["long"], PAGE_COLOURS["local"], PAGE_COLOURS["local"]], first_requested)
     finally:
         server.shutdown()
         server.server_close()
@@ -431,8 +443,135 @@ def test_web(dist, work):
     run_web_case(dist, work, site, [PAGE_COLOURS["local"]] * 3, lambda: time.sleep(5) or True)
 
 
+def fnv1a(data):
+    h = 0xcbf29ce484222325
+    for b in data:
+        h = ((h ^ b) * 0x100000001b3) & 0xFFFFFFFFFFFFFFFF
+    return h
+
+
+def flat_level():
+    """Thirteen empty rows over two rows of stone: running right reaches the goal."""
+    return b"0" * (13 * 181) + b"3" * (2 * 181) + "平地".encode() + b"#0*"
+
+
+def screenshot(form):
+    x, y, width, height = geometry(form)
+    shot = subprocess.run(["xwd", "-root", "-silent"], capture_output=True).stdout
+    return subprocess.run(["convert", "xwd:-", "-crop", "%dx%d+%d+%d" % (width, height, x, y), "+repage", "png:-"],
+                          input=shot, capture_output=True).stdout
+
+
+def green_text_pixels(png):
+    """Pixels of the passed mark's green in the level list."""
+    x, y, width, height = LEVEL_LIST
+    raw = subprocess.run(["convert", "png:-", "-crop", "%dx%d+%d+%d" % (width, height, x, y), "rgb:-"],
+                         input=png, capture_output=True).stdout
+    return sum(1 for i in range(0, len(raw) - 2, 3) if raw[i + 1] > 90 and raw[i] < 70 and raw[i + 2] < 70)
+
+
+def key(name):
+    run("xdotool", "keydown", name)
+    time.sleep(0.15)
+    run("xdotool", "keyup", name)
+    time.sleep(0.3)
+
+
+def test_levels(dist, work):
+    data = os.path.join(work, "data")
+    cache = os.path.join(work, "cache")
+    os.makedirs(os.path.join(data, "Brinko", "levels"))
+    own = os.path.join(data, "Brinko", "levels", "flat.peboMap")
+    with open(own, "wb") as f:
+        f.write(flat_level())
+    # The first shipped level was passed before.
+    with open(os.path.join(dist, "maps", "peboMap1.peboMap"), "rb") as f:
+        first_hash = fnv1a(f.read())
+    with open(os.path.join(data, "Brinko", "results.txt"), "w") as f:
+        f.write("BrinkoResults 1\npassed 1700000000 %016x 1500 3 2 4 0 /x.peboMap\n" % first_hash)
+    environment = web_environment("http://127.0.0.1:9")
+    environment.update(XDG_DATA_HOME=data, XDG_CACHE_HOME=cache, ALSOFT_DRIVERS="null")
+    results = os.path.join(data, "Brinko", "results.txt")
+    keep = os.environ.get("BRINKO_SCREENSHOTS")
+    launcher = start_launcher(os.path.join(dist, "launcher"), [], environment)
+    try:
+        form = wait_for(launcher_window, 30)
+        if not form:
+            fail("no launcher window")
+            return
+        click(form, LEVEL_TAB)
+        pictures = os.path.join(cache, "Brinko", "levelPictures")
+        shipped = len([n for n in os.listdir(os.path.join(dist, "maps")) if n.endswith(".peboMap")])
+        painted = lambda: os.path.isdir(pictures) and len([n for n in os.listdir(pictures) if n.endswith(".png")])
+        if not wait_for(lambda: painted() == shipped + 1, 60):
+            fail("%s level pictures, expected %d" % (painted(), shipped + 1))
+        for name in os.listdir(pictures) if os.path.isdir(pictures) else []:
+            size = run("identify", "-format", "%wx%h", os.path.join(pictures, name))
+            if size != "362x30":
+                fail("picture %s is %s" % (name, size))
+        time.sleep(1)
+        before = screenshot(form)
+        if keep:
+            open(os.path.join(keep, "levelTab.png"), "wb").write(before)
+        # The level list's first picture is shown, not its placeholder.
+        x, y, _, _ = geometry(form)
+        colour = pixel(x + LEVEL_LIST[0] + 100, y + LEVEL_LIST[1] + 40)
+        if colour in ("303040", ""):
+            fail("the first level shows no picture (%s)" % colour)
+        marked = green_text_pixels(before)
+        if marked == 0:
+            fail("the passed first level has no mark")
+
+        # "下一关" chooses peboMap2, Enter starts it.
+        click(form, NEXT_LEVEL)
+        key("Return")
+        games = wait_for(lambda: game_command_lines("peboMap2.peboMap"), 10)
+        if not games:
+            fail('"下一关" and Enter did not start peboMap2')
+        for pid, _ in games or []:
+            os.kill(pid, 15)
+        wait_for(lambda: not game_command_lines("peboMap2.peboMap"), 10)
+
+        # The player's own level, last in the list, is played to its goal.
+        # With the list at its end and the selection off that level, the
+        # level shows no mark before and its mark once the game has ended.
+        def own_level_in_view():
+            click(form, (LEVEL_LIST[0] + 200, LEVEL_LIST[1] + 80))
+            key("End")
+            key("Up")
+            return screenshot(form)
+        if green_text_pixels(own_level_in_view()) != 0:
+            fail("the player's level shows a mark before it was passed")
+        key("End")
+        run("xdotool", "keydown", "Right")
+        key("Return")
+        if not wait_for(lambda: game_command_lines("flat.peboMap"), 10):
+            fail("End and Enter did not start the player's level")
+        passed = wait_for(lambda: open(results).read().count("\npassed ") >= 2, 90)
+        run("xdotool", "keyup", "Right")
+        if not passed:
+            fail("the game recorded no pass of the player's level")
+        key("Escape")
+        if not wait_for(lambda: not game_command_lines("flat.peboMap"), 10):
+            fail("the game did not end")
+        time.sleep(1)
+        after = own_level_in_view()
+        if keep:
+            open(os.path.join(keep, "levelTabAfterPass.png"), "wb").write(after)
+        if green_text_pixels(after) < marked / 2:
+            fail("the passed level shows no mark after the game ended (%d green pixels, %d for the first level)"
+                 % (green_text_pixels(after), marked))
+    finally:
+        run("xdotool", "keyup", "Right")
+        launcher.kill()
+        launcher.wait()
+        for pid, _ in game_command_lines("flat.peboMap") + game_command_lines("peboMap2.peboMap"):
+            os.kill(pid, 9)
+
+
 def main():
-    tests = {"games": test_games, "two": test_two, "bytes": test_bytes, "site": test_site, "web": test_web}
+    tests = {"games": test_games, "two": test_two, "bytes": test_bytes, "site": test_site, "web": test_web,
+             "levels": test_levels}
     if len(sys.argv) != 3 or sys.argv[1] not in tests:
         print(__doc__)
         return 2

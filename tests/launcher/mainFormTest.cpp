@@ -3,7 +3,10 @@
 // replaces a local one, and how it reports a game that cannot start.
 #include "fileNameBytes.h"
 #include "launchLine.h"
+#include "levelList.h"
+#include "levelTab.h"
 #include "mainForm.h"
+#include "pictureFiles.h"
 #include "publisherPages.h"
 #include "qtTranslations.h"
 
@@ -11,6 +14,10 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QListWidget>
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -24,7 +31,11 @@
 #include <QToolButton>
 #include <QWebEngineView>
 
+#include <algorithm>
+#include <cstdio>
 #include <memory>
+#include <sys/stat.h>
+#include <tuple>
 #include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
@@ -325,6 +336,7 @@ private slots:
         createForm(QByteArray());
         form->Label4Click();
         QCOMPARE(opened, QStringList{site + QStringLiteral("/club/makeScene.asp?type=1")});
+        form->PageControl1->setCurrentIndex(2);
         form->localDocumentComplete(2);
         QCOMPARE(form->onlineViews[2]->page()->requestedUrl(), QUrl(site + QStringLiteral("/club/softMobileSong.htm")));
     }
@@ -385,6 +397,172 @@ private slots:
         }
     }
 
+    // A game that floods its standard error: the box shows its last line,
+    // what the launcher keeps never exceeds its bound however much comes,
+    // and the game is never held up by a full pipe. Its error goes into a
+    // pipe, not a file that could grow.
+    void noisyGameShowsItsLastLineAndKeepsABoundedEnd_data()
+    {
+        QTest::addColumn<QByteArray>("noise");
+        QTest::newRow("50,000 lines") << QByteArray("seq -f 'noise line %g' 50000 >&2");
+        QTest::newRow("bursts between polls")
+            << QByteArray("seq -f 'noise line %05g' 700 >&2; sleep 0.5; seq -f 'more noise %05g' 700 >&2; sleep 0.5");
+        QTest::newRow("10 MB in one line") << QByteArray("head -c 10000000 /dev/zero | tr '\\0' x >&2; echo >&2");
+    }
+
+    void noisyGameShowsItsLastLineAndKeepsABoundedEnd()
+    {
+        QFETCH(QByteArray, noise);
+        const QString pipeNote = exeDir + QStringLiteral("stderr.kind");
+        writeProgram(QStringLiteral("pebo"),
+            "readlink /proc/$$/fd/2 > '" + QFile::encodeName(pipeNote) + "'; " + noise + "; echo 'FINAL ERROR' >&2; exit 1");
+        // The launcher passes the game's output on to its own standard
+        // error; here that goes nowhere.
+        const int savedError = dup(STDERR_FILENO);
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDERR_FILENO);
+        createForm(QByteArray(), true);
+        form->SpeedButton1Click();
+        qsizetype largestKept = 0;
+        QTRY_VERIFY_WITH_TIMEOUT((largestKept = std::max(largestKept, form->startedGames[0].process.errorTail.size()),
+                                  !form->startedGames[0].running), 4000);
+        dup2(savedError, STDERR_FILENO);
+        close(savedError);
+        close(nowhere);
+        QVERIFY(largestKept <= GAME_ERROR_KEPT);
+        QCOMPARE(form->startedGames[0].process.errorTail.size(), GAME_ERROR_KEPT);
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings[0].endsWith(QStringLiteral("FINAL ERROR")), qPrintable(warnings[0].right(200)));
+        QVERIFY(warnings[0].size() < 2200);
+        QFile kind(pipeNote);
+        QVERIFY(kind.open(QIODevice::ReadOnly));
+        QVERIFY2(kind.readAll().startsWith("pipe:"), "the game's standard error is not a pipe");
+        QFile::remove(pipeNote);
+    }
+
+    // A level file: 15 rows of 181 tiles, the caption, no objects.
+    static QByteArray levelBytes(const QByteArray& caption, char ground = '3')
+    {
+        return QByteArray(13 * 181, '0') + QByteArray(2 * 181, ground) + caption + "#0*";
+    }
+
+    // A file whose name's bytes need not be UTF-8.
+    void writeFile(const QByteArray& path, const QByteArray& bytes)
+    {
+        QDir().mkpath(QFileInfo(QFile::decodeName(path)).path());
+        std::FILE* file = std::fopen(path.constData(), "wb");
+        QVERIFY(file);
+        std::fwrite(bytes.constData(), 1, bytes.size(), file);
+        std::fclose(file);
+    }
+
+    void levelCaptionsInEveryForm_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("UTF-8") << levelBytes("晴空原") << QStringLiteral("晴空原");
+        QTest::newRow("GBK") << levelBytes("\xc7\xe7\xbf\xd5") << QStringLiteral("晴空");
+        QTest::newRow("leading a") << "a" + levelBytes("Meadow") << QStringLiteral("Meadow");
+        QTest::newRow("CR LF rows") << (QByteArray(180, '.') + "\r\n").repeated(15) + "Rows#0*"
+                                    << QStringLiteral("Rows");
+        QTest::newRow("short grid") << QByteArray(100, '.') << QString();
+    }
+
+    void levelCaptionsInEveryForm()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, caption);
+        QCOMPARE(levelCaption(bytes), caption);
+    }
+
+    // The tab "关卡": shipped levels in natural order, then the player's own
+    // (also one whose name is not UTF-8 and one that is a FIFO), each with
+    // the best of its passes; "下一关" and Enter.
+    void levelTabListsLevelsWithTheirRecords()
+    {
+        QTemporaryDir data;
+        qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(data.path() + QStringLiteral("/cache")));
+        const QString brinko = data.path() + QStringLiteral("/Brinko");
+        for (const char* name : {"peboMap1", "peboMap2", "peboMap10"})
+            writeFile(QFile::encodeName(exeDir) + "maps/" + name + ".peboMap", levelBytes(name));
+        const QByteArray own = QFile::encodeName(brinko) + "/levels/mine\xff.peboMap";
+        writeFile(own, levelBytes("我的"));
+        QVERIFY(mkfifo((QFile::encodeName(brinko) + "/levels/pipe.peboMap").constData(), 0644) == 0);
+        // Two passes of peboMap1, one of a level that is not there.
+        std::string notice, error;
+        for (const auto& [hashed, frames, lost, coins] : {std::tuple{QByteArray("peboMap1"), 1200, 2, 3},
+                 std::tuple{QByteArray("peboMap1"), 1113, 3, 5}, std::tuple{QByteArray("gone"), 50, 0, 0}}) {
+            ResultRecord record;
+            record.levelHash = levelHash(levelBytes(hashed).toStdString());
+            record.frames = frames;
+            record.livesLost = lost;
+            record.coins = coins;
+            record.levelPath = "/somewhere.peboMap";
+            QCOMPARE(appendResult(brinko.toStdString(), record, &notice, &error), 0);
+        }
+
+        createForm(QByteArray());
+        QCOMPARE(form->PageControl1->tabText(3), QStringLiteral("关卡"));
+        QListWidget* list = form->levelTab->list;
+        QStringList rows;
+        for (int row = 0; row < list->count(); ++row)
+            rows.append(list->item(row)->text().replace('\n', QStringLiteral(" | ")));
+        const QStringList expected{
+            QStringLiteral("游戏自带的关卡"),
+            QStringLiteral("peboMap1  (peboMap1.peboMap) | ✔ 已通过  最佳 33.4 秒  最少失命 2  最多金币 5"),
+            QStringLiteral("peboMap2  (peboMap2.peboMap) | 未通过"),
+            QStringLiteral("peboMap10  (peboMap10.peboMap) | 未通过"),
+            QStringLiteral("我的关卡"),
+            QStringLiteral("我的  (mine\uFFFD.peboMap) | 未通过"),
+            QStringLiteral("pipe.peboMap | 无法读取这个关卡文件"),
+        };
+        QCOMPARE(rows, expected);
+
+        form->levelTab->nextButton->click();
+        QCOMPARE(form->currentLevel, QFile::encodeName(exeDir) + "maps/peboMap2.peboMap");
+        list->setCurrentRow(5);
+        QCOMPARE(form->currentLevel, own);
+        QVERIFY(starts.isEmpty());
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(starts.size(), 1);
+        QVERIFY(starts[0].argument.contains("*" + own + "*"));
+
+        // A new pass shows once the game has ended.
+        ResultRecord record;
+        record.levelHash = levelHash(levelBytes("peboMap2").toStdString());
+        record.frames = 100;
+        record.levelPath = "/x.peboMap";
+        QCOMPARE(appendResult(brinko.toStdString(), record, &notice, &error), 0);
+        form->pollGame = [](GameProcess*, QString*) { return GAME_ENDED; };
+        QTRY_VERIFY(list->item(2)->text().contains(QStringLiteral("✔ 已通过  最佳 3.0 秒")));
+        form->levelTab->nextButton->click();
+        QCOMPARE(form->currentLevel, QFile::encodeName(exeDir) + "maps/peboMap10.peboMap");
+        form.reset();  // before its folders go
+        qunsetenv("XDG_DATA_HOME");
+        qunsetenv("XDG_CACHE_HOME");
+    }
+
+    // A FIFO or a device in place of a picture or a page is missing at once.
+    void picturesAndPagesThatAreNotFiles()
+    {
+        QVERIFY(mkfifo(QFile::encodeName(exeDir + QStringLiteral("launcherPicture.jpg")).constData(), 0644) == 0);
+        QVERIFY(mkfifo(QFile::encodeName(exeDir + QStringLiteral("defaultGameHtml.htm")).constData(), 0644) == 0);
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), exeDir + QStringLiteral("brinko.png")));
+        QElapsedTimer clock;
+        clock.start();
+        createForm(QByteArray());
+        QVERIFY(clock.elapsed() < 5000);
+        QVERIFY(form->Image1->pixmap().isNull());
+        QVERIFY(form->windowIcon().isNull());
+        QVERIFY(pictureFile(QStringLiteral("/dev/zero")).isNull());
+        QVERIFY(!isReadablePage(exeDir + QStringLiteral("defaultGameHtml.htm")));
+        form->createPages(0);
+        QVERIFY(form->localViews[0]->url().isEmpty());
+        for (const char* name : {"launcherPicture.jpg", "defaultGameHtml.htm", "brinko.png"})
+            QFile::remove(exeDir + QLatin1String(name));
+    }
+
     // A running game is the launcher's child in a session of its own, gets
     // the line byte for byte, and is asked to close with its own process id.
     void runningGameIsDetachedAndClosedByItsPid()
@@ -426,6 +604,12 @@ private slots:
         QCOMPARE(form->RadioGroup1->geometry(), QRect(126, 184, 441, 41));
         QCOMPARE(form->Image1->geometry(), QRect(24, 32, 180, 150));
         QCOMPARE(form->PageControl1->height(), 305);
+        // The pages of a tab are made when it is first shown, those of the
+        // first tab just after the window.
+        QTRY_VERIFY(form->localViews[0]);
+        QVERIFY(!form->localViews[1] && !form->onlineViews[2]);
+        for (int tab : {1, 2})
+            form->PageControl1->setCurrentIndex(tab);
         QCOMPARE(form->findChild<QWidget*>(QStringLiteral("CppWebBrowser11")), form->localViews[0]);
         QCOMPARE(form->findChild<QWidget*>(QStringLiteral("CppWebBrowser21")), form->localViews[1]);
         QCOMPARE(form->findChild<QWidget*>(QStringLiteral("CppWebBrowser31")), form->localViews[2]);
@@ -524,6 +708,8 @@ private slots:
         QFETCH(QStringList, events);
         QFETCH(bool, replaced);
         createForm(QByteArray());
+        for (int shown : {0, 1, 2})
+            form->createPages(shown);
         const int tab = 1;
         for (const QString& event : events) {
             if (event.startsWith("title:"))
@@ -534,7 +720,8 @@ private slots:
         QLayout* sheet = form->tabSheets[tab]->layout();
         QCOMPARE(sheet->indexOf(form->onlineViews[tab]) >= 0, replaced);
         QCOMPARE(sheet->indexOf(form->localViews[tab]) >= 0, !replaced);
-        QCOMPARE(form->localViews[tab]->size().isEmpty(), replaced);
+        QCOMPARE(form->localViews[tab] == nullptr, replaced);
+        QCOMPARE(form->onlineViews[tab] == nullptr, events.contains(QStringLiteral("failed")));
         // The other tabs keep their local pages.
         QVERIFY(form->tabSheets[0]->layout()->indexOf(form->localViews[0]) >= 0);
         QVERIFY(form->tabSheets[2]->layout()->indexOf(form->localViews[2]) >= 0);

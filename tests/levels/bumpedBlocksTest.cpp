@@ -123,6 +123,11 @@ TEST_F(BumpTest, AFullTableLeavesTheCellAsItWas)
 
 TEST_F(BumpTest, CellsOutsideTheGridStartNothing)
 {
+    // Bricks everywhere, so that a column one past either edge, read as the
+    // next or previous row's cell, would find one to bump.
+    for (auto& row : map.cells)
+        for (int32_t& cell : row)
+            cell = 206;
     startBump(&table, &map, -1, 5, 32, 32);
     startBump(&table, &map, 30, 5, 32, 32);
     startBump(&table, &map, 5, 360, 32, 32);

@@ -3,79 +3,14 @@
 # it is hidden, the ways to end the game (Escape with the focus on another
 # window, Escape on the game, a close request), and hostile start-ups.
 # Usage: gameWindowTest.sh CLOSE_WINDOW_BY_CLASS_PROGRAM
-set -u
 closeByClass="$1"
-dist="${BRINKO_DIST:?}"
-work="$(mktemp -d)"
-failures=0
-pebo_pid=""
-
-cleanup() {
-  [[ -n "$pebo_pid" ]] && kill "$pebo_pid" 2>/dev/null
-  [[ -n "${other_pid:-}" ]] && kill "$other_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-
-frames() { cat "$work/frames" 2>/dev/null || echo 0; }
-
-xdpyinfo >/dev/null 2>&1 || { echo "FAIL: no X display at DISPLAY=${DISPLAY:-}"; exit 1; }
+source "$(dirname "${BASH_SOURCE[0]}")/../support/guiTest.sh"
+need_display
 export ALSOFT_DRIVERS=null
-
-# start_game CLASS MODE: starts pebo in the program folder, waits for its window.
-start_game() {
-  local class="$1" mode="$2"
-  if [[ -n "$pebo_pid" ]]; then
-    kill "$pebo_pid" 2>/dev/null
-    wait "$pebo_pid" 2>/dev/null
-    pebo_pid=""
-  fi
-  rm -f "$work/frames"
-  (cd "$dist" && BRINKO_FRAME_COUNTER="$work/frames" exec ./pebo "$dist/*maps/peboMap1.peboMap*$class*$mode*") &
-  pebo_pid=$!
-  # Ready once the window exists and the first frame has run (loading done).
-  for _ in $(seq 100); do
-    window="$(xdotool search --classname "^$class\$" 2>/dev/null | head -n 1)"
-    [[ -n "$window" && "$(frames)" -gt 0 ]] && return 0
-    sleep 0.1
-  done
-  fail "no running game window of class $class"
-  return 1
-}
-
-# expect_exit STATUS WHAT: the game ends within 5 s with STATUS.
-expect_exit() {
-  local expected="$1" what="$2"
-  for _ in $(seq 50); do
-    if ! kill -0 "$pebo_pid" 2>/dev/null; then
-      wait "$pebo_pid"
-      local status=$?
-      pebo_pid=""
-      [[ "$status" == "$expected" ]] || fail "$what: exit status $status, expected $expected"
-      return
-    fi
-    sleep 0.1
-  done
-  fail "$what: the game did not end"
-  kill "$pebo_pid" 2>/dev/null
-  pebo_pid=""
-}
-
-window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-
-press_escape() {
-  xdotool keydown Escape
-  sleep 0.15
-  xdotool keyup Escape
-}
+at_exit 'kill "${other_pid:-}" 2>/dev/null'
 
 # 1. Class name and the client area centred on the 1024 x 768 screen.
-if start_game ZANTORPEBOWINCLASS7 2; then
+if start_game maps/peboMap1.peboMap ZANTORPEBOWINCLASS7; then
   class="$(xprop -id "$window" WM_CLASS)"
   [[ "$class" == 'WM_CLASS(STRING) = "ZANTORPEBOWINCLASS7", "ZANTORPEBOWINCLASS7"' ]] || fail "class: $class"
   geometry="$(xwininfo -id "$window")"
@@ -107,33 +42,33 @@ if start_game ZANTORPEBOWINCLASS7 2; then
   other="$(xdotool search --classname '^otherApp$' | head -n 1)"
   [[ -n "$other" ]] && xdotool windowfocus "$other"
   press_escape
-  expect_exit 0 "Escape with the focus elsewhere"
+  expect_exit "Escape with the focus elsewhere"
   kill "$other_pid" 2>/dev/null
 fi
 
 # 4. A close request (WM_DELETE_WINDOW), as the launcher sends it.
-if start_game ZANTORPEBOWINCLASS8 2; then
+if start_game maps/peboMap1.peboMap ZANTORPEBOWINCLASS8; then
   sleep 0.3
   "$closeByClass" ZANTORPEBOWINCLASS8 || fail "close request not sent"
-  expect_exit 0 "close request"
+  expect_exit "close request"
 fi
 
 # 4b. Under a window manager, its own close command (Alt+F4 on the focused
 #     game) ends the game the same way.
-if window_manager_runs && start_game ZANTORPEBOWINCLASS10 2; then
+if window_manager_runs && start_game maps/peboMap1.peboMap ZANTORPEBOWINCLASS10; then
   sleep 0.3
   xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
   xdotool keydown alt keydown F4
   sleep 0.15
   xdotool keyup F4 keyup alt
-  expect_exit 0 "the window manager's close command"
+  expect_exit "the window manager's close command"
 fi
 
 # 5. Escape on the game in full screen.
-if start_game ZANTORPEBOWINCLASS9 0; then
+if start_game maps/peboMap1.peboMap ZANTORPEBOWINCLASS9 0; then
   sleep 0.3
   press_escape
-  expect_exit 0 "Escape in full screen"
+  expect_exit "Escape in full screen"
 fi
 
 # 6. --help and --version end at once with status 0; an empty class name fails.
@@ -189,7 +124,7 @@ plays() {
   done
   [[ "$(frames)" -gt 5 ]] || fail "$1: no frames"
   press_escape
-  expect_exit 0 "$1"
+  expect_exit "$1"
   if grep -q 'device not closed' "$work/stderr"; then fail "$1: the sound device was left open"; fi
 }
 fake_dist
@@ -216,8 +151,7 @@ ln -s "$work/kept" "$work/frames"
 pebo_pid=$!
 sleep 2
 press_escape
-expect_exit 0 "a frame counter naming a link"
+expect_exit "a frame counter naming a link"
 [[ "$(cat "$work/kept")" == "keep me" ]] || fail "the frame counter wrote over an existing file"
 
-echo "$((7 - failures)) passed, $failures failed"
-exit $((failures > 0))
+finish "game window"

@@ -5,51 +5,13 @@
 # and a close request must each end the game within 3 frames (counted with
 # BRINKO_FRAME_COUNTER, not with a clock).
 # Usage: floodGuiTest.sh CLOSE_WINDOW_BY_CLASS_PROGRAM  (BRINKO_DIST names the program folder)
-set -u
 closeByClass="$1"
-dist="${BRINKO_DIST:?}"
-work="$(mktemp -d)"
-failures=0
-pebo_pid=""
+source "$(dirname "${BASH_SOURCE[0]}")/../support/guiTest.sh"
+need_display
+export ALSOFT_DRIVERS=null
+at_exit 'xdotool keyup f d Escape 2>/dev/null'
 count=0
 answer_frames=3
-
-cleanup() {
-  [[ -n "$pebo_pid" ]] && kill "$pebo_pid" 2>/dev/null
-  xdotool keyup f d Escape 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-
-xdpyinfo >/dev/null 2>&1 || { echo "FAIL: no X display at DISPLAY=${DISPLAY:-}"; exit 1; }
-export ALSOFT_DRIVERS=null
-
-frames() {
-  local value
-  value="$(cat "$work/frames" 2>/dev/null)"
-  echo "${value:-0}"
-}
-
-# start_game: a windowed game on the first shipped level, once frames run.
-start_game() {
-  count=$((count + 1))
-  class="BRINKOFLOOD$count"
-  rm -f "$work/frames"
-  (cd "$dist" && BRINKO_FRAME_COUNTER="$work/frames" exec ./pebo "$dist/*maps/peboMap1.peboMap*$class*2*") &
-  pebo_pid=$!
-  for _ in $(seq 300); do
-    window="$(xdotool search --onlyvisible --classname "^$class\$" 2>/dev/null | head -n 1)"
-    [[ -n "$window" && "$(frames)" -gt 2 ]] && break
-    sleep 0.1
-  done
-  [[ -n "$window" ]] || { fail "no game window"; return 1; }
-  read -r left top < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF} END {print x, y}')
-}
 
 # pointer_burst: 1,500 moves back and forth over the picture in one go,
 # ending on the playing field.
@@ -66,15 +28,6 @@ held_keys() {
   xdotool keydown f keydown d
   sleep 10
   xdotool keyup f keyup d
-}
-
-# wait_frames N: until N more frames have run (at most 10 s).
-wait_frames() {
-  local target=$(($(frames) + $1))
-  for _ in $(seq 200); do
-    (($(frames) >= target)) && return 0
-    sleep 0.05
-  done
 }
 
 # The three answers. Each records in `asked` the frame count once the
@@ -106,9 +59,7 @@ answered() {
   done
   if kill -0 "$pebo_pid" 2>/dev/null; then
     fail "$1: the game still runs, $(($(frames) - asked)) frames after the request"
-    kill "$pebo_pid" 2>/dev/null
-    wait "$pebo_pid" 2>/dev/null
-    pebo_pid=""
+    stop_game
     return
   fi
   wait "$pebo_pid"
@@ -120,7 +71,9 @@ answered() {
 
 for flood in pointer_burst held_keys; do
   for answer in click_exit escape close_request; do
-    if start_game; then
+    count=$((count + 1))
+    class="BRINKOFLOOD$count"
+    if start_game maps/peboMap1.peboMap "$class"; then
       $flood
       $answer
       answered "$answer after $flood"
@@ -128,5 +81,4 @@ for flood in pointer_burst held_keys; do
   done
 done
 
-echo "$((6 - failures)) passed, $failures failed"
-exit $((failures > 0))
+finish "input flood"

@@ -1,7 +1,8 @@
-// The hot spots of each screen: what a click does, which page it opens.
+// The hot spots of each screen: what a click asks for, which page it opens;
+// and the frame carrying out what was asked.
 #include "stateFixture.h"
 
-#include "hud.h"
+#include <cstdlib>
 
 namespace {
 
@@ -9,62 +10,128 @@ struct HotSpotCase {
     std::string name;
     GameStateCode state;
     int x, y;
-    int result;        // of runHotSpots
-    int stateAfter;
-    const char* link;  // path opened, or nullptr
+    ShellActionKind action; // asked for by runHotSpots
+    const char* link;       // path of the page it opens, or nullptr
 };
 
 std::ostream& operator<<(std::ostream& out, const HotSpotCase& c) { return out << c.name; }
 
 class HotSpots : public ShellFixture, public testing::WithParamInterface<HotSpotCase> {};
 
-TEST_P(HotSpots, ClickDoesWhatTheScreenSays)
+TEST_P(HotSpots, ClickAsksForWhatTheScreenSays)
 {
     const HotSpotCase& c = GetParam();
-    stateMachine.gameState = c.state;
-    stateMachine.levelPhase = LEVEL_RUNNING;
-    EXPECT_EQ(clickAt(c.x, c.y), c.result);
-    EXPECT_EQ(stateMachine.gameState, c.stateAfter);
-    if (c.link) {
-        EXPECT_EQ(openedAddresses(true), std::string(TEST_WEB_SITE) + c.link + "\n");
-        EXPECT_EQ(mouseState.x, 10);
-        EXPECT_EQ(mouseState.y, 10);
-    } else {
-        EXPECT_EQ(openedAddresses(false), "");
-    }
+    machine.gameState = c.state;
+    machine.levelPhase = LEVEL_RUNNING;
+    ShellAction action = clickAt(c.x, c.y);
+    EXPECT_EQ(action.kind, c.action);
+    EXPECT_STREQ(action.page, c.link);
+    EXPECT_EQ(machine.gameState, c.state); // the frame changes it, not the hot spot
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HotSpots, testing::Values(
-    HotSpotCase{"start", STATE_BEGIN, 250, 130, HOT_SPOTS_GO_ON, STATE_PLAYING, nullptr},
-    HotSpotCase{"startLeftBorder", STATE_BEGIN, 249, 130, HOT_SPOTS_GO_ON, STATE_BEGIN, nullptr},
-    HotSpotCase{"startRightBorder", STATE_BEGIN, 401, 130, HOT_SPOTS_GO_ON, STATE_BEGIN, nullptr},
-    HotSpotCase{"quit", STATE_BEGIN, 300, 410, HOT_SPOTS_END_GAME, STATE_BEGIN, nullptr},
-    HotSpotCase{"sceneList", STATE_BEGIN, 300, 190, HOT_SPOTS_END_GAME, STATE_BEGIN, LINK_SCENE_LIST},
-    HotSpotCase{"makeScene", STATE_BEGIN, 300, 250, HOT_SPOTS_END_GAME, STATE_BEGIN, LINK_MAKE_SCENE},
-    HotSpotCase{"sceneList2", STATE_BEGIN, 300, 350, HOT_SPOTS_END_GAME, STATE_BEGIN, LINK_SCENE_LIST},
-    HotSpotCase{"beginBackground", STATE_BEGIN, 100, 300, HOT_SPOTS_GO_ON, STATE_BEGIN, nullptr},
-    HotSpotCase{"upperExit", STATE_PLAYING, 600, 140, HOT_SPOTS_END_GAME, STATE_PLAYING, nullptr},
-    HotSpotCase{"lowerExit", STATE_PLAYING, 600, 365, HOT_SPOTS_END_GAME, STATE_PLAYING, nullptr},
-    HotSpotCase{"playingField", STATE_PLAYING, 300, 410, HOT_SPOTS_GO_ON, STATE_PLAYING, nullptr},
-    HotSpotCase{"getLevels", STATE_NO_LEVEL, 300, 280, HOT_SPOTS_GO_ON, STATE_RESTART, LINK_SCENE_LIST},
-    HotSpotCase{"getLevelsOutside", STATE_NO_LEVEL, 283, 280, HOT_SPOTS_GO_ON, STATE_NO_LEVEL, nullptr},
-    HotSpotCase{"newVersion", STATE_NEW_VERSION, 300, 280, HOT_SPOTS_END_GAME, STATE_NEW_VERSION, LINK_DOWNLOAD},
-    HotSpotCase{"newVersionOutside", STATE_NEW_VERSION, 300, 300, HOT_SPOTS_GO_ON, STATE_NEW_VERSION, nullptr},
-    HotSpotCase{"endScreen", STATE_GAME_OVER, 300, 410, HOT_SPOTS_GO_ON, STATE_GAME_OVER, nullptr},
-    HotSpotCase{"passScreen", STATE_LEVEL_PASSED, 300, 190, HOT_SPOTS_GO_ON, STATE_LEVEL_PASSED, nullptr}),
+    HotSpotCase{"start", STATE_BEGIN, 250, 130, ACTION_NEW_GAME, nullptr},
+    HotSpotCase{"startLeftBorder", STATE_BEGIN, 249, 130, ACTION_NONE, nullptr},
+    HotSpotCase{"startRightBorder", STATE_BEGIN, 401, 130, ACTION_NONE, nullptr},
+    HotSpotCase{"quit", STATE_BEGIN, 300, 410, ACTION_QUIT, nullptr},
+    HotSpotCase{"sceneList", STATE_BEGIN, 300, 190, ACTION_QUIT, PAGE_SCENE_LIST},
+    HotSpotCase{"makeScene", STATE_BEGIN, 300, 250, ACTION_QUIT, PAGE_MAKE_SCENE},
+    HotSpotCase{"sceneList2", STATE_BEGIN, 300, 350, ACTION_QUIT, PAGE_SCENE_LIST},
+    HotSpotCase{"beginBackground", STATE_BEGIN, 100, 300, ACTION_NONE, nullptr},
+    HotSpotCase{"upperExit", STATE_PLAYING, 600, 140, ACTION_QUIT, nullptr},
+    HotSpotCase{"lowerExit", STATE_PLAYING, 600, 365, ACTION_QUIT, nullptr},
+    HotSpotCase{"playingField", STATE_PLAYING, 300, 410, ACTION_NONE, nullptr},
+    HotSpotCase{"getLevels", STATE_NO_LEVEL, 300, 280, ACTION_RESTART, PAGE_SCENE_LIST},
+    HotSpotCase{"getLevelsOutside", STATE_NO_LEVEL, 283, 280, ACTION_NONE, nullptr},
+    HotSpotCase{"newVersion", STATE_NEW_VERSION, 300, 280, ACTION_QUIT, PAGE_DOWNLOAD},
+    HotSpotCase{"newVersionOutside", STATE_NEW_VERSION, 300, 300, ACTION_NONE, nullptr},
+    HotSpotCase{"endScreen", STATE_GAME_OVER, 300, 410, ACTION_NONE, nullptr},
+    HotSpotCase{"passScreen", STATE_LEVEL_PASSED, 300, 190, ACTION_NONE, nullptr}),
     [](const auto& info) { return info.param.name; });
 
 using HotSpotsWithoutClick = ShellFixture;
 
 TEST_F(HotSpotsWithoutClick, AHeldOrMovedPointerDoesNothing)
 {
-    stateMachine.gameState = STATE_BEGIN;
-    mouseState.pressX = mouseState.x = 300;
-    mouseState.pressY = mouseState.y = 410; // over the quit button
-    mouseState.leftDown = 1;
-    mouseState.clicked = 0;
-    EXPECT_EQ(runHotSpots(), HOT_SPOTS_GO_ON);
-    EXPECT_EQ(stateMachine.gameState, STATE_BEGIN);
+    MouseState mouse{};
+    mouse.pressX = mouse.x = 300;
+    mouse.pressY = mouse.y = 410; // over the quit button
+    mouse.leftDown = 1;
+    EXPECT_EQ(runHotSpots(&screens, STATE_BEGIN, &mouse).kind, ACTION_NONE);
+}
+
+struct ActionCase {
+    std::string name;
+    GameStateCode state;
+    ShellAction action;
+    int frameResult;
+    GameStateCode stateAfter;
+    LevelPhase phaseAfter;
+};
+
+std::ostream& operator<<(std::ostream& out, const ActionCase& c) { return out << c.name; }
+
+class CarryOut : public ShellFixture, public testing::WithParamInterface<ActionCase> {
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        // No xdg-open on this PATH: a page is asked for, nothing is started.
+        const char* path = std::getenv("PATH");
+        oldPath = path ? path : "";
+        setenv("PATH", "/nonexistent", 1);
+    }
+    void TearDown() override { setenv("PATH", oldPath.c_str(), 1); }
+    std::string oldPath;
+};
+
+// The level file the frame reads is tests/shell/flat.peboMap (the tests run
+// in this folder).
+TEST_P(CarryOut, TheFrameDoesWhatWasAsked)
+{
+    const ActionCase& c = GetParam();
+    machine.gameState = c.state;
+    machine.levelPhase = c.state == STATE_PLAYING ? LEVEL_PENDING : LEVEL_RUNNING;
+    shell->options.levelPath = "flat.peboMap";
+    shell->input.mouse.x = 300;
+    shell->input.mouse.y = 200;
+    EXPECT_EQ(carryOutAction(shell.get(), c.action), c.frameResult);
+    EXPECT_EQ(machine.gameState, c.stateAfter);
+    EXPECT_EQ(machine.levelPhase, c.phaseAfter);
+    // After a page the pointer waits in the corner for the mouse to move.
+    EXPECT_EQ(shell->input.mouse.x, c.action.page ? 10 : 300);
+    EXPECT_EQ(shell->input.mouse.y, c.action.page ? 10 : 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(Actions, CarryOut, testing::Values(
+    ActionCase{"none", STATE_BEGIN, {ACTION_NONE}, FRAME_GO_ON, STATE_BEGIN, LEVEL_RUNNING},
+    ActionCase{"newGame", STATE_BEGIN, {ACTION_NEW_GAME}, FRAME_GO_ON, STATE_PLAYING, LEVEL_PENDING},
+    ActionCase{"restartAfterPage", STATE_NO_LEVEL, {ACTION_RESTART, PAGE_SCENE_LIST}, FRAME_GO_ON, STATE_RESTART,
+               LEVEL_RUNNING},
+    ActionCase{"quit", STATE_BEGIN, {ACTION_QUIT}, FRAME_QUIT, STATE_BEGIN, LEVEL_RUNNING},
+    ActionCase{"quitAfterPage", STATE_NEW_VERSION, {ACTION_QUIT, PAGE_DOWNLOAD}, FRAME_QUIT, STATE_NEW_VERSION,
+               LEVEL_RUNNING},
+    // Started from the file, then played in the same frame.
+    ActionCase{"startLevel", STATE_PLAYING, {ACTION_START_LEVEL}, FRAME_GO_ON, STATE_PLAYING, LEVEL_RUNNING}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(CarryOut, AMissingLevelFileEndsTheFrameAtTheGetLevelsPanel)
+{
+    shell->options.levelPath = "missing.peboMap";
+    EXPECT_EQ(carryOutAction(shell.get(), {ACTION_START_LEVEL}), FRAME_END);
+    EXPECT_EQ(machine.gameState, STATE_NO_LEVEL);
+    EXPECT_EQ(machine.levelPhase, LEVEL_PENDING);
+}
+
+TEST_F(CarryOut, TheLevelFileIsReadAtEveryStart)
+{
+    shell->options.levelPath = "flat.peboMap";
+    ASSERT_EQ(carryOutAction(shell.get(), {ACTION_START_LEVEL}), FRAME_GO_ON);
+    EXPECT_EQ(levelMap.caption, "Flat");
+    EXPECT_EQ(player.worldX, 90); // one play frame ran: the player stands at its start
+    machine.levelPhase = LEVEL_PENDING;
+    shell->options.levelPath = "missing.peboMap";
+    EXPECT_EQ(carryOutAction(shell.get(), {ACTION_START_LEVEL}), FRAME_END);
 }
 
 using Placement = ShellFixture;

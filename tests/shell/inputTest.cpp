@@ -5,7 +5,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -138,12 +143,12 @@ class ClickedInside : public testing::TestWithParam<ClickCase> {};
 TEST_P(ClickedInside, NeedsPressAndReleaseStrictlyInside)
 {
     const ClickCase& c = GetParam();
-    mouseState = MouseState{};
-    mouseState.pressX = c.pressX;
-    mouseState.pressY = c.pressY;
-    mouseState.x = c.x;
-    mouseState.y = c.y;
-    EXPECT_EQ(clickedInside(249, 116, 401, 151), c.inside);
+    MouseState mouse{};
+    mouse.pressX = c.pressX;
+    mouse.pressY = c.pressY;
+    mouse.x = c.x;
+    mouse.y = c.y;
+    EXPECT_EQ(clickedInside(&mouse, 249, 116, 401, 151), c.inside);
 }
 
 INSTANTIATE_TEST_SUITE_P(StartButton, ClickedInside, testing::Values(
@@ -165,7 +170,7 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
-        ASSERT_EQ(initInput(nullptr, 640, 480), 0);
+        ASSERT_EQ(initInput(&input, 640, 480), 0);
     }
     void TearDown() override
     {
@@ -203,9 +208,10 @@ protected:
     // One frame's input step; the controls it gives.
     InputState frame()
     {
-        EXPECT_EQ(readInput(), 0);
-        return inputState;
+        EXPECT_EQ(readInput(&input, nullptr), 0);
+        return input.controls;
     }
+    Input input;
     SDL_Joystick* device = nullptr;
     SDL_JoystickID deviceId = -1;
 };
@@ -269,12 +275,12 @@ TEST_F(VirtualController, PadsPluggedInDuringPlaySteer)
     plugIn();
     setAxis(SDL_CONTROLLER_AXIS_LEFTX, 32767);
     EXPECT_EQ(frame().right, 1);
-    EXPECT_EQ(joystickState.present, 1);
+    EXPECT_EQ(input.joystick.present, 1);
 
     unplug();
     InputState controls = frame();
     EXPECT_EQ(controls.right, 0);
-    EXPECT_EQ(joystickState.present, 0);
+    EXPECT_EQ(input.joystick.present, 0);
 
     plugIn();
     setAxis(SDL_CONTROLLER_AXIS_LEFTX, -32768);
@@ -284,12 +290,46 @@ TEST_F(VirtualController, PadsPluggedInDuringPlaySteer)
     EXPECT_EQ(controls.jump, 1);
 }
 
+// SDL opens these files with blocking calls; named pipes in them must not
+// hang start-up. The input step starts in a child, which has five seconds.
+TEST(ControllerFiles, NamedPipesAreDroppedBeforeSdlOpensThem)
+{
+    const std::string fifo = "/tmp/brinkoControllerPipe" + std::to_string(getpid());
+    unlink(fifo.c_str());
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        setenv("SDL_GAMECONTROLLERCONFIG_FILE", fifo.c_str(), 1);
+        setenv("SDL_JOYSTICK_DEVICE", (fifo + ":/dev/null").c_str(), 1);
+        if (SDL_Init(SDL_INIT_EVENTS) != 0 || initInput(new Input{}, 640, 480) != 0)
+            _exit(2);
+        const char* devices = std::getenv("SDL_JOYSTICK_DEVICE");
+        bool dropped = !std::getenv("SDL_GAMECONTROLLERCONFIG_FILE") && devices && std::string(devices) == "/dev/null";
+        _exit(dropped ? 0 : 3);
+    }
+    int status = -1;
+    for (int i = 0; i < 500 && waitpid(child, &status, WNOHANG) == 0; ++i)
+        usleep(10000);
+    if (waitpid(child, &status, WNOHANG) == 0) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        ADD_FAILURE() << "start-up hangs on a named pipe";
+    } else {
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    }
+    unlink(fifo.c_str());
+}
+
 TEST(NoController, ReadsNothingAndInputStillStarts)
 {
     ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0);
-    ASSERT_EQ(initInput(nullptr, 640, 480), 0);
-    EXPECT_EQ(mouseState.x, 320); // the pointer starts in the middle
-    EXPECT_EQ(mouseState.y, 240);
+    Input input;
+    input.mouse.clicked = 1;
+    ASSERT_EQ(initInput(&input, 640, 480), 0);
+    EXPECT_EQ(input.mouse.x, 320); // the pointer starts in the middle
+    EXPECT_EQ(input.mouse.y, 240);
+    EXPECT_EQ(input.mouse.clicked, 0);
     JoystickState joystick{};
     joystick.x = 1;
     EXPECT_EQ(readJoystick(&joystick), -1);

@@ -47,11 +47,6 @@ INSTANTIATE_TEST_SUITE_P(
         LaunchCase{"d/*m.peboMap*C0*0*", MODE_FULL32, 0, "m.peboMap", "C0"},
         LaunchCase{"d/*m.peboMap*C1*1*", MODE_FULL16, 1, "m.peboMap", "C1"},
         LaunchCase{"d/*m.peboMap*C2*2*", MODE_WINDOWED, 2, "m.peboMap", "C2"},
-        // Texts other than exactly "0", "1" or "2" leave full screen at 32 bits.
-        LaunchCase{"d/*m.peboMap*C3*3*", MODE_FULL32, 3, "m.peboMap", "C3"},
-        LaunchCase{"d/*m.peboMap*C4* 0*", MODE_FULL32, 0, "m.peboMap", "C4"},
-        LaunchCase{"d/*m.peboMap*C5*01*", MODE_FULL32, 1, "m.peboMap", "C5"},
-        LaunchCase{"d/*m.peboMap*C6*2 *", MODE_FULL32, 2, "m.peboMap", "C6"},
         // A fifth field of its own sets the reset count.
         LaunchCase{"d/*m.peboMap*C7*1*4*", MODE_FULL16, 4, "m.peboMap", "C7"},
         LaunchCase{"d/*m.peboMap*C8*2*-7*", MODE_WINDOWED, -7, "m.peboMap", "C8"},
@@ -90,6 +85,14 @@ TEST(CommandKind, OnlyLaunchLinesPlay)
         {{"-x*maps/a.peboMap*CLASS*2*"}, COMMAND_UNKNOWN},
         {{"/opt/*maps/a.peboMap*CLASS*2*", "--fullscreen"}, COMMAND_UNKNOWN},
         {{"/opt/*maps/a.peboMap*CLASS*2"}, COMMAND_UNKNOWN}, // the mode not ended by "*"
+        {{"/opt/*maps/a.peboMap*CLASS*1*3*"}, COMMAND_LAUNCH},  // a fifth field: the reset count
+        // Mode fields other than exactly "0", "1" or "2".
+        {{"/opt/*maps/a.peboMap*CLASS*3*"}, COMMAND_UNKNOWN},
+        {{"/opt/*maps/a.peboMap*CLASS* 0*"}, COMMAND_UNKNOWN},
+        {{"/opt/*maps/a.peboMap*CLASS*01*"}, COMMAND_UNKNOWN},
+        {{"/opt/*maps/a.peboMap*CLASS*2 *"}, COMMAND_UNKNOWN},
+        {{"/opt/*maps/a.peboMap*CLASS**"}, COMMAND_UNKNOWN},
+        {{"/opt/*maps/a.peboMap*CLASS*2", "*"}, COMMAND_UNKNOWN}, // joined: "2 *"
         {{}, COMMAND_UNKNOWN},
         {{""}, COMMAND_UNKNOWN},
     };

@@ -4,30 +4,14 @@
 # Escape on each screen. Web pages open through the first xdg-open on PATH,
 # here a recorder that writes down each address.
 # Usage: screensGuiTest.sh  (BRINKO_DIST names the program folder)
-set -u
-dist="${BRINKO_DIST:?}"
-work="$(mktemp -d)"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/guiTest.sh"
 site="http://pages.test"
 scene_list="$site/scene/sceneC.asp?method=listByType&type=4&page=1"
 make_scene="$site/club/makeScene.asp?type=1"
 download="$site/club/gameDownload.htm"
-failures=0
-pebo_pid=""
 count=0
-
-cleanup() {
-  [[ -n "$pebo_pid" ]] && kill "$pebo_pid" 2>/dev/null
-  [[ -n "${other_pid:-}" ]] && kill "$other_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-
-xdpyinfo >/dev/null 2>&1 || { echo "FAIL: no X display at DISPLAY=${DISPLAY:-}"; exit 1; }
+need_display
+at_exit 'kill "${other_pid:-}" 2>/dev/null'
 
 mkdir "$work/bin"
 cat >"$work/bin/xdg-open" <<RECORDER
@@ -39,43 +23,12 @@ export PATH="$work/bin:$PATH"
 export BRINKO_WEB_SITE="$site"
 export ALSOFT_DRIVERS=null
 
-# start_game LEVEL [MODE]: starts a game (windowed unless MODE says
-# otherwise) on LEVEL and waits for its first frames.
-start_game() {
-  local mode="${2:-2}"
-  # A game left running by a failed check is ended first.
-  if [[ -n "$pebo_pid" ]]; then
-    kill "$pebo_pid" 2>/dev/null
-    wait "$pebo_pid" 2>/dev/null
-    pebo_pid=""
-  fi
+# start_game_on LEVEL [MODE]: a game of its own window class on LEVEL,
+# windowed unless MODE says otherwise; the pages it opened so far are forgotten.
+start_game_on() {
   count=$((count + 1))
-  class="BRINKOSCREENS$count"
-  rm -f "$work/frames" "$work/opened"
-  (cd "$dist" && BRINKO_FRAME_COUNTER="$work/frames" exec ./pebo "$dist/*$1*$class*$mode*" 2>>"$work/stderr") &
-  pebo_pid=$!
-  # SDL may replace the first window when the display opens, so the window
-  # is looked up once frames run.
-  wait_frames 3 || return 1
-  window="$(xdotool search --onlyvisible --classname "^$class\$" 2>/dev/null | head -n 1)"
-  [[ -n "$window" ]] || { fail "no window for $1"; return 1; }
-}
-
-frames() {
-  local count
-  count="$(cat "$work/frames" 2>/dev/null)"
-  echo "${count:-0}"
-}
-
-# wait_frames N: until N more frames have run (at most 5 s).
-wait_frames() {
-  local target=$(($(frames) + $1))
-  for _ in $(seq 100); do
-    (($(frames) >= target)) && return 0
-    sleep 0.05
-  done
-  fail "frames stopped at $(frames)"
-  return 1
+  rm -f "$work/opened"
+  start_game "$1" "BRINKOSCREENS$count" "${2:-2}"
 }
 
 # wait_until_frame N: until frame N has run (at most 20 s).
@@ -96,33 +49,6 @@ click() {
   sleep 0.15
   xdotool mouseup 1
   sleep 0.15
-}
-
-press_escape() {
-  xdotool keydown Escape
-  sleep 0.15
-  xdotool keyup Escape
-}
-
-# expect_exit WHAT: the game ends within 5 s with status 0.
-expect_exit() {
-  for _ in $(seq 50); do
-    if ! kill -0 "$pebo_pid" 2>/dev/null; then
-      wait "$pebo_pid"
-      local status=$?
-      pebo_pid=""
-      [[ "$status" == 0 ]] || fail "$1: exit status $status"
-      return
-    fi
-    sleep 0.1
-  done
-  fail "$1: the game did not end"
-  kill "$pebo_pid" 2>/dev/null
-  pebo_pid=""
-}
-
-expect_running() {
-  kill -0 "$pebo_pid" 2>/dev/null || fail "$1: the game ended"
 }
 
 # expect_opened WHAT ADDRESS...: exactly these addresses were opened so far.
@@ -152,7 +78,7 @@ good="$dist/maps/peboMap1.peboMap"
 
 # 1. Playing: clicks on the field do nothing; each exit button ends the game.
 for exit_button in "600 140" "600 365"; do
-  if start_game "$good"; then
+  if start_game_on "$good"; then
     click 300 300
     click 620 20
     wait_frames 2
@@ -165,7 +91,7 @@ done
 
 # 2. A missing level: the panel's button opens the scene list and shows the
 #    begin screen; clicks beside the buttons do nothing; quit ends the game.
-if start_game "$missing"; then
+if start_game_on "$missing"; then
   click 282 280
   wait_frames 2
   expect_running "beside the get-levels button"
@@ -185,7 +111,7 @@ fi
 for case in "300 190|$scene_list" "300 250|$make_scene" "300 350|$scene_list"; do
   point="${case%%|*}"
   address="${case#*|}"
-  if start_game "$missing"; then
+  if start_game_on "$missing"; then
     to_begin_screen
     click $point
     expect_exit "web button at $point"
@@ -195,7 +121,7 @@ done
 
 # 4. Start on the begin screen plays the level again: once the file exists,
 #    start loads it and the control panel's exit button works.
-if start_game "$missing"; then
+if start_game_on "$missing"; then
   to_begin_screen
   cp "$good" "$missing"
   click 300 130
@@ -209,7 +135,7 @@ fi
 # 5. A level in an unknown format: the panel's button opens the download page
 #    and ends the game.
 printf 'Xnot a level' >"$work/unknown.peboMap"
-if start_game "$work/unknown.peboMap"; then
+if start_game_on "$work/unknown.peboMap"; then
   click 300 300
   wait_frames 2
   expect_running "beside the new-version button"
@@ -221,7 +147,7 @@ fi
 # 6. Full screen on the 1024 x 768 screen: the picture is scaled by 1.6, and
 #    the pointer's place in it follows. The get-levels button's picture point
 #    (300, 280) lies at (480, 448) on the screen.
-if start_game "$missing" 0; then
+if start_game_on "$missing" 0; then
   click 470 420   # picture (293, 262): above the button
   wait_frames 2
   expect_opened "full screen, above the get-levels button"
@@ -237,7 +163,7 @@ fi
 #    over in frame 226; the end screen is held until frame 321, then the begin
 #    screen follows, whose quit button works.
 printf '%s' "$(head -c $((15 * 181)) /dev/zero | tr '\0' '0')No ground#0*" >"$work/noGround.peboMap"
-if start_game "$work/noGround.peboMap"; then
+if start_game_on "$work/noGround.peboMap"; then
   wait_until_frame 340
   click 300 410
   expect_exit "quit after the game over"
@@ -251,7 +177,7 @@ field() { xwd -root -silent | convert xwd:- -crop 576x480+192+144 rgb:- | md5sum
   for row in 14 15; do printf '%s\n' "$(printf '%0180d' 0 | tr 0 3)"; done
   printf 'Still#0*'
 } >"$work/still.peboMap"
-if start_game "$work/still.peboMap"; then
+if start_game_on "$work/still.peboMap"; then
   xmessage -name otherApp -geometry +0+0 "another application" 2>/dev/null &
   other_pid=$!
   sleep 0.5
@@ -274,8 +200,8 @@ fi
 #     layout: under Dvorak the key that types "t" sits where K is and runs
 #     right, while the key that types "k" (where V is) does nothing.
 if setxkbmap -layout us -variant dvorak 2>/dev/null; then
-  trap 'setxkbmap -layout us 2>/dev/null; cleanup' EXIT
-  if start_game "$work/still.peboMap"; then
+  at_exit 'setxkbmap -layout us 2>/dev/null'
+  if start_game_on "$work/still.peboMap"; then
     wait_frames 30
     before="$(field)"
     xdotool keydown k
@@ -290,34 +216,33 @@ if setxkbmap -layout us -variant dvorak 2>/dev/null; then
     expect_exit "Escape under the Dvorak layout"
   fi
   setxkbmap -layout us
-  trap cleanup EXIT
 else
   fail "setxkbmap could not switch the layout"
 fi
 
 # 9. Escape ends the game on every screen.
-if start_game "$work/noGround.peboMap"; then
+if start_game_on "$work/noGround.peboMap"; then
   wait_until_frame 260
   press_escape
   expect_exit "Escape on the end screen"
 fi
-if start_game "$good"; then
+if start_game_on "$good"; then
   press_escape
   expect_exit "Escape while playing"
 fi
-if start_game "$missing"; then
+if start_game_on "$missing"; then
   press_escape
   expect_exit "Escape on the get-levels panel"
 fi
-if start_game "$work/unknown.peboMap"; then
+if start_game_on "$work/unknown.peboMap"; then
   press_escape
   expect_exit "Escape on the get-new-version panel"
 fi
-if start_game "$missing"; then
+if start_game_on "$missing"; then
   to_begin_screen
   press_escape
   expect_exit "Escape on the begin screen"
   expect_opened "Escape on the begin screen"
 fi
 
-exit $((failures > 0))
+finish "game screens"

@@ -10,53 +10,57 @@ using StateMachineTest = ShellFixture;
 
 TEST_F(StateMachineTest, StartUpGoesStraightIntoPlay)
 {
-    EXPECT_EQ(stateMachine.gameState, STATE_PLAYING);
-    EXPECT_EQ(stateMachine.levelPhase, LEVEL_PENDING);
-    EXPECT_EQ(stateStep(), STEP_GO_ON);
-    EXPECT_EQ(stateMachine.gameState, STATE_PLAYING);
-    EXPECT_EQ(stateMachine.levelPhase, LEVEL_RUNNING);
-    EXPECT_EQ(stateMachine.lastLevelResult, RESULT_CONTINUE);
+    EXPECT_EQ(machine.gameState, STATE_PLAYING);
+    EXPECT_EQ(machine.levelPhase, LEVEL_PENDING);
+    EXPECT_EQ(stateStep(shell.get()).kind, ACTION_START_LEVEL);
+    EXPECT_EQ(machine.levelPhase, LEVEL_PENDING); // asked for, not yet started
+    EXPECT_EQ(step(), FRAME_GO_ON);
+    EXPECT_EQ(machine.gameState, STATE_PLAYING);
+    EXPECT_EQ(machine.levelPhase, LEVEL_RUNNING);
+    EXPECT_EQ(machine.lastLevelResult, RESULT_CONTINUE);
     EXPECT_EQ(levelMap.caption, "Test level");
     EXPECT_EQ(levelMap.cells[14][0], 202);
 }
 
 TEST_F(StateMachineTest, AMissingLevelLeadsThroughTheGetLevelsPanelToTheBeginScreen)
 {
-    launchOptions.levelPath = (work / "missing.peboMap").string();
-    EXPECT_EQ(stateStep(), STEP_END_FRAME);
-    EXPECT_EQ(stateMachine.gameState, STATE_NO_LEVEL);
+    levelRead = LEVEL_NOT_READ;
+    EXPECT_EQ(step(), FRAME_END);
+    EXPECT_EQ(machine.gameState, STATE_NO_LEVEL);
     EXPECT_EQ(screens.getLevelsPanel.visible, 0);
 
-    EXPECT_EQ(stateStep(), STEP_GO_ON);
+    EXPECT_EQ(step(), FRAME_GO_ON);
     EXPECT_EQ(screens.getLevelsPanel.visible, 1);
-    EXPECT_EQ(stateMachine.gameState, STATE_NO_LEVEL);
+    EXPECT_EQ(machine.gameState, STATE_NO_LEVEL);
 
-    EXPECT_EQ(clickAt(300, 280), HOT_SPOTS_GO_ON);
-    EXPECT_EQ(stateMachine.gameState, STATE_RESTART);
-    EXPECT_EQ(openedAddresses(true), std::string(TEST_WEB_SITE) + LINK_SCENE_LIST + "\n");
-    EXPECT_EQ(stateStep(), STEP_GO_ON);
-    EXPECT_EQ(stateMachine.gameState, STATE_BEGIN);
+    ShellAction action = clickAt(300, 280);
+    EXPECT_EQ(action.kind, ACTION_RESTART);
+    EXPECT_STREQ(action.page, PAGE_SCENE_LIST);
+    machine.gameState = STATE_RESTART; // as the frame carries it out
+    EXPECT_EQ(step(), FRAME_GO_ON);
+    EXPECT_EQ(machine.gameState, STATE_BEGIN);
 }
 
 TEST_F(StateMachineTest, AnUnknownFormatShowsTheNewVersionPanelWhoseButtonEndsTheGame)
 {
-    launchOptions.levelPath = unknownFormat.string();
-    EXPECT_EQ(stateStep(), STEP_END_FRAME);
-    EXPECT_EQ(stateMachine.gameState, STATE_NEW_VERSION);
-    EXPECT_EQ(stateStep(), STEP_GO_ON);
+    levelText = "Xthis is not a level";
+    EXPECT_EQ(step(), FRAME_END);
+    EXPECT_EQ(machine.gameState, STATE_NEW_VERSION);
+    EXPECT_EQ(step(), FRAME_GO_ON);
     EXPECT_EQ(screens.newVersionPanel.visible, 1);
-    EXPECT_EQ(clickAt(300, 280), HOT_SPOTS_END_GAME);
-    EXPECT_EQ(openedAddresses(true), std::string(TEST_WEB_SITE) + LINK_DOWNLOAD + "\n");
+    ShellAction action = clickAt(300, 280);
+    EXPECT_EQ(action.kind, ACTION_QUIT);
+    EXPECT_STREQ(action.page, PAGE_DOWNLOAD);
 }
 
 TEST_F(StateMachineTest, TheStartButtonLoadsTheLevelInTheSameFrame)
 {
-    stateMachine.gameState = STATE_BEGIN;
-    EXPECT_EQ(clickAt(300, 130), HOT_SPOTS_GO_ON);
-    EXPECT_EQ(stateMachine.levelPhase, LEVEL_PENDING);
-    EXPECT_EQ(stateStep(), STEP_GO_ON);
-    EXPECT_EQ(stateMachine.gameState, STATE_PLAYING);
-    EXPECT_EQ(stateMachine.levelPhase, LEVEL_RUNNING);
+    machine.gameState = STATE_BEGIN;
+    ASSERT_EQ(carryOutAction(shell.get(), clickAt(300, 130)), FRAME_GO_ON);
+    EXPECT_EQ(machine.levelPhase, LEVEL_PENDING);
+    EXPECT_EQ(step(), FRAME_GO_ON);
+    EXPECT_EQ(machine.gameState, STATE_PLAYING);
+    EXPECT_EQ(machine.levelPhase, LEVEL_RUNNING);
 }
 
 struct EndingCase {
@@ -77,20 +81,19 @@ class Endings : public ShellFixture, public testing::WithParamInterface<EndingCa
 TEST_P(Endings, SlideTheirScreenFor95FramesThenShowTheBeginScreen)
 {
     const EndingCase& c = GetParam();
-    ASSERT_EQ(stateStep(), STEP_GO_ON); // loads the level
+    ASSERT_EQ(step(), FRAME_GO_ON); // loads the level
     player.lives = c.lives;
     goal.reached = c.reached;
-    stateMachine.levelCounter = 0;
-    ASSERT_EQ(stateStep(), STEP_GO_ON);
-    EXPECT_EQ(stateMachine.gameState, c.screenState);
-    EXPECT_EQ(stateMachine.levelCounter, c.counterDuringScreen);
-    EXPECT_EQ(goal.reached, c.screenState == STATE_GAME_OVER && c.reached);
+    machine.levelCounter = 0;
+    ASSERT_EQ(step(), FRAME_GO_ON);
+    EXPECT_EQ(machine.gameState, c.screenState);
+    EXPECT_EQ(machine.levelCounter, c.counterDuringScreen);
 
     const SlidingScreen& screen = c.screenState == STATE_GAME_OVER ? screens.endScreen : screens.passScreen;
     std::vector<int> ys;
     int frames = 0;
-    while (stateMachine.gameState == c.screenState && frames < 200) {
-        stateStep();
+    while (machine.gameState == c.screenState && frames < 200) {
+        step();
         ys.push_back(screen.y);
         ++frames;
     }
@@ -99,13 +102,18 @@ TEST_P(Endings, SlideTheirScreenFor95FramesThenShowTheBeginScreen)
     EXPECT_EQ(ys[62], 165);
     EXPECT_EQ(ys[63], 160);
     EXPECT_EQ(ys[93], 160);
-    EXPECT_EQ(stateMachine.gameState, STATE_BEGIN);
-    EXPECT_EQ(stateMachine.levelCounter, 0);
+    EXPECT_EQ(machine.gameState, STATE_BEGIN);
+    EXPECT_EQ(machine.levelCounter, 0);
     // Reset for its next showing.
     EXPECT_EQ(screen.y, 480);
     EXPECT_EQ(screen.arrived, 0);
     EXPECT_EQ(screen.done, 0);
     EXPECT_EQ(screen.holdFrames, 0);
+
+    // The next start clears the goal after a pass; a game over in the frame
+    // that reached the goal leaves it set.
+    ASSERT_EQ(startLevel(&machine, LEVEL_LOADED, levelText), 0);
+    EXPECT_EQ(goal.reached, c.screenState == STATE_GAME_OVER && c.reached);
 }
 
 INSTANTIATE_TEST_SUITE_P(Results, Endings, testing::Values(
@@ -123,16 +131,18 @@ class PassedLevel : public ShellFixture, public testing::WithParamInterface<Full
 
 // levelCounter is 1 when it is compared: 0 or 1 resets the player in full
 // after every passed level, 2 keeps what the reset for the next level keeps.
+// The player enters the next level so reset when it starts.
 TEST_P(PassedLevel, KeepsThePlayersFormOnlyBelowTheFullResetCount)
 {
-    launchOptions.levelsBeforeFullReset = GetParam().levelsBeforeFullReset;
-    ASSERT_EQ(stateStep(), STEP_GO_ON);
+    shell->options.levelsBeforeFullReset = GetParam().levelsBeforeFullReset;
+    ASSERT_EQ(step(), FRAME_GO_ON);
     player.form = FORM_BIG;
     player.lives = 3;
     player.shotAllowance = 2;
     goal.reached = true;
-    stateStep();
-    ASSERT_EQ(stateMachine.gameState, STATE_LEVEL_PASSED);
+    step();
+    ASSERT_EQ(machine.gameState, STATE_LEVEL_PASSED);
+    ASSERT_EQ(startLevel(&machine, LEVEL_LOADED, levelText), 0);
     if (GetParam().keepsForm) {
         EXPECT_EQ(player.form, FORM_BIG);
         EXPECT_EQ(player.lives, 3);
@@ -153,35 +163,45 @@ INSTANTIATE_TEST_SUITE_P(LevelsBeforeFullReset, PassedLevel, testing::Values(
 
 TEST_F(StateMachineTest, GameOverAndRestartResetThePlayerForANewGame)
 {
-    ASSERT_EQ(stateStep(), STEP_GO_ON);
+    ASSERT_EQ(step(), FRAME_GO_ON);
     player.lives = 0;
     player.form = FORM_BIG;
-    stateStep();
-    ASSERT_EQ(stateMachine.gameState, STATE_GAME_OVER);
+    step();
+    ASSERT_EQ(machine.gameState, STATE_GAME_OVER);
+    ASSERT_EQ(startLevel(&machine, LEVEL_LOADED, levelText), 0);
     EXPECT_EQ(player.lives, 5);
     EXPECT_EQ(player.form, FORM_SMALL);
 
+    // A level that cannot be started leads to a restart; the reset waits for
+    // the next level that starts.
     player.lives = 2;
     player.form = FORM_BIG;
-    stateMachine.gameState = STATE_RESTART;
-    EXPECT_EQ(stateStep(), STEP_GO_ON);
-    EXPECT_EQ(stateMachine.gameState, STATE_BEGIN);
+    machine.gameState = STATE_RESTART;
+    EXPECT_EQ(step(), FRAME_GO_ON);
+    EXPECT_EQ(machine.gameState, STATE_BEGIN);
+    EXPECT_EQ(startLevel(&machine, LEVEL_NOT_READ, ""), -1);
+    EXPECT_EQ(player.lives, 2);
+    ASSERT_EQ(startLevel(&machine, LEVEL_LOADED, levelText), 0);
     EXPECT_EQ(player.lives, 5);
     EXPECT_EQ(player.form, FORM_SMALL);
+    // Only once: the level after it is entered as it stands.
+    player.lives = 2;
+    ASSERT_EQ(startLevel(&machine, LEVEL_LOADED, levelText), 0);
+    EXPECT_EQ(player.lives, 2);
 }
 
 TEST_F(StateMachineTest, TheControlsMoveThePlayerAndFireThrowsAShot)
 {
-    ASSERT_EQ(stateStep(), STEP_GO_ON);
+    ASSERT_EQ(step(), FRAME_GO_ON);
     for (int frame = 0; frame < 5; ++frame)
-        stateStep(); // lands on the floor
+        step(); // lands on the floor
     ASSERT_FALSE(player.airborne);
     int startX = player.worldX;
     player.shotAllowance = 1;
-    inputState = InputState{};
-    inputState.right = 1;
-    inputState.fire = 1;
-    stateStep();
+    controls = InputState{};
+    controls.right = 1;
+    controls.fire = 1;
+    step();
     EXPECT_EQ(player.worldX, startX + 5);
     EXPECT_TRUE(shotTable.shots[0].active);
 }
@@ -191,40 +211,40 @@ TEST_F(StateMachineTest, TheControlsMoveThePlayerAndFireThrowsAShot)
 // that count), the end screen runs and the begin screen follows.
 TEST_F(StateMachineTest, LosingTheLastLifeShowsTheEndScreenThenTheBeginScreen)
 {
-    std::ofstream(goodLevel) << std::string(15 * 181, '0') << "No ground#0*";
+    levelText = std::string(15 * 181, '0') + "No ground#0*";
     int frames = 0;
-    while (stateMachine.gameState == STATE_PLAYING && frames < 2000) {
-        stateStep();
+    while (machine.gameState == STATE_PLAYING && frames < 2000) {
+        step();
         ++frames;
     }
-    ASSERT_EQ(stateMachine.gameState, STATE_GAME_OVER);
+    ASSERT_EQ(machine.gameState, STATE_GAME_OVER);
     EXPECT_EQ(frames, 226);
-    EXPECT_EQ(player.lives, 5); // reset for the next game
+    EXPECT_EQ(player.lives, 0); // reset when the next game starts
     int screenFrames = 0;
-    while (stateMachine.gameState == STATE_GAME_OVER && screenFrames < 200) {
-        stateStep();
+    while (machine.gameState == STATE_GAME_OVER && screenFrames < 200) {
+        step();
         ++screenFrames;
     }
     EXPECT_EQ(screenFrames, 95);
-    EXPECT_EQ(stateMachine.gameState, STATE_BEGIN);
+    EXPECT_EQ(machine.gameState, STATE_BEGIN);
 }
 
 TEST_F(StateMachineTest, PlayGoesOnWhileLivesRemainAndTheGoalIsNotReached)
 {
-    ASSERT_EQ(stateStep(), STEP_GO_ON);
+    ASSERT_EQ(step(), FRAME_GO_ON);
     for (int frame = 0; frame < 10; ++frame)
-        EXPECT_EQ(stateStep(), STEP_GO_ON);
-    EXPECT_EQ(stateMachine.gameState, STATE_PLAYING);
-    EXPECT_EQ(stateMachine.lastLevelResult, RESULT_CONTINUE);
+        EXPECT_EQ(step(), FRAME_GO_ON);
+    EXPECT_EQ(machine.gameState, STATE_PLAYING);
+    EXPECT_EQ(machine.lastLevelResult, RESULT_CONTINUE);
 }
 
 TEST_F(StateMachineTest, BeginScreenAndPanelsStayWithoutAClick)
 {
     for (GameStateCode state : {STATE_BEGIN, STATE_NO_LEVEL, STATE_NEW_VERSION}) {
-        stateMachine.gameState = state;
+        machine.gameState = state;
         for (int frame = 0; frame < 5; ++frame)
-            EXPECT_EQ(stateStep(), STEP_GO_ON);
-        EXPECT_EQ(stateMachine.gameState, state);
+            EXPECT_EQ(step(), FRAME_GO_ON);
+        EXPECT_EQ(machine.gameState, state);
     }
 }
 
@@ -236,12 +256,9 @@ TEST(CheckLevelResult, LivesFirstThenTheGoal)
     EXPECT_EQ(checkLevelResult(&player, &goal), RESULT_CONTINUE);
     goal.reached = true;
     EXPECT_EQ(checkLevelResult(&player, &goal), RESULT_PASSED);
-    EXPECT_FALSE(goal.reached);
-    EXPECT_EQ(checkLevelResult(&player, &goal), RESULT_CONTINUE);
     player.lives = 0;
     goal.reached = true;
     EXPECT_EQ(checkLevelResult(&player, &goal), RESULT_GAME_OVER);
-    EXPECT_TRUE(goal.reached);
 }
 
 // The frame's input steers the player through playControls.

@@ -12,6 +12,10 @@ int OpenSoundBank(GameWindow*, const SoundSpec*, int)
 
 int PlaySoundById(int id, int oneShot)
 {
+    // The game passes 1 (once) or 0 (loop); any other value is a slip the
+    // bank would take for "once", so it is counted for the tests to see.
+    if (oneShot != 0 && oneShot != 1)
+        ++soundLog.oddFlags;
     (oneShot ? soundLog.played : soundLog.looped).push_back(id);
     return 0;
 }

@@ -8,6 +8,7 @@ struct SoundLog {
     std::vector<int> played;  // ids of one-shot plays, in order
     std::vector<int> looped;  // ids started as loops
     std::vector<int> stopped; // ids stopped
+    int oddFlags = 0;         // plays whose oneShot flag was neither 1 nor 0
 };
 
 extern SoundLog soundLog;

@@ -123,3 +123,22 @@ void outlineAround(Image* image, uint32_t skip, uint32_t colour)
             }
         }
 }
+
+Image shrunk(const Image* src, int factor)
+{
+    Image out = makeImage(src->width / factor, src->height / factor, 0);
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x) {
+            uint32_t sum[3] = {0, 0, 0};
+            for (int dy = 0; dy < factor; ++dy)
+                for (int dx = 0; dx < factor; ++dx) {
+                    const uint32_t c = pixelAt(src, x * factor + dx, y * factor + dy);
+                    sum[0] += c >> 16 & 0xFF;
+                    sum[1] += c >> 8 & 0xFF;
+                    sum[2] += c & 0xFF;
+                }
+            const uint32_t n = static_cast<uint32_t>(factor * factor);
+            putPixel(&out, x, y, (sum[0] / n) << 16 | (sum[1] / n) << 8 | sum[2] / n);
+        }
+    return out;
+}

@@ -25,6 +25,8 @@ void drawScaled(Image* dst, const Image* src, int x, int y, int factor, bool use
 Image mirrored(const Image* src);  // left-right
 Image flipped(const Image* src);   // upside down
 Image cropped(const Image* src, int x, int y, int width, int height);
+// Each pixel the average of a factor x factor block of src.
+Image shrunk(const Image* src, int factor);
 // Replaces every pixel of colour from with colour to.
 void recolour(Image* image, uint32_t from, uint32_t to);
 // Every pixel of colour skip that touches (4-neighbourhood) a pixel of another

@@ -7,6 +7,8 @@
 
 #include <png.h>
 
+#include "regularFile.h"
+
 namespace {
 
 void putLe16(std::string* out, uint32_t v)
@@ -30,7 +32,43 @@ int writeBytes(const std::string& path, const std::string& bytes)
     return file ? 0 : -1;
 }
 
+uint32_t le32(const std::string& bytes, size_t at)
+{
+    return static_cast<uint32_t>(static_cast<unsigned char>(bytes[at])) |
+           static_cast<uint32_t>(static_cast<unsigned char>(bytes[at + 1])) << 8 |
+           static_cast<uint32_t>(static_cast<unsigned char>(bytes[at + 2])) << 16 |
+           static_cast<uint32_t>(static_cast<unsigned char>(bytes[at + 3])) << 24;
+}
+
 }  // namespace
+
+int readBmp(const std::string& path, Image* image)
+{
+    constexpr size_t LIMIT = 16u << 20;
+    constexpr uint32_t LARGEST_SIDE = 8192;
+    std::string bytes;
+    if (readRegularFile(path.c_str(), LIMIT, &bytes) != 0 || bytes.size() > LIMIT || bytes.size() < 54 ||
+        bytes.compare(0, 2, "BM") != 0)
+        return -1;
+    const uint32_t offset = le32(bytes, 10), width = le32(bytes, 18), height = le32(bytes, 22);
+    const uint32_t bitsAndPlanes = le32(bytes, 26), compression = le32(bytes, 30);
+    if (bitsAndPlanes != (24u << 16 | 1u) || compression != 0 || width == 0 || height == 0 || width > LARGEST_SIDE ||
+        height > LARGEST_SIDE)
+        return -1;
+    const size_t rowBytes = (static_cast<size_t>(width) * 3 + 3) & ~static_cast<size_t>(3);
+    if (offset > bytes.size() || (bytes.size() - offset) / rowBytes < height)
+        return -1;
+    *image = makeImage(static_cast<int>(width), static_cast<int>(height), 0);
+    for (uint32_t row = 0; row < height; ++row) {
+        const size_t start = offset + (height - 1 - row) * rowBytes;
+        for (uint32_t col = 0; col < width; ++col) {
+            const unsigned char* p = reinterpret_cast<const unsigned char*>(bytes.data() + start + col * 3);
+            putPixel(image, static_cast<int>(col), static_cast<int>(row),
+                     static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[0]);
+        }
+    }
+    return 0;
+}
 
 int writeBmp(const std::string& path, const Image* image)
 {

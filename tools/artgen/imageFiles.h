@@ -5,6 +5,9 @@
 #include "image.h"
 
 // Uncompressed 24-bit bottom-up Windows BMP: 14 + 40 byte headers, rows padded to 4 bytes.
+// Reads an uncompressed 24-bit BMP as writeBmp writes it, from a regular
+// file of at most 16 MB and at most 8192 pixels a side.
+int readBmp(const std::string& path, Image* image);
 int writeBmp(const std::string& path, const Image* image);
 // 8-bit PNG written by libpng (no time stamp, so runs repeat byte for byte):
 // RGB, or RGBA with the pixels of colour `clear` fully transparent when

@@ -1,11 +1,10 @@
 #include "levelPicture.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include "catalogue.h"
+#include "regularFile.h"
 
 namespace {
 
@@ -81,14 +80,22 @@ void drawObjects(Image* picture, const ArtSet* set, const std::string& text)
 
 }  // namespace
 
+std::vector<std::string> levelPictureFiles()
+{
+    return {"bmps/bg.bmp", "bmps/bgItem1.bmp", "bmps/bgItem2.bmp", "bmps/bgItem3.bmp", "bmps/texture1.bmp",
+            "bmps/texture2.bmp", "bmps/texture3.bmp", "bmps/texture4.bmp", "bmps/texture5.bmp", "bmps/pipe1.bmp",
+            "bmps/pipe2.bmp", "bmps/pipe3.bmp", "bmps/gloab.bmp", "bmps/spritA1.bmp", "bmps/spritB1.bmp",
+            "bmps/spritC1.bmp", "bmps/spritD1.bmp", "bmps/spritE.bmp", "bmps/pebo1.bmp"};
+}
+
 int drawLevelPicture(const ArtSet* set, const std::string& levelPath, Image* picture, std::string* error)
 {
-    std::ifstream file(levelPath, std::ios::binary);
-    if (!file) {
-        *error = "cannot read " + levelPath;
+    constexpr size_t LEVEL_LIMIT = 1 << 20;  // the game's own limit
+    std::string text;
+    if (readRegularFile(levelPath.c_str(), LEVEL_LIMIT, &text) != 0 || text.size() > LEVEL_LIMIT) {
+        *error = "cannot read " + levelPath + " (a regular file of at most 1 MB)";
         return -1;
     }
-    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     if (!text.empty() && text[0] == 'a')
         text.erase(0, 1);
     if (text.size() < static_cast<size_t>(ROWS * COLUMNS)) {

@@ -3,12 +3,16 @@
 // platforms at their starting places and the hero at the start.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "artSet.h"
 
 constexpr int LEVEL_PICTURE_WIDTH = 181 * 32;
 constexpr int LEVEL_PICTURE_HEIGHT = 480;
 
-// Reads a level file and draws it. Returns 0, or -1 with a message when the
+// The pictures a level picture is drawn from, by their program-folder names.
+std::vector<std::string> levelPictureFiles();
+
+// Reads a level file (a regular file of at most 1 MB) and draws it. Returns 0, or -1 with a message when the
 // file cannot be read or its tile grid is short.
 int drawLevelPicture(const ArtSet* set, const std::string& levelPath, Image* picture, std::string* error);

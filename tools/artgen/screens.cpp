@@ -1,33 +1,14 @@
 // The screens, panels, icons and the launcher's picture, drawn from shapes,
 // the tiles and sprites made before, the block letters and the Chinese
-// glyphs. Buttons are painted exactly over the click rectangles of the game
-// (left, top, right, bottom, all inclusive).
+// glyphs. Buttons are painted exactly over the game's click rectangles and
+// the side panel's wells under its numbers, as the screen layout places them.
 #include <string>
 
 #include "artSet.h"
 #include "catalogue.h"
+#include "screenLayout.h"
 
 namespace {
-
-struct Box {
-    int left, top, right, bottom;  // inclusive, as the game's click rectangles
-};
-
-// Click rectangles of the begin screen, the control panel (in panel
-// coordinates: screen x - 576) and the two prompts (relative to the panel).
-constexpr Box START_BUTTON{249, 116, 401, 151};
-constexpr Box SCENE_LIST_BUTTON{250, 178, 400, 211};
-constexpr Box MAKE_SCENE_BUTTON{250, 240, 400, 273};
-constexpr Box SCENE_LIST_BUTTON2{250, 337, 400, 370};
-constexpr Box QUIT_BUTTON{250, 397, 400, 431};
-constexpr Box UPPER_EXIT{582 - 576, 131, 631 - 576, 154};
-constexpr Box LOWER_EXIT{579 - 576, 354, 628 - 576, 379};
-constexpr Box GET_MAP_BUTTON{95, 108, 171, 144};
-constexpr Box NEW_VERSION_BUTTON{100, 113, 168, 140};
-// Where the heads-up display prints its numbers and the caption (panel coordinates).
-constexpr int VALUE_X = 622 - 576;
-constexpr int VALUE_ROWS[3] = {177, 219, 259};
-constexpr int CAPTION_Y = 321;
 
 // Draws a picture made before, leaving out its background colour.
 void place(Image* dst, const ArtSet* set, const char* file, int x, int y, int scale = 1)
@@ -35,9 +16,11 @@ void place(Image* dst, const ArtSet* set, const char* file, int x, int y, int sc
     drawScaled(dst, madeImage(set, file), x, y, scale, true, catalogueBackground(file));
 }
 
-// A raised button filling the box, its label centred in dark ink.
-void button(const ArtKit* kit, Image* img, Box b, const std::string& label)
+// A raised button filling its rectangle, its label centred in dark ink.
+void button(const ArtKit* kit, Image* img, ScreenButtonId id)
 {
+    const ScreenRect b = SCREEN_BUTTONS[id].rect;
+    const std::string label = SCREEN_BUTTONS[id].label;
     const int w = b.right - b.left + 1, h = b.bottom - b.top + 1;
     fillRect(img, b.left, b.top, w, h, ink(kit, 'k'));
     fillRect(img, b.left + 1, b.top + 1, w - 2, h - 2, ink(kit, 'O'));
@@ -101,11 +84,8 @@ Image beginScreen(const ArtKit* kit, const ArtSet* set)
     for (int i = 0; i < 5; ++i)  // a row of coins in the gap between the button groups
         place(&img, set, "bmps/show2.bmp", 277 + 20 * i, 290);
     title(kit, &img, 320, 26, 6);
-    button(kit, &img, START_BUTTON, "开始游戏");
-    button(kit, &img, SCENE_LIST_BUTTON, "下载新关卡");
-    button(kit, &img, MAKE_SCENE_BUTTON, "自己制作关卡");
-    button(kit, &img, SCENE_LIST_BUTTON2, "浏览关卡");
-    button(kit, &img, QUIT_BUTTON, "退出游戏");
+    for (ScreenButtonId id : {BUTTON_START, BUTTON_SCENE_LIST, BUTTON_MAKE_SCENE, BUTTON_SCENE_LIST2, BUTTON_QUIT})
+        button(kit, &img, id);
     return img;
 }
 
@@ -133,19 +113,19 @@ Image controlPanel(const ArtKit* kit, const ArtSet* set)
     place(&img, set, "bmps/popA.bmp", 16, 40);
     for (int i = 0; i < 3; ++i)
         place(&img, set, "bmps/show2.bmp", 8 + 16 * i, 82);
-    button(kit, &img, UPPER_EXIT, "退出");
+    button(kit, &img, BUTTON_UPPER_EXIT);
     // Labels with dark wells for the white numbers.
     const char* labels[3] = {"生命", "子弹", "关卡"};
     for (int i = 0; i < 3; ++i) {
-        const int y = VALUE_ROWS[i];
+        const int y = SIDE_PANEL_VALUE_Y[i];
         fillRect(&img, 3, y - 5, 59, 28, ink(kit, 'n'));
-        fillRect(&img, VALUE_X - 4, y - 3, 64 - VALUE_X + 2, 24, ink(kit, 'N'));
+        fillRect(&img, SIDE_PANEL_VALUE_X - 4, y - 3, 64 - SIDE_PANEL_VALUE_X + 2, 24, ink(kit, 'N'));
         drawCjkShadowed(&img, &kit->cjk, labels[i], 6, y + 1, 1, ink(kit, 'y'), ink(kit, 'k'));
     }
     // The caption's strip runs to the panel's right edge.
-    fillRect(&img, 1, CAPTION_Y - 4, 63, 24, ink(kit, 'N'));
-    fillRect(&img, 1, CAPTION_Y - 6, 63, 2, ink(kit, 'y'));
-    button(kit, &img, LOWER_EXIT, "退出");
+    fillRect(&img, 1, SIDE_PANEL_CAPTION_Y - 4, 63, 24, ink(kit, 'N'));
+    fillRect(&img, 1, SIDE_PANEL_CAPTION_Y - 6, 63, 2, ink(kit, 'y'));
+    button(kit, &img, BUTTON_LOWER_EXIT);
     // Foot: a bit of ground with a sprout.
     for (int y = 448; y < 480; y += 32)
         for (int x = 1; x < 63; x += 32)
@@ -176,13 +156,13 @@ Image slidingScreen(const ArtKit* kit, const ArtSet* set, bool passed)
     return img;
 }
 
-Image prompt(const ArtKit* kit, const std::string& line1, const std::string& line2, Box b, const std::string& label)
+Image prompt(const ArtKit* kit, const std::string& line1, const std::string& line2, ScreenButtonId b)
 {
     Image img = makeImage(264, 160, 0);
     panel(kit, &img, 0, 0, 264, 160);
     centredText(kit, &img, line1, 132, 30, 1, 'w');
     centredText(kit, &img, line2, 132, 60, 1, 'g');
-    button(kit, &img, b, label);
+    button(kit, &img, b);
     return img;
 }
 
@@ -231,8 +211,8 @@ void makeScreens(const ArtKit* kit, ArtSet* set)
     set->images["bmps/controllorYR.bmp"] = controlPanel(kit, set);
     set->images["bmps/endScreen.bmp"] = slidingScreen(kit, set, false);
     set->images["bmps/passScreen.bmp"] = slidingScreen(kit, set, true);
-    set->images["bmps/getMap.bmp"] = prompt(kit, "关卡文件无法读取", "请下载新的关卡", GET_MAP_BUTTON, "下载关卡");
-    set->images["bmps/getNewVersion.bmp"] = prompt(kit, "需要新版本的游戏", "请下载新版本", NEW_VERSION_BUTTON, "下载");
+    set->images["bmps/getMap.bmp"] = prompt(kit, "关卡文件无法读取", "请下载新的关卡", BUTTON_GET_LEVELS);
+    set->images["bmps/getNewVersion.bmp"] = prompt(kit, "需要新版本的游戏", "请下载新版本", BUTTON_NEW_VERSION);
     set->images["bmps/brinkoIcon.bmp"] = cropped(madeImage(set, "bmps/popA.bmp"), 0, 0, 32, 32);
     recolour(&set->images["bmps/brinkoIcon.bmp"], catalogueBackground("bmps/popA.bmp"), 0x000000);
     set->images["brinko.png"] = programIcon(kit, set);

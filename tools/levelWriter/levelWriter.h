@@ -32,5 +32,8 @@ bool captionByteAllowed(char c);
 // loader would take it for the format marker), the 15 rows back to back
 // (181 characters each, so no line breaks are needed), the caption, "#", the
 // entry count, "*", the entries "kind,x,y,%" and a line feed.
-// Returns 0 with *text set, or -1 with *error naming the first fault.
-int writeLevelText(const LevelContent& level, std::string* text, std::string* error);
+// Returns 0 with *text set, or -1 with *error naming the first fault, in
+// English for the tools' command line or in Chinese for the editor's user.
+enum WriterLanguage { WRITER_ENGLISH, WRITER_CHINESE };
+int writeLevelText(const LevelContent& level, std::string* text, std::string* error,
+                   WriterLanguage language = WRITER_ENGLISH);

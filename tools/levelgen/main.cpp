@@ -2,6 +2,7 @@
 //
 //   levelgen <source.txt> <output.peboMap>
 #include "levelSource.h"
+#include "safeWrite.h"
 
 #include <cstdio>
 #include <fstream>
@@ -28,11 +29,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "levelgen: %s: %s\n", argv[1], error.c_str());
         return 1;
     }
-    std::ofstream out(argv[2], std::ios::binary);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    if (!out) {
-        std::fprintf(stderr, "levelgen: cannot write %s\n", argv[2]);
+    WriteFailure failure;
+    if (writeFileSafely(argv[2], text, &failure) != 0) {
+        std::fprintf(stderr, "levelgen: cannot write %s: %s\n", argv[2], writeFailureText(failure).c_str());
         return 1;
     }
     return 0;

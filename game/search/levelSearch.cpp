@@ -1,0 +1,324 @@
+#include "levelSearch.h"
+
+#include "worldState.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <unordered_set>
+
+namespace {
+
+// R, RJ, -, J, L, LJ, RF, RJF: the controls a step can hold.
+const PlayControls moves[] = {
+    {false, true, false, false}, {false, true, true, false}, {false, false, false, false},
+    {false, false, true, false}, {true, false, false, false}, {true, false, true, false},
+    {false, true, false, true},  {false, true, true, true},
+};
+constexpr int MOVE_COUNT = sizeof moves / sizeof moves[0];
+constexpr int MOVE_STAND = 2;
+constexpr int MOVE_JUMP_IN_PLACE = 3;
+
+// How far behind the furthest point a hurt still counts as what stopped it.
+constexpr int CAUSE_REACH = 64;
+
+// How far behind the furthest world of a step the first, narrow attempt
+// keeps worlds: ten columns.
+constexpr int NARROW_REACH = 320;
+
+// A world of one step: which world of the step before it came from, and the move.
+struct Link {
+    int parent;
+    int move;
+    int frames; // how long it was held
+};
+
+struct Child {
+    int parent;
+    int move;
+    int frames;
+    int worldX;
+    uint64_t key;
+};
+
+// The player hurt, dead or shrunk since it had these lives and this form.
+bool hurtSince(int lives, PlayerForm form, const Player& now)
+{
+    return !now.alive || now.lives != lives || now.form != form;
+}
+
+SearchCause hurtCause(const Player& player)
+{
+    return player.y > 479 ? CAUSE_PIT : CAUSE_ENEMY;
+}
+
+uint64_t mix(uint64_t hash, uint64_t value)
+{
+    hash ^= value + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
+    return hash * 0xff51afd7ed558ccdULL;
+}
+
+// What tells two worlds of the same frame apart for the search: the player,
+// the camera and which enemies are still in the game.
+uint64_t keyOf(const Play& play)
+{
+    const Player& p = play.player;
+    uint64_t key = 0;
+    for (int value : {p.worldX, p.y, p.vy, static_cast<int>(p.airborne), static_cast<int>(p.form), p.shotAllowance,
+                      p.invincibleTimer, play.levelMap.cameraX})
+        key = mix(key, static_cast<uint32_t>(value));
+    for (int i = 0; i < play.enemyList.count; ++i)
+        key = mix(key, static_cast<uint64_t>(play.enemyList.records[i].alive * 2 + play.enemyList.records[i].active));
+    return key;
+}
+
+int middleColumn(int x)
+{
+    return (x + 15) / 32;
+}
+
+struct Search {
+    const std::string& levelText;
+    const SearchOptions& options;
+    std::unique_ptr<Play> play = std::make_unique<Play>();
+    SnapshotBase base;
+    std::vector<std::vector<Link>> links; // links[s][i]: world i after step s + 1
+    int bestDeathX = -1;
+    SearchCause bestDeathCause = CAUSE_NONE;
+
+    // Plays up to n frames of one move; false when the player got hurt.
+    // Stops early at the goal and says so in *reachedAt (frames played).
+    // *grounded tells whether the player stood on the ground at the start
+    // of a frame, the only time that holding jump changes anything.
+    bool playMove(int move, int n, int* reachedAt, bool* grounded)
+    {
+        const int lives = play->player.lives;
+        const PlayerForm form = play->player.form;
+        forgetLiveWorld(&base);
+        *grounded = false;
+        for (int f = 0; f < n; ++f) {
+            *grounded = *grounded || (play->player.alive && !play->player.airborne);
+            runPlayFrame(play.get(), moves[move]);
+            if (hurtSince(lives, form, play->player)) {
+                if (play->player.worldX > bestDeathX) {
+                    bestDeathX = play->player.worldX;
+                    bestDeathCause = hurtCause(play->player);
+                }
+                return false;
+            }
+            if (play->goal.reached) {
+                *reachedAt = f + 1;
+                return true;
+            }
+        }
+        return true;
+    }
+
+    // The controls that led to world `index` after `steps` steps.
+    std::vector<PlayControls> controlsTo(int steps, int index) const
+    {
+        std::vector<Link> picked;
+        for (int s = steps - 1; s >= 0; --s) {
+            const Link& link = links[static_cast<size_t>(s)][static_cast<size_t>(index)];
+            picked.push_back(link);
+            index = link.parent;
+        }
+        std::vector<PlayControls> frames;
+        for (auto it = picked.rbegin(); it != picked.rend(); ++it)
+            frames.insert(frames.end(), static_cast<size_t>(it->frames), moves[it->move]);
+        return frames;
+    }
+};
+
+} // namespace
+
+const char* causeWord(SearchCause cause)
+{
+    switch (cause) {
+    case CAUSE_PIT:
+        return "pit";
+    case CAUSE_ENEMY:
+        return "enemy";
+    case CAUSE_WALL:
+        return "wall";
+    case CAUSE_TIME:
+        return "time";
+    case CAUSE_NONE:
+        break;
+    }
+    return "";
+}
+
+int playRun(const std::string& levelText, const std::vector<PlayControls>& controls, std::vector<PathPoint>* path,
+            int* lives)
+{
+    auto play = std::make_unique<Play>();
+    const int loaded = startPlay(play.get(), levelText);
+    if (loaded != LEVEL_LOADED)
+        return loaded;
+    const int startLives = play->player.lives;
+    const PlayerForm startForm = play->player.form;
+    path->clear();
+    path->reserve(controls.size());
+    bool hurt = false;
+    bool early = false;
+    for (size_t f = 0; f < controls.size(); ++f) {
+        early = early || play->goal.reached;
+        runPlayFrame(play.get(), controls[f]);
+        hurt = hurt || hurtSince(startLives, startForm, play->player);
+        path->push_back(PathPoint{play->player.worldX, play->player.y});
+    }
+    *lives = play->player.lives;
+    return !hurt && !early && play->goal.reached ? 0 : 1;
+}
+
+// One beam search from the level's start in search->play. While the player
+// hesitates (the idle frames) it only stands or jumps in place. Only worlds at most `reach` pixels behind the
+// furthest one of a step go on. Returns true when it is over: a run found
+// or the search cancelled; false with the furthest point in *result.
+static bool searchBeam(Search* search, int reach, int attempt, SearchResult* result)
+{
+    const SearchOptions& options = search->options;
+    Play& play = *search->play;
+    const int width = std::max(1, options.beamWidth);
+    const int perStretch = std::max(1, width / 30); // per 64-pixel stretch of level
+    const int framesPerStep = std::max(1, options.framesPerStep);
+    const int goalX = play.goal.x - play.player.frameWidth[play.player.frame];
+    search->links.clear();
+    search->bestDeathX = -1;
+    search->bestDeathCause = CAUSE_NONE;
+
+    std::vector<WorldState> beam(1), next, pool;
+    saveWorld(&play, nullptr, &search->base, &beam[0]);
+    const WorldState start = beam[0];
+    std::vector<Child> children;
+    std::vector<int> order;
+    std::unordered_set<uint64_t> seen;
+    std::vector<int> inStretch;
+
+    int furthestX = play.player.worldX;
+    int furthestSteps = 0; // the furthest world is world 0 after this many steps
+    const int idle = std::max(0, options.idleFrames);
+    int lastAdvance = idle;
+    int steps = 0;
+    bool timeUp = true;
+    for (int frame = 0, length = 0; frame < idle + options.frameLimit; frame += length) {
+        const bool hesitating = frame < idle;
+        length = hesitating ? std::min(framesPerStep, idle - frame) : framesPerStep;
+        if (options.cancel && options.cancel->load()) {
+            *result = SearchResult{};
+            result->outcome = SEARCH_CANCELLED;
+            return true;
+        }
+        children.clear();
+        pool.resize(beam.size() * MOVE_COUNT);
+        for (int b = 0; b < static_cast<int>(beam.size()); ++b) {
+            const WorldState* parent = &beam[static_cast<size_t>(b)];
+            bool grounded = true;
+            for (int m = 0; m < MOVE_COUNT; ++m) {
+                // Odd moves are the even ones with jump held: the same frames
+                // when the player never stood on the ground during them.
+                if ((m % 2 == 1 && !grounded) || (hesitating && m != MOVE_STAND && m != MOVE_JUMP_IN_PLACE))
+                    continue;
+                grounded = true;
+                restoreWorld(parent, &search->base, &play);
+                if (moves[m].fire && play.player.shotAllowance == 0) {
+                    grounded = false; // its jump twin has no shot either
+                    continue;
+                }
+                int reachedAt = 0;
+                if (!search->playMove(m, length, &reachedAt, &grounded))
+                    continue;
+                if (reachedAt) {
+                    std::vector<PlayControls> run = search->controlsTo(steps, b);
+                    run.insert(run.end(), static_cast<size_t>(reachedAt), moves[m]);
+                    if (playRun(search->levelText, run, &result->path, &result->lives) == 0) {
+                        result->outcome = SEARCH_FINISHED;
+                        result->controls = std::move(run);
+                        return true;
+                    }
+                    continue; // not a proof; never expected, the frames are the same
+                }
+                const size_t slot = children.size();
+                saveWorld(&play, parent, &search->base, &pool[slot]);
+                children.push_back(Child{b, m, length, play.player.worldX, keyOf(play)});
+            }
+        }
+        if (children.empty()) {
+            timeUp = false;
+            break;
+        }
+
+        order.resize(children.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            order[i] = static_cast<int>(i);
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            return children[static_cast<size_t>(a)].worldX > children[static_cast<size_t>(b)].worldX;
+        });
+        const int best = children[static_cast<size_t>(order[0])].worldX;
+        next.clear();
+        std::vector<Link> stepLinks;
+        seen.clear();
+        inStretch.assign(static_cast<size_t>(LEVEL_COLUMNS * 32 / 64 + 2), 0);
+        for (int i : order) {
+            const Child& c = children[static_cast<size_t>(i)];
+            if (static_cast<int>(next.size()) == width || c.worldX < best - reach)
+                break;
+            int& stretch = inStretch[static_cast<size_t>(std::clamp(c.worldX / 64, 0, static_cast<int>(inStretch.size()) - 1))];
+            if (stretch >= perStretch || !seen.insert(c.key).second)
+                continue;
+            stretch += 1;
+            next.emplace_back();
+            std::swap(next.back(), pool[static_cast<size_t>(i)]);
+            stepLinks.push_back(Link{c.parent, c.move, c.frames});
+        }
+        search->links.push_back(std::move(stepLinks));
+        beam.swap(next);
+        ++steps;
+        if (best > furthestX) {
+            furthestX = best;
+            furthestSteps = steps;
+            lastAdvance = frame + length;
+        }
+        if (options.progress)
+            options.progress(SearchProgress{attempt, frame + length, furthestX, goalX});
+        if (frame + length - lastAdvance >= options.stallFrames) {
+            timeUp = false;
+            break;
+        }
+    }
+    restoreWorld(&start, &search->base, &play); // as it was, for another attempt
+
+    SearchCause cause = CAUSE_WALL;
+    if (timeUp)
+        cause = CAUSE_TIME;
+    else if (search->bestDeathX >= furthestX - CAUSE_REACH)
+        cause = search->bestDeathCause;
+    result->controls = search->controlsTo(furthestSteps, 0);
+    result->furthestX = furthestX;
+    result->cause = cause;
+    return false;
+}
+
+int searchLevel(const std::string& levelText, const SearchOptions& options, SearchResult* result)
+{
+    *result = SearchResult{};
+    Search search{levelText, options, std::make_unique<Play>(), {}, {}, -1, CAUSE_NONE};
+    Play& play = *search.play;
+    const int loaded = startPlay(&play, levelText);
+    if (loaded != LEVEL_LOADED)
+        return loaded;
+    takeStartGrid(&play, &search.base);
+    bool over = false;
+    // Most levels are finished by the worlds near the front alone, which is
+    // far quicker; the whole beam searches again when they are not.
+    if (options.narrowFirst)
+        over = searchBeam(&search, NARROW_REACH, 0, result);
+    if (!over)
+        over = searchBeam(&search, LEVEL_COLUMNS * 32, 1, result);
+    if (result->outcome != SEARCH_NOT_FINISHED)
+        return 0;
+    result->furthestColumn = middleColumn(result->furthestX);
+    playRun(levelText, result->controls, &result->path, &result->lives);
+    return 0;
+}

@@ -1,0 +1,139 @@
+// levelsearch: says whether a level file can be finished, by searching for a
+// run with the game's own play frames.
+//
+//   levelsearch LEVEL [--idle FRAMES] [--out RUN.txt]
+//
+// Prints one line, "finished in N frames, lives L" or "not finished:
+// furthest column C (CAUSE)", and ends with status 0 (finished), 1 (not
+// finished) or 2 (the level or the command line cannot be used).
+#include "levelSearch.h"
+#include "replayText.h"
+
+#include "levelLoader.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+constexpr int MAX_IDLE_FRAMES = 100000;
+
+const char* const usage =
+    "usage: levelsearch LEVEL [--idle FRAMES] [--out RUN.txt]\n"
+    "\n"
+    "Searches for a run that takes the player from the start of the level file\n"
+    "LEVEL (.peboMap) to the goal post without being hurt, using the game's own\n"
+    "play frames, and prints one line:\n"
+    "  finished in N frames, lives L\n"
+    "  not finished: furthest column C (CAUSE)\n"
+    "CAUSE says what stopped the furthest attempt: pit (fell out of the level),\n"
+    "enemy (hurt by an enemy), wall (could get no further), time (still going\n"
+    "at the limit of 6000 frames, three minutes of play).\n"
+    "\n"
+    "  --idle FRAMES  the player first stays at its start for FRAMES frames (30 ms\n"
+    "                 each), standing or jumping in place\n"
+    "  --out RUN.txt  writes the run found (or the run to the furthest point) as\n"
+    "                 per-frame controls, one \"KEYS COUNT\" line per stretch\n"
+    "  --help         shows this text\n"
+    "\n"
+    "Status: 0 finished, 1 not finished, 2 the level cannot be read or the\n"
+    "command line is wrong.\n";
+
+int refuse(const char* message)
+{
+    std::fprintf(stderr, "levelsearch: %s\n%s", message, usage);
+    return 2;
+}
+
+// Writes `text` to `path` through a temporary file in the same folder, so
+// that a failed write leaves an older file whole. Returns 0, or -1 with errno.
+int writeFileSafely(const std::string& path, const std::string& text)
+{
+    const std::string temporary = path + ".tmp" + std::to_string(getpid());
+    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return -1;
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += static_cast<size_t>(n);
+    }
+    const bool ok = done == text.size() && fsync(fd) == 0;
+    const int saved = errno;
+    if (close(fd) != 0 || !ok || rename(temporary.c_str(), path.c_str()) != 0) {
+        const int failure = ok ? errno : saved;
+        unlink(temporary.c_str());
+        errno = failure;
+        return -1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::string levelPath, outPath;
+    SearchOptions options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(usage, stdout);
+            return 0;
+        }
+        if (arg == "--idle" || arg == "--out") {
+            if (i + 1 >= argc)
+                return refuse((arg + " needs a value").c_str());
+            const std::string value = argv[++i];
+            if (arg == "--out") {
+                outPath = value;
+                continue;
+            }
+            char* end = nullptr;
+            errno = 0;
+            const long frames = std::strtol(value.c_str(), &end, 10);
+            if (value.empty() || *end || errno || frames < 0 || frames > MAX_IDLE_FRAMES)
+                return refuse("--idle takes a number of frames from 0 to 100000");
+            options.idleFrames = static_cast<int>(frames);
+        } else if (!arg.empty() && arg[0] == '-') {
+            return refuse(("unknown option " + arg).c_str());
+        } else if (levelPath.empty()) {
+            levelPath = arg;
+        } else {
+            return refuse("only one level file");
+        }
+    }
+    if (levelPath.empty())
+        return refuse("no level file given");
+
+    std::string text;
+    if (readLevelFile(levelPath, &text) != 0) {
+        std::fprintf(stderr, "levelsearch: cannot read %s (missing, unreadable, or not a regular file)\n",
+                     levelPath.c_str());
+        return 2;
+    }
+    SearchResult result;
+    if (text.size() > LEVEL_FILE_LIMIT || searchLevel(text, options, &result) != 0) {
+        std::fprintf(stderr, "levelsearch: %s is not a level file\n", levelPath.c_str());
+        return 2;
+    }
+    if (!outPath.empty() && writeFileSafely(outPath, formatReplay(result.controls)) != 0) {
+        std::fprintf(stderr, "levelsearch: cannot write %s: %s\n", outPath.c_str(), std::strerror(errno));
+        return 2;
+    }
+    if (result.outcome == SEARCH_FINISHED) {
+        std::printf("finished in %zu frames, lives %d\n", result.controls.size(), result.lives);
+        return 0;
+    }
+    std::printf("not finished: furthest column %d (%s)\n", result.furthestColumn, causeWord(result.cause));
+    return 1;
+}

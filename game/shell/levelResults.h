@@ -1,0 +1,55 @@
+#pragma once
+// Recording passed levels in the player's results file (resultsFile.h).
+// startLevel begins a level's count; every playing step counts its frame and
+// notes lives and coins; a pass fills the record, which the frame hands to
+// the results writer. The level text is hashed when play starts (a few
+// kilobytes, microseconds); the results file is written by the writer's
+// thread, so a slow disk or another game holding the file never delays a frame.
+#include "resultsFile.h"
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+
+struct Player;
+
+// The level in play, as the frames see it.
+struct LevelRun {
+    uint64_t levelHash = 0; // of the level text play started from
+    int64_t frames = 0;     // playing steps since the level's start
+    int lastLives = 0;      // the player's lives and coins at the last step
+    int lastCoins = 0;
+    int livesLost = 0;      // in this level
+    int coins = 0;          // collected in this level
+};
+
+// A new count for the level just started from `levelText`.
+void startLevelRun(LevelRun* run, const Player* player, const std::string& levelText);
+
+// Counts one playing step: lives lost and coins collected since the last.
+void countLevelFrame(LevelRun* run, const Player* player);
+
+// The record of a level passed now (time, hash, frames, lives, coins, shots;
+// the path is the caller's).
+ResultRecord passedLevelRecord(const LevelRun* run, const Player* player);
+
+// One thread that appends records to the results file in the order they
+// were handed over. It starts with the first record; at the program's end
+// it writes the records still waiting, so a pass just before quitting is kept.
+class ResultsWriter {
+public:
+    void post(ResultRecord record);
+    ~ResultsWriter();
+
+private:
+    void run();
+
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<ResultRecord> waiting;
+    bool stopping = false;
+    std::thread thread;
+};

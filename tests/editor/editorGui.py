@@ -1,0 +1,274 @@
+#!/usr/bin/env python3
+"""Real editor processes under X, driven with xdotool (needs DISPLAY,
+xdotool and ImageMagick's import).
+
+  editorGui.py two   DIST   two editors: whatever a second editor does
+                            (starts, declines recovery, saves, closes, is
+                            killed), the first one's backup survives, and
+                            after the first is killed its work is recovered
+  editorGui.py term  DIST   SIGTERM leaves the unsaved work as a backup and
+                            removes the test-play folder; a killed editor's
+                            folder is removed by the next start
+
+Every editor runs with XDG_DATA_HOME and XDG_CONFIG_HOME in a temporary
+folder, never the real home. The window lies at (0, 0) without a window
+manager; MAP_POINT is inside its map.
+"""
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+MAP_POINT = (400, 400)
+failures = []
+started = []  # every editor process, ended at the end whatever happened
+
+
+def fail(message):
+    print("FAIL:", message)
+    failures.append(message)
+
+
+def run(*command):
+    return subprocess.run(command, capture_output=True, text=True).stdout
+
+
+def wait_for(condition, seconds):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.1)
+    return condition()
+
+
+class Home:
+    """A data and a config folder of its own, with the help page seen."""
+
+    def __init__(self):
+        self.root = tempfile.mkdtemp(prefix="editorGui-")
+        self.env = dict(os.environ, XDG_DATA_HOME=self.root + "/data", XDG_CONFIG_HOME=self.root + "/config")
+        os.makedirs(self.root + "/config/Brinko")
+        with open(self.root + "/config/Brinko/editor.conf", "w") as settings:
+            settings.write("[General]\nhelpShown=true\n")
+        self.backups = self.root + "/data/Brinko/backups"
+
+    def backup_files(self):
+        if not os.path.isdir(self.backups):
+            return []
+        return sorted(self.backups + "/" + n for n in os.listdir(self.backups) if n.endswith(".peboBackup"))
+
+    def remove(self):
+        shutil.rmtree(self.root, ignore_errors=True)
+
+
+class Editor:
+    def __init__(self, home, dist, *arguments):
+        self.process = subprocess.Popen([dist + "/editor", *arguments], env=home.env,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        started.append(self.process)
+        if not wait_for(lambda: self.windows(), 20):
+            fail("the editor's window did not appear")
+
+    def windows(self):
+        return run("xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)).split()
+
+    def wait_windows(self, count, seconds=10):
+        return wait_for(lambda: len(self.windows()) == count, seconds)
+
+    def focus(self):
+        windows = self.windows()
+        if windows:
+            run("xdotool", "mousemove", str(MAP_POINT[0]), str(MAP_POINT[1]))
+            run("xdotool", "windowfocus", "--sync", windows[-1])
+            time.sleep(0.2)
+
+    def key(self, *keys):
+        self.focus()
+        for k in keys:
+            run("xdotool", "key", k)
+            time.sleep(0.15)
+
+    def type(self, text):
+        self.focus()
+        run("xdotool", "type", "--delay", "20", text)
+
+    def click_map(self):
+        self.focus()
+        run("xdotool", "mousemove", str(MAP_POINT[0]), str(MAP_POINT[1]), "mousedown", "1")
+        time.sleep(0.15)
+        run("xdotool", "mouseup", "1")
+
+    def save_as(self, path):
+        """Ctrl+S on work without a place: the save dialog, a typed name."""
+        self.key("ctrl+s")
+        if not self.wait_windows(2):
+            fail("no save dialog")
+            return
+        time.sleep(0.5)
+        self.key("ctrl+a")
+        self.type(path)
+        for _ in range(3):
+            if os.path.exists(path):
+                break
+            self.key("Return")
+            time.sleep(0.5)
+
+    def kill(self, signal_number=signal.SIGKILL):
+        self.process.send_signal(signal_number)
+        self.process.wait(10)
+
+    def close(self):
+        self.key("ctrl+q")
+        try:
+            self.process.wait(10)
+        except subprocess.TimeoutExpired:
+            fail("the editor did not close")
+            self.kill()
+
+
+def level_text(backup):
+    return backup.split(b"\n", 2)[2]  # after the header and the path line
+
+
+def recover_newest_of(home, dist, wanted, saved_path):
+    """Starts an editor that offers the orphans, picks `wanted` in the list
+    (sorted newest first, as the editor sorts them) and saves it."""
+    order = sorted(home.backup_files(), key=lambda p: os.stat(p).st_mtime_ns, reverse=True)
+    editor = Editor(home, dist)
+    if not editor.wait_windows(2):
+        fail("no recovery list offered")
+        editor.kill()
+        return None
+    shot = os.path.join(os.path.dirname(dist), "editorRecoveryList.png")
+    run("import", "-window", "root", shot)
+    editor.key(*(["Down"] * order.index(wanted)), "Return")
+    if not editor.wait_windows(1):
+        fail("the recovery list stayed open")
+    editor.save_as(saved_path)
+    editor.close()
+    return saved_path
+
+
+def two_editors(dist):
+    for action in ("starts", "declines recovery", "saves", "closes", "is killed"):
+        failed_before = len(failures)
+        home = Home()
+        if action == "declines recovery":
+            # An orphan from an editor killed earlier, so that there is
+            # something to decline; the first editor declines it too.
+            orphan = Editor(home, dist)
+            orphan.click_map()
+            wait_for(lambda: home.backup_files(), 5)
+            orphan.kill()
+        a = Editor(home, dist)
+        if action == "declines recovery":
+            if not a.wait_windows(2):
+                fail("%s: the orphan was not offered to A" % action)
+            a.key("Escape")
+            a.wait_windows(1)
+        before = set(home.backup_files())
+        a.click_map()
+        new = wait_for(lambda: set(home.backup_files()) - before, 5)
+        if not new:
+            fail("%s: A wrote no backup" % action)
+            a.kill()
+            home.remove()
+            continue
+        a_backup = new.pop()
+        with open(a_backup, "rb") as f:
+            a_bytes = f.read()
+
+        b = Editor(home, dist)
+        time.sleep(1.5)
+        if action == "declines recovery":
+            if len(b.windows()) != 2:
+                fail("%s: B offered nothing" % action)
+            b.key("Escape")
+            b.wait_windows(1)
+        elif len(b.windows()) != 1:
+            fail("%s: B offered A's live work for recovery" % action)
+            b.key("Escape")
+        if action == "saves":
+            b.click_map()
+            b.save_as(home.root + "/b.peboMap")
+            if not os.path.exists(home.root + "/b.peboMap"):
+                fail("%s: B did not save" % action)
+        if action == "is killed":
+            b.click_map()
+            wait_for(lambda: len(home.backup_files()) >= 2, 5)
+            b.kill()
+        else:
+            b.close()
+
+        if not os.path.exists(a_backup):
+            fail("%s: A's backup is gone" % action)
+            a.kill()
+            home.remove()
+            continue
+        with open(a_backup, "rb") as f:
+            if f.read() != a_bytes:
+                fail("%s: A's backup was changed" % action)
+        a.kill()
+        saved = recover_newest_of(home, dist, a_backup, home.root + "/recovered.peboMap")
+        if saved and os.path.exists(saved):
+            with open(saved, "rb") as f:
+                if f.read() != level_text(a_bytes):
+                    fail("%s: the recovered level is not A's work" % action)
+        else:
+            fail("%s: A's work was not recovered and saved" % action)
+        if len(failures) == failed_before:
+            print("ok:", action)
+        home.remove()
+
+
+def terminated(dist):
+    home = Home()
+    editor = Editor(home, dist)
+    pid = editor.process.pid
+    folders = lambda: [n for n in os.listdir(tempfile.gettempdir()) if n.startswith("brinkoEditor-%d-" % pid)]
+    if not folders():
+        fail("no test-play folder of the editor's own")
+    editor.click_map()
+    editor.kill(signal.SIGTERM)
+    if len(home.backup_files()) != 1:
+        fail("SIGTERM left %d backups, not 1" % len(home.backup_files()))
+    if folders():
+        fail("SIGTERM left the test-play folder")
+
+    killed = Editor(home, dist)
+    killed.key("Escape")  # the orphan just made is offered; kept for later
+    killed_pid = killed.process.pid
+    killed.kill()
+    left = [n for n in os.listdir(tempfile.gettempdir()) if n.startswith("brinkoEditor-%d-" % killed_pid)]
+    if not left:
+        fail("the killed editor left no folder to test with")
+    later = Editor(home, dist)
+    later.key("Escape")
+    gone = [n for n in left if not os.path.exists(os.path.join(tempfile.gettempdir(), n))]
+    if gone != left:
+        fail("the next start did not remove a killed editor's test-play folder")
+    later.close()
+    home.remove()
+    print("ok: terminated")
+
+
+def main():
+    case, dist = sys.argv[1], sys.argv[2]
+    try:
+        {"two": two_editors, "term": terminated}[case](dist)
+    finally:
+        for process in started:
+            if process.poll() is None:
+                process.kill()
+                process.wait()
+    if failures:
+        sys.exit(1)
+
+
+if __name__ == "__main__":
+    main()

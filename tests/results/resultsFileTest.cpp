@@ -1,0 +1,247 @@
+// The results file: its lines, appending under a lock, damaged files kept
+// aside, and reading it as an untrusted file.
+#include "resultsFile.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ResultsFolder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/brinkoResultsXXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        root = pattern;
+        folder = root + "/data/Brinko";  // made by the first append
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    std::string fileText(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    std::vector<std::string> damagedCopies()
+    {
+        std::vector<std::string> found;
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (entry.path().filename().string().rfind("results.damaged-", 0) == 0)
+                found.push_back(entry.path().string());
+        return found;
+    }
+
+    std::string root, folder;
+};
+
+ResultRecord sampleRecord(int frames, const std::string& path = "/levels/a b.peboMap")
+{
+    ResultRecord r;
+    r.time = 1700000000;
+    r.levelHash = 0x0123456789abcdefull;
+    r.frames = frames;
+    r.livesLeft = 4;
+    r.livesLost = 1;
+    r.coins = 12;
+    r.shots = 3;
+    r.levelPath = path;
+    return r;
+}
+
+bool sameRecord(const ResultRecord& a, const ResultRecord& b)
+{
+    return a.time == b.time && a.levelHash == b.levelHash && a.frames == b.frames && a.livesLeft == b.livesLeft
+        && a.livesLost == b.livesLost && a.coins == b.coins && a.shots == b.shots && a.levelPath == b.levelPath;
+}
+
+}  // namespace
+
+TEST(ResultLine, HashIsFnv1a64)
+{
+    EXPECT_EQ(levelHash(""), 0xcbf29ce484222325ull);
+    EXPECT_EQ(levelHash("a"), 0xaf63dc4c8601ec8cull);
+    EXPECT_NE(levelHash("ab"), levelHash("ba"));
+}
+
+TEST(ResultLine, PathsOfAnyBytesComeBackWhole)
+{
+    const std::string paths[] = {"/a/b.peboMap", "/with space/%25 odd.peboMap", std::string("/gbk/\xb9\xd8\xbf\xa8.peboMap"),
+                                 "/tab\there/new\nline", "relative.peboMap"};
+    for (const std::string& path : paths) {
+        ResultRecord written = sampleRecord(1113, path), read;
+        const std::string line = formatResult(written);
+        EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+        EXPECT_EQ(std::count(line.begin(), line.end(), ' '), 8) << line;
+        ASSERT_TRUE(parseResult(line, &read)) << line;
+        EXPECT_TRUE(sameRecord(written, read)) << line;
+    }
+    EXPECT_EQ(formatResult(sampleRecord(7, "/x y")), "passed 1700000000 0123456789abcdef 7 4 1 12 3 /x%20y");
+}
+
+TEST(ResultLine, WhatIsNotARecordIsRefused)
+{
+    const char* const lines[] = {
+        "",
+        "passed 1700000000 0123456789abcdef 7 4 1 12 3",               // no path
+        "passed 1700000000 0123456789abcdef 7 4 1 12 3 /a /b",         // two paths
+        "won 1700000000 0123456789abcdef 7 4 1 12 3 /a",               // not a pass
+        "passed 1700000000 0123456789abcdeg 7 4 1 12 3 /a",            // hash not hex
+        "passed 1700000000 123456789abcdef 7 4 1 12 3 /a",             // hash short
+        "passed 1700000000 0123456789abcdef -7 4 1 12 3 /a",           // negative
+        "passed 1700000000 0123456789abcdef 7x 4 1 12 3 /a",           // not a number
+        "passed 1700000000 0123456789abcdef 99999999999999999999 4 1 12 3 /a",  // too large
+        "passed 1700000000 0123456789abcdef 7 4 1 12 3 /a%2",          // cut escape
+        "passed 1700000000 0123456789abcdef 7 4 1 12 3 /a%zz",         // bad escape
+        "passed 1700000000 0123456789abcdef 7 4 1 12 3 /\xc3\xa9",     // raw non-ASCII
+        "passed  1700000000 0123456789abcdef 7 4 1 12 3 /a",           // double space
+    };
+    for (const char* line : lines) {
+        ResultRecord record;
+        EXPECT_FALSE(parseResult(line, &record)) << line;
+    }
+}
+
+TEST_F(ResultsFolder, AppendsKeepEveryRecordInOrder)
+{
+    std::string notice, error;
+    for (int frames : {100, 200, 300})
+        ASSERT_EQ(appendResult(folder, sampleRecord(frames), &notice, &error), 0) << error;
+    EXPECT_TRUE(notice.empty());
+    const std::string text = fileText(folder + "/results.txt");
+    EXPECT_EQ(text.rfind(std::string(RESULTS_HEADER) + "\n", 0), 0u) << text;
+    std::vector<ResultRecord> records;
+    ASSERT_EQ(readResults(folder, &records), 0);
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0].frames, 100);
+    EXPECT_EQ(records[2].frames, 300);
+    // Nothing but the file and its lock is left in the folder.
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);
+}
+
+TEST_F(ResultsFolder, GamesAppendingAtOnceLoseNoRecord)
+{
+    const int GAMES = 4, EACH = 25;
+    std::vector<pid_t> children;
+    for (int game = 0; game < GAMES; ++game) {
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::string notice, error;
+            int failed = 0;
+            for (int i = 0; i < EACH; ++i)
+                failed |= appendResult(folder, sampleRecord(game * 1000 + i), &notice, &error) != 0;
+            _exit(failed);
+        }
+        children.push_back(child);
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    std::vector<ResultRecord> records;
+    ASSERT_EQ(readResults(folder, &records), 0);
+    ASSERT_EQ(records.size(), static_cast<size_t>(GAMES * EACH));
+    std::set<int64_t> seen;
+    for (const ResultRecord& r : records)
+        seen.insert(r.frames);
+    EXPECT_EQ(seen.size(), static_cast<size_t>(GAMES * EACH));
+}
+
+TEST_F(ResultsFolder, DamagedFileIsKeptAsideAndANewOneStarted)
+{
+    const std::string good = std::string(RESULTS_HEADER) + "\n" + formatResult(sampleRecord(5)) + "\n";
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"a line that is not a record", good + "passed 12 garbage\n"},
+        {"no header", formatResult(sampleRecord(5)) + "\n"},
+        {"a cut last line", good + "passed 1700000000 0123"},
+        {"binary noise", std::string("\x7f" "ELF\0\1\2", 7)},
+        {"too large", std::string(RESULTS_HEADER) + "\n" + std::string(RESULTS_FILE_LIMIT, 'x')},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        std::ofstream(folder + "/results.txt", std::ios::binary) << c.text;
+        std::string notice, error;
+        ASSERT_EQ(appendResult(folder, sampleRecord(77), &notice, &error), 0) << c.what << ": " << error;
+        EXPECT_NE(notice.find("damaged"), std::string::npos) << c.what;
+        const std::vector<std::string> aside = damagedCopies();
+        ASSERT_EQ(aside.size(), 1u) << c.what;
+        EXPECT_EQ(fileText(aside[0]), c.text) << c.what;
+        EXPECT_EQ(fileText(folder + "/results.txt"),
+                  std::string(RESULTS_HEADER) + "\n" + formatResult(sampleRecord(77)) + "\n") << c.what;
+    }
+}
+
+TEST_F(ResultsFolder, FifoIsNeitherReadNorWaitedFor)
+{
+    fs::create_directories(folder);
+    ASSERT_EQ(mkfifo((folder + "/results.txt").c_str(), 0644), 0);
+    std::vector<ResultRecord> records;
+    EXPECT_EQ(readResults(folder, &records), -1);
+    std::string notice, error;
+    ASSERT_EQ(appendResult(folder, sampleRecord(9), &notice, &error), 0) << error;
+    EXPECT_NE(notice.find("damaged"), std::string::npos);
+    ASSERT_EQ(readResults(folder, &records), 0);
+    EXPECT_EQ(records.size(), 1u);
+}
+
+TEST_F(ResultsFolder, FailedWriteLeavesTheOldFileWhole)
+{
+    std::string notice, error;
+    ASSERT_EQ(appendResult(folder, sampleRecord(1), &notice, &error), 0);
+    const std::string before = fileText(folder + "/results.txt");
+    // The new file cannot be made: its name is taken by a folder.
+    fs::create_directories(folder + "/results.txt.new-" + std::to_string(getpid()));
+    EXPECT_EQ(appendResult(folder, sampleRecord(2), &notice, &error), -1);
+    EXPECT_NE(error.find("results.txt.new-"), std::string::npos) << error;
+    EXPECT_EQ(fileText(folder + "/results.txt"), before);
+}
+
+TEST_F(ResultsFolder, ReadingADamagedFileGivesItsRecords)
+{
+    fs::create_directories(folder);
+    std::ofstream(folder + "/results.txt", std::ios::binary)
+        << RESULTS_HEADER << "\n" << formatResult(sampleRecord(1)) << "\nnoise\n" << formatResult(sampleRecord(2)) << "\n";
+    std::vector<ResultRecord> records;
+    ASSERT_EQ(readResults(folder, &records), 0);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[1].frames, 2);
+    fs::remove_all(folder);
+    EXPECT_EQ(readResults(folder, &records), 0);  // no file yet: no records
+    EXPECT_TRUE(records.empty());
+}
+
+TEST(ResultsFolderName, FollowsXdgDataHome)
+{
+    const char* saved = std::getenv("XDG_DATA_HOME");
+    const std::string restore = saved ? saved : "", home = std::getenv("HOME") ? std::getenv("HOME") : "/";
+    setenv("XDG_DATA_HOME", "/x/data", 1);
+    EXPECT_EQ(brinkoDataFolder(), "/x/data/Brinko");
+    setenv("XDG_DATA_HOME", "relative", 1);  // not absolute: ignored
+    setenv("HOME", "/home/p", 1);
+    EXPECT_EQ(brinkoDataFolder(), "/home/p/.local/share/Brinko");
+    setenv("HOME", home.c_str(), 1);
+    if (saved)
+        setenv("XDG_DATA_HOME", restore.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+}

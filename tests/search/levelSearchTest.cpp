@@ -1,0 +1,228 @@
+// The level search on small made-up levels (what stopped it, and where), its
+// options (hesitation, cancelling, progress, the frame limit), and the
+// snapshots it runs on: a world saved and put back plays on exactly as one
+// that was never interrupted.
+#include "levelSearch.h"
+#include "replayText.h"
+#include "worldState.h"
+
+#include "../shippedLevels.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace {
+
+// A level of plain ground (rows 13 and 14) changed by `edit`, with the
+// objects given as "kind,x,y,%" entries.
+std::string levelText(void (*edit)(std::vector<std::string>*), const std::string& objects = "")
+{
+    std::vector<std::string> rows(LEVEL_ROWS, std::string(LEVEL_COLUMNS, '0'));
+    rows[13] = rows[14] = std::string(LEVEL_COLUMNS, '3');
+    if (edit)
+        edit(&rows);
+    std::string grid;
+    for (const std::string& row : rows)
+        grid += row;
+    int count = 0;
+    for (char c : objects)
+        count += c == '%';
+    return "a" + grid + "Fixture#" + std::to_string(count) + "*" + objects;
+}
+
+void clearColumns(std::vector<std::string>* rows, int first, int last)
+{
+    for (int r = 13; r < LEVEL_ROWS; ++r)
+        for (int c = first; c <= last; ++c)
+            (*rows)[static_cast<size_t>(r)][static_cast<size_t>(c)] = '0';
+}
+
+void wallAt30(std::vector<std::string>* rows)
+{
+    for (auto& row : *rows)
+        row[30] = '3';
+}
+void pitUnderStart(std::vector<std::string>* rows) { clearColumns(rows, 0, 15); }
+void widePit(std::vector<std::string>* rows) { clearColumns(rows, 20, 39); }
+
+struct Case {
+    const char* name;
+    std::string level;
+    int frameLimit;
+    SearchCause cause;
+    int firstColumn; // the furthest column lies in first .. last
+    int lastColumn;
+};
+
+class UnfinishedLevel : public ::testing::TestWithParam<Case> {};
+
+TEST_P(UnfinishedLevel, NamesTheFurthestColumnAndWhatStoppedIt)
+{
+    const Case& c = GetParam();
+    SearchOptions options;
+    options.frameLimit = c.frameLimit;
+    SearchResult result;
+    ASSERT_EQ(searchLevel(c.level, options, &result), 0);
+    EXPECT_EQ(result.outcome, SEARCH_NOT_FINISHED);
+    EXPECT_EQ(result.cause, c.cause) << causeWord(result.cause);
+    EXPECT_GE(result.furthestColumn, c.firstColumn);
+    EXPECT_LE(result.furthestColumn, c.lastColumn);
+    // The run to the furthest point, played again, gets there.
+    ASSERT_EQ(result.path.size(), result.controls.size());
+    int furthest = 0;
+    for (const PathPoint& p : result.path)
+        furthest = std::max(furthest, p.x);
+    if (c.cause != CAUSE_PIT && c.cause != CAUSE_ENEMY) {
+        EXPECT_EQ(furthest, result.furthestX);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, UnfinishedLevel,
+    ::testing::Values(
+        // The player's right edge stops at the wall's left edge, x 960.
+        Case{"wallFromTopToBottom", levelText(wallAt30), 6000, CAUSE_WALL, 29, 29},
+        Case{"pitUnderTheStart", levelText(pitUnderStart), 6000, CAUSE_PIT, 2, 15},
+        Case{"pitWiderThanAnyJump", levelText(widePit), 6000, CAUSE_PIT, 20, 39},
+        Case{"runLongerThanTheLimit", levelText(nullptr), 200, CAUSE_TIME, 30, 34}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LevelSearch, FindsARunThatReplaysToTheGoal)
+{
+    const std::string level = levelText([](std::vector<std::string>* rows) {
+        clearColumns(rows, 40, 43); // a pit that a jump crosses
+    }, "0,700,384,%");
+    SearchResult result;
+    ASSERT_EQ(searchLevel(level, SearchOptions{}, &result), 0);
+    ASSERT_EQ(result.outcome, SEARCH_FINISHED);
+    EXPECT_EQ(result.cause, CAUSE_NONE);
+    ASSERT_EQ(result.path.size(), result.controls.size());
+    std::vector<PathPoint> path;
+    int lives = 0;
+    EXPECT_EQ(playRun(level, result.controls, &path, &lives), 0);
+    EXPECT_EQ(lives, 5);
+    EXPECT_EQ(path.back().x, result.path.back().x);
+    // One frame less does not reach the goal: the run ends where it is reached.
+    std::vector<PlayControls> shorter(result.controls.begin(), result.controls.end() - 1);
+    EXPECT_EQ(playRun(level, shorter, &path, &lives), 1);
+
+    // The same level and options give the same run.
+    SearchResult again;
+    ASSERT_EQ(searchLevel(level, SearchOptions{}, &again), 0);
+    EXPECT_EQ(formatReplay(again.controls), formatReplay(result.controls));
+}
+
+TEST(LevelSearch, HesitatingPlayerStaysAtTheStartThenFinishes)
+{
+    // A walker comes at the start: standing still would be fatal, jumping
+    // in place stomps it.
+    const std::string level = levelText(nullptr, "0,352,384,%");
+    SearchOptions options;
+    options.idleFrames = 150;
+    SearchResult result;
+    ASSERT_EQ(searchLevel(level, options, &result), 0);
+    ASSERT_EQ(result.outcome, SEARCH_FINISHED);
+    ASSERT_GT(result.path.size(), 150u);
+    for (size_t f = 0; f < 150; ++f) {
+        EXPECT_FALSE(result.controls[f].left || result.controls[f].right) << "frame " << f;
+        EXPECT_EQ(result.path[f].x, 90) << "frame " << f;
+    }
+}
+
+TEST(LevelSearch, ReportsProgressAndStopsWhenCancelled)
+{
+    std::atomic<bool> cancel{false};
+    std::vector<SearchProgress> seen;
+    SearchOptions options;
+    options.cancel = &cancel;
+    options.progress = [&](const SearchProgress& p) {
+        seen.push_back(p);
+        if (seen.size() == 20)
+            cancel = true;
+    };
+    SearchResult result;
+    ASSERT_EQ(searchLevel(levelText(widePit), options, &result), 0);
+    EXPECT_EQ(result.outcome, SEARCH_CANCELLED);
+    ASSERT_EQ(seen.size(), 20u);
+    for (size_t i = 1; i < seen.size(); ++i) {
+        EXPECT_GT(seen[i].frame, seen[i - 1].frame);
+        EXPECT_GE(seen[i].furthestX, seen[i - 1].furthestX);
+    }
+    EXPECT_GT(seen.back().furthestX, 90);
+    EXPECT_EQ(seen.back().goalX, LEVEL_COLUMNS * 32 - 1 - 140 - 30);
+}
+
+TEST(LevelSearch, RefusesTextThatIsNotALevel)
+{
+    SearchResult result;
+    EXPECT_EQ(searchLevel("not a level", SearchOptions{}, &result), LEVEL_UNKNOWN_FORMAT);
+}
+
+// A world saved, disturbed by other frames and put back plays on exactly as
+// the same world played without a break, along each shipped level's replay.
+class Snapshots : public ::testing::TestWithParam<std::string> {};
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void expectSameWorld(const Play& a, const Play& b, int frame)
+{
+    ASSERT_EQ(std::memcmp(a.levelMap.cells, b.levelMap.cells, sizeof a.levelMap.cells), 0) << "frame " << frame;
+    ASSERT_EQ(a.levelMap.cameraX, b.levelMap.cameraX) << "frame " << frame;
+    ASSERT_EQ(std::memcmp(&a.player, &b.player, PLAYER_HEAD), 0) << "frame " << frame;
+    ASSERT_EQ(std::memcmp(&a.player.form, &b.player.form, sizeof(Player) - PLAYER_TAIL), 0) << "frame " << frame;
+    ASSERT_EQ(a.enemyList.count, b.enemyList.count);
+    for (int i = 0; i < a.enemyList.count; ++i) {
+        const Enemy& x = a.enemyList.records[i];
+        const Enemy& y = b.enemyList.records[i];
+        ASSERT_EQ(std::memcmp(&x, &y, ENEMY_HEAD), 0) << "enemy " << i << " frame " << frame;
+        ASSERT_EQ(std::memcmp(&x.frame, &y.frame, sizeof(Enemy) - ENEMY_TAIL), 0) << "enemy " << i << " frame " << frame;
+    }
+    ASSERT_EQ(std::memcmp(&a.effectTable, &b.effectTable, sizeof a.effectTable), 0) << "frame " << frame;
+    ASSERT_EQ(std::memcmp(&a.bumpTable, &b.bumpTable, sizeof a.bumpTable), 0) << "frame " << frame;
+}
+
+TEST_P(Snapshots, PutBackWorldPlaysOnAsIfNeverInterrupted)
+{
+    const std::string name = GetParam();
+    const std::string level = readFile(std::string(BRINKO_DIST_DIR) + "/maps/" + name + ".peboMap");
+    std::vector<PlayControls> script;
+    ASSERT_EQ(parseReplay(readFile(std::string(REPLAY_DIR) + "/" + name + ".txt"), &script), 0);
+    auto straight = std::make_unique<Play>();
+    auto broken = std::make_unique<Play>();
+    ASSERT_EQ(startPlay(straight.get(), level), 0);
+    ASSERT_EQ(startPlay(broken.get(), level), 0);
+    auto base = std::make_unique<SnapshotBase>();
+    takeStartGrid(broken.get(), base.get());
+    WorldState saved, parent;
+    saveWorld(broken.get(), nullptr, base.get(), &parent);
+    const PlayControls jumpRightFiring{false, true, true, true};
+    for (size_t f = 0; f < script.size(); ++f) {
+        restoreWorld(&parent, base.get(), broken.get());
+        forgetLiveWorld(base.get());
+        for (int k = 0; k < 6; ++k) // frames of another attempt, thrown away
+            runPlayFrame(broken.get(), jumpRightFiring);
+        restoreWorld(&parent, base.get(), broken.get());
+        forgetLiveWorld(base.get());
+        runPlayFrame(broken.get(), script[f]);
+        runPlayFrame(straight.get(), script[f]);
+        saveWorld(broken.get(), &parent, base.get(), &saved);
+        std::swap(saved, parent);
+        expectSameWorld(*straight, *broken, static_cast<int>(f));
+    }
+    EXPECT_TRUE(broken->goal.reached);
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, Snapshots, ::testing::ValuesIn(shippedLevelNames()),
+                         [](const auto& info) { return info.param; });
+
+} // namespace

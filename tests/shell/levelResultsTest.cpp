@@ -1,0 +1,86 @@
+// What the game records of a passed level, counted frame by frame from the
+// level's start: frames, lives left and lost, coins (also across a full set
+// that became a life) and shots; and the writer that appends the records to
+// the results file without holding up a frame.
+#include "levelResults.h"
+#include "player.h"
+#include "resultsFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+TEST(LevelResults, APassIsCountedFromTheLevelsStart)
+{
+    Player player{};
+    player.lives = 5;
+    player.coins = 8;
+    const std::string levelText = "a level's bytes";
+    LevelRun run;
+    startLevelRun(&run, &player, levelText);
+
+    struct Frame {
+        int lives, coins;
+    } const frames[] = {
+        {5, 8}, {5, 9}, {6, 0},  // the tenth coin became a life: two coins
+        {6, 0}, {5, 0},          // a life lost
+        {5, 3},                  // three coins at once
+        {4, 3},                  // another life lost
+        {4, 3},                  // the frame that reached the goal
+    };
+    for (const Frame& f : frames) {
+        player.lives = f.lives;
+        player.coins = f.coins;
+        countLevelFrame(&run, &player);
+    }
+    player.shotAllowance = 2;
+    const ResultRecord record = passedLevelRecord(&run, &player);
+    EXPECT_EQ(record.frames, 8);
+    EXPECT_EQ(record.livesLeft, 4);
+    EXPECT_EQ(record.livesLost, 2);
+    EXPECT_EQ(record.coins, 5);
+    EXPECT_EQ(record.shots, 2);
+    EXPECT_EQ(record.levelHash, levelHash(levelText));
+
+    // The same level again: a new count.
+    startLevelRun(&run, &player, levelText);
+    countLevelFrame(&run, &player);
+    EXPECT_EQ(passedLevelRecord(&run, &player).frames, 1);
+    EXPECT_EQ(passedLevelRecord(&run, &player).livesLost, 0);
+}
+
+TEST(LevelResults, TheWriterKeepsEveryRecordInOrderUpToTheProgramsEnd)
+{
+    char pattern[] = "/tmp/brinkoLevelResultsXXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string root = pattern;
+    const char* saved = std::getenv("XDG_DATA_HOME");
+    const std::string savedData = saved ? saved : "";
+    setenv("XDG_DATA_HOME", root.c_str(), 1);
+
+    {
+        ResultsWriter writer;
+        for (int frames : {100, 200, 300}) {
+            ResultRecord record;
+            record.frames = frames;
+            record.levelPath = root + "/level.peboMap";
+            writer.post(record);
+        }
+        // Leaving the scope is the program's end: what waits is written.
+    }
+    std::vector<ResultRecord> records;
+    readResults(root + "/Brinko", &records);
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0].frames, 100);
+    EXPECT_EQ(records[2].frames, 300);
+    EXPECT_EQ(records[1].levelPath, root + "/level.peboMap");
+
+    fs::remove_all(root);
+    if (saved)
+        setenv("XDG_DATA_HOME", savedData.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+}

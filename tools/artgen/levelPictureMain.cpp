@@ -1,0 +1,47 @@
+// levelpicture: a small picture of a whole level, as the launcher's level
+// list shows it, drawn like the level sheet from the bitmaps in the
+// program folder.
+//   levelpicture PROGRAM_DIR LEVEL.peboMap OUT.png
+// The level file is anyone's: it is read as a regular file of at most 1 MB,
+// and this runs as a process of its own, so a bad file costs the launcher
+// nothing but the picture.
+#include <cstdio>
+#include <string>
+
+#include "artSet.h"
+#include "imageFiles.h"
+#include "levelPicture.h"
+
+namespace {
+
+constexpr int SHRINK = 16;  // 5792 x 480 becomes 362 x 30
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: levelpicture PROGRAM_DIR LEVEL.peboMap OUT.png\n");
+        return 2;
+    }
+    const std::string programDir = argv[1];
+    static ArtSet set;
+    for (const std::string& file : levelPictureFiles()) {
+        if (readBmp(programDir + "/" + file, &set.images[file]) != 0) {
+            std::fprintf(stderr, "levelpicture: cannot read %s/%s\n", programDir.c_str(), file.c_str());
+            return 1;
+        }
+    }
+    Image level;
+    std::string error;
+    if (drawLevelPicture(&set, argv[2], &level, &error) != 0) {
+        std::fprintf(stderr, "levelpicture: %s\n", error.c_str());
+        return 1;
+    }
+    const Image small = shrunk(&level, SHRINK);
+    if (writePng(argv[3], &small) != 0) {
+        std::fprintf(stderr, "levelpicture: cannot write %s\n", argv[3]);
+        return 1;
+    }
+    return 0;
+}
