@@ -1,5 +1,6 @@
 // The difficulty measure (levelDifficulty.h) on a small level: slip frames
-// are where a run is unforgiving, and only there.
+// are where a run is unforgiving, and only there; and on the shipped levels,
+// which get harder one by one.
 #include "levelDifficulty.h"
 #include "replayScript.h"
 #include "../shippedLevels.h"
