@@ -1,6 +1,9 @@
 // The difficulty measure (levelDifficulty.h) on a small level: slip frames
-// are where a run is unforgiving, and only there.
+// are where a run is unforgiving, and only there; and on the shipped levels,
+// which get harder one by one.
 #include "levelDifficulty.h"
+#include "replayScript.h"
+#include "../shippedLevels.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +39,25 @@ TEST(LevelDifficultyTest, MissedJumpOverAPitIsASlip)
     EXPECT_EQ(jumped.pitColumns, 3);
     EXPECT_GT(jumped.slipFrames, 0);
     EXPECT_EQ(stood.slipFrames, 0);
+}
+
+TEST(LevelDifficultyTest, ShippedLevelsGetHarderOneByOne)
+{
+    // Along the committed replays each level has more slip frames than the
+    // one before it, so the last level is the hardest.
+    int before = -1;
+    std::string previous = "(none)";
+    for (const std::string& name : shippedLevelNames()) {
+        auto play = std::make_unique<Play>();
+        std::vector<PlayControls> replay;
+        ASSERT_EQ(startReplayLevel(play.get(), std::string(BRINKO_DIST_DIR) + "/maps/" + name + ".peboMap"), 0) << name;
+        ASSERT_EQ(readReplay(std::string(REPLAY_DIR) + "/" + name + ".txt", &replay), 0) << name;
+        const LevelDifficulty d = measureLevel(play.get(), replay);
+        EXPECT_TRUE(d.reachedGoal) << name;
+        EXPECT_GT(d.slipFrames, before) << name << " is not harder than " << previous;
+        before = d.slipFrames;
+        previous = name;
+    }
 }
 
 } // namespace
