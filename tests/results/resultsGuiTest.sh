@@ -5,26 +5,11 @@
 # record of each pass with the level's hash, the frames that the actor code
 # counts for the same run, and the lives left and lost.
 # Usage: resultsGuiTest.sh FRAMES_TO_GOAL  (BRINKO_DIST names the program folder)
-set -u
-dist="${BRINKO_DIST:?}"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/guiTest.sh"
 frames_to_goal="${1:?}"
-work="$(mktemp -d)"
 pids=()
-failures=0
-
-cleanup() {
-  xdotool keyup Right 2>/dev/null
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-
-xdpyinfo >/dev/null 2>&1 || { echo "FAIL: no X display at DISPLAY=${DISPLAY:-}"; exit 1; }
+at_exit 'xdotool keyup Right 2>/dev/null; for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done'
+need_display
 export ALSOFT_DRIVERS=null
 export XDG_DATA_HOME="$work/data"
 results="$XDG_DATA_HOME/Brinko/results.txt"

@@ -4,24 +4,8 @@
 # stream of X errors, and closes its sound device (the wave driver's file
 # then carries its final length).
 # Usage: windowGoneGuiTest.sh
-set -u
-dist="${BRINKO_DIST:?}"
-work="$(mktemp -d)"
-failures=0
-pebo_pid=""
-
-cleanup() {
-  [[ -n "$pebo_pid" ]] && kill -9 "$pebo_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-
-xdpyinfo >/dev/null 2>&1 || { echo "FAIL: no X display at DISPLAY=${DISPLAY:-}"; exit 1; }
+source "$(dirname "${BASH_SOURCE[0]}")/../support/guiTest.sh"
+need_display
 printf '[general]\ndrivers=wave\n[wave]\nfile=%s\n' "$work/out.wav" >"$work/alsoft.conf"
 
 # riff_complete FILE: the RIFF length field equals the file's length - 8.
