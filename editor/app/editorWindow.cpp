@@ -15,6 +15,7 @@
 #include "objectFields.h"
 #include "overviewStrip.h"
 #include "palette.h"
+#include "playFromColumn.h"
 #include "userFolders.h"
 
 #include <QAbstractButton>
@@ -87,7 +88,8 @@ QString helpText()
                "<p><b>复制：</b>按住 Ctrl 拖动圈出一块，Ctrl+C 复制，Ctrl+V 粘贴到鼠标所在的格子。</p>"
                "<p><b>查看：</b>滚轮左右滚动，Shift+滚轮上下滚动，Ctrl+1/2/3 放大，G 显示或隐藏网格；"
                "点上方的整关缩略图跳到那里。</p>"
-               "<p><b>试玩：</b>F5 在窗口里开始游戏，编辑器不关。Ctrl+Z 撤销，Ctrl+Y 重做，Ctrl+S 保存。</p>"
+               "<p><b>试玩：</b>F5 在窗口里开始游戏，编辑器不关；Shift+F5 从地图左边看到的那一列开始试玩"
+               "（玩家站在那里的地面上，前面的部分不玩，关卡本身不变）。Ctrl+Z 撤销，Ctrl+Y 重做，Ctrl+S 保存。</p>"
                "<p><b>能否通关：</b>F6 在后台寻找一条通关路线，找到后画在地图上，“观看”按游戏的速度播放；"
                "找不到时在“检查”里写出最远到哪一列、被什么挡住。</p>"
                "<p><b>我的关卡：</b>新关卡存在“%5”。游戏自带的关卡只能另存为我的关卡。"
@@ -252,7 +254,8 @@ void EditorWindow::buildMenus()
     add(file, QStringLiteral("保存"), {QKeySequence::Save}, &EditorWindow::save);
     add(file, QStringLiteral("另存为..."), {QKeySequence(QStringLiteral("Ctrl+Shift+S"))}, &EditorWindow::saveAs);
     file->addSeparator();
-    add(file, QStringLiteral("试玩"), {QKeySequence(Qt::Key_F5)}, &EditorWindow::testPlay);
+    add(file, QStringLiteral("试玩"), {QKeySequence(Qt::Key_F5)}, [this] { testPlay(doc->level()); });
+    add(file, QStringLiteral("从这里试玩"), {QKeySequence(QStringLiteral("Shift+F5"))}, &EditorWindow::testPlayFromHere);
     add(file, QStringLiteral("检查能否通关"), {QKeySequence(Qt::Key_F6)}, [this] { searchPanel->check(doc->level()); });
     file->addSeparator();
     add(file, QStringLiteral("退出"), {QKeySequence(QStringLiteral("Ctrl+Q"))}, &QWidget::close);
@@ -492,32 +495,44 @@ void EditorWindow::offerBackups()
     statusBar()->showMessage(QStringLiteral("已恢复。保存时请选择存放的位置。"), 10000);
 }
 
-void EditorWindow::testPlay()
+void EditorWindow::testPlayFromHere()
+{
+    // The first column wholly in view; the player may be moved right within
+    // what the game's playing field would show.
+    const int left = scroll->horizontalScrollBar()->value() / session.zoom;
+    const int viewColumn = (left + TILE_SIZE - 1) / TILE_SIZE;
+    const int span = std::min(scroll->viewport()->width() / session.zoom, PLAYFIELD_WIDTH) / TILE_SIZE;
+    const int column = playStartColumn(doc->level(), viewColumn, span);
+    if (testPlay(levelFromColumn(doc->level(), column)))
+        statusBar()->showMessage(QStringLiteral("从第 %1 列开始试玩。").arg(column), 8000);
+}
+
+bool EditorWindow::testPlay(const LevelDocument& played)
 {
     if (!checkBefore(QStringLiteral("试玩")))
-        return;
+        return false;
     std::string text, refusal;
-    if (levelDocumentText(doc->level(), &text, &refusal) != 0) {
+    if (levelDocumentText(played, &text, &refusal) != 0) {
         warn(QStringLiteral("testPlayError"), QStringLiteral("不能试玩：%1。").arg(QString::fromStdString(refusal)));
-        return;
+        return false;
     }
     if (!testFolder.isValid()) {
         warn(QStringLiteral("testPlayError"),
              QStringLiteral("无法建立试玩用的临时文件夹：%1").arg(testFolder.errorString()));
-        return;
+        return false;
     }
     // A file per start, so that a game still running keeps its own level.
     const QByteArray level = QFile::encodeName(testFolder.filePath(QStringLiteral("testPlay%1.peboMap").arg(testPlays)));
     QString reason;
     if (!writeWholeFile(level, QByteArray::fromStdString(text), &reason)) {
         warn(QStringLiteral("testPlayError"), QStringLiteral("无法写入试玩的关卡文件“%1”：%2").arg(shownPath(level), reason));
-        return;
+        return false;
     }
     const QByteArray folder = QFile::encodeName(exeDir);
     if (!fitsLaunchLine(folder) || !fitsLaunchLine(level)) {
         warn(QStringLiteral("testPlayError"),
              QStringLiteral("路径中不能含有“*”，无法试玩：\n%1").arg(fitsLaunchLine(folder) ? shownPath(level) : exeDir));
-        return;
+        return false;
     }
     const QString className = QString::fromLatin1(TEST_CLASS_BASE) + QString::number(testPlays);
     ++testPlays;
@@ -526,10 +541,11 @@ void EditorWindow::testPlay()
     GameProcess game = startGame(folder + "pebo", buildLaunchLine(folder, level, className, windowMode), &failure);
     if (game.pid < 0) {
         warn(QStringLiteral("testPlayError"), QStringLiteral("无法启动游戏 %1pebo：%2").arg(exeDir, failure));
-        return;
+        return false;
     }
     games.push_back(WatchedGame{game, GAME_WATCH_POLLS});
     gameTimer.start();
+    return true;
 }
 
 void EditorWindow::watchGames()

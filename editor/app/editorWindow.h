@@ -71,7 +71,10 @@ private:
     bool maybeSave();
     bool checkBefore(const QString& action);
     void offerBackups();
-    void testPlay();
+    // Starts the game on `played` (the document, or a copy cut from it);
+    // false when the checks, the writer or the start refused.
+    bool testPlay(const LevelDocument& played);
+    void testPlayFromHere();
     void watchGames();
 
     // edits

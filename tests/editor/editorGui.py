@@ -9,6 +9,11 @@ xdotool and ImageMagick's import).
   editorGui.py term  DIST   SIGTERM leaves the unsaved work as a backup and
                             removes the test-play folder; a killed editor's
                             folder is removed by the next start
+  editorGui.py here  DIST CLOSER
+                            the map scrolled right with the wheel, Shift+F5
+                            plays from the column in view: the game shows
+                            the level from there; closed (CLOSER sends the
+                            window manager's close), the level is unchanged
 
 Every editor runs with XDG_DATA_HOME and XDG_CONFIG_HOME in a temporary
 folder, never the real home. The window lies at (0, 0) without a window
@@ -257,10 +262,92 @@ def terminated(dist):
     print("ok: terminated")
 
 
+# The level for playing from a column: ground, a marker of ground cells
+# floating in column 38, walkers in columns 10 and 60.
+MARKER_COLUMN = 38
+MARKER_ROWS = range(5, 10)
+
+
+def marked_level(path):
+    rows = [["0"] * 181 for _ in range(15)]
+    for c in range(181):
+        rows[13][c] = rows[14][c] = "4"
+    for r in MARKER_ROWS:
+        rows[r][MARKER_COLUMN] = "4"
+    with open(path, "w") as f:
+        f.write("".join("".join(r) for r in rows) + "Here#2*0,320,384,%0,1920,384,%\n")
+
+
+def differing_pixels(picture, a, b):
+    """Pixels that differ between the 32 x 32 cells at a and b (column, row)."""
+    crops = []
+    for n, (column, row) in enumerate((a, b)):
+        crops.append("%s.cell%d.png" % (picture, n))
+        run("convert", picture, "-crop", "32x32+%d+%d" % (column * 32, row * 32), "+repage", crops[-1])
+    result = subprocess.run(["compare", "-metric", "AE", *crops, "null:"], capture_output=True, text=True)
+    for crop in crops:
+        os.remove(crop)
+    try:
+        return int(float(result.stderr.split()[0]))
+    except (IndexError, ValueError):
+        return -1
+
+
+def play_from_here(dist, closer):
+    home = Home()
+    level = home.root + "/here.peboMap"
+    marked_level(level)
+    with open(level, "rb") as f:
+        level_bytes = f.read()
+    editor = Editor(home, dist, level)
+    editor.focus()
+    # Zoom 2, 120 pixels a notch: 16 notches put column 30 at the view's left edge.
+    view_column = 30
+    for _ in range(16):
+        run("xdotool", "click", "5")
+        time.sleep(0.05)
+    editor.key("shift+F5")
+    game = wait_for(lambda: run("xdotool", "search", "--class", "ZANTORPEBOEDITOR0").split(), 20)
+    if not game:
+        fail("Shift+F5 started no game")
+        editor.kill()
+        home.remove()
+        return
+    time.sleep(1.5)  # the first frames drawn
+    shot = os.path.join(os.path.dirname(dist), "editorPlayFromHere.png")
+    run("import", "-window", game[0], shot)
+    # The marker stands where the game draws column MARKER_COLUMN - view_column:
+    # its cells are drawn like the ground below them, unlike the sky beside.
+    column = MARKER_COLUMN - view_column
+    if differing_pixels(shot, (column, MARKER_ROWS[2]), (column, 13)) != 0:
+        fail("the game does not show the marker in column %d: it did not start at column %d" % (column, view_column))
+    if differing_pixels(shot, (column + 3, MARKER_ROWS[2]), (column, 13)) <= 0:
+        fail("the sky beside the marker looks like ground: the picture says nothing")
+
+    run(closer, "ZANTORPEBOEDITOR0")
+    if not wait_for(lambda: not run("xdotool", "search", "--class", "ZANTORPEBOEDITOR0").split(), 10):
+        fail("the game did not close")
+    title = run("xdotool", "getwindowname", editor.windows()[-1]) if editor.windows() else ""
+    if not title.startswith("here.peboMap") or "*" in title:
+        fail("the editor's title is %r: the document is not the unmodified level" % title.strip())
+    with open(level, "rb") as f:
+        if f.read() != level_bytes:
+            fail("the level file was changed")
+    if home.backup_files():
+        fail("playing from here left a backup of unsaved work")
+    editor.close()
+    home.remove()
+    if not failures:
+        print("ok: play from here")
+
+
 def main():
     case, dist = sys.argv[1], sys.argv[2]
     try:
-        {"two": two_editors, "term": terminated}[case](dist)
+        if case == "here":
+            play_from_here(dist, sys.argv[3])
+        else:
+            {"two": two_editors, "term": terminated}[case](dist)
     finally:
         for process in started:
             if process.poll() is None:
