@@ -10,6 +10,7 @@
 #include "launchLine.h"
 #include "leftovers.h"
 #include "levelChecks.h"
+#include "levelExport.h"
 #include "mapView.h"
 #include "objectEdits.h"
 #include "objectFields.h"
@@ -92,6 +93,7 @@ QString helpText()
                "（玩家站在那里的地面上，前面的部分不玩，关卡本身不变）。Ctrl+Z 撤销，Ctrl+Y 重做，Ctrl+S 保存。</p>"
                "<p><b>能否通关：</b>F6 在后台寻找一条通关路线，找到后画在地图上，“观看”按游戏的速度播放；"
                "找不到时在“检查”里写出最远到哪一列、被什么挡住。</p>"
+               "<p><b>导出：</b>Ctrl+E 把关卡文件和整关的图片一起存到选定的文件夹，方便发给别人。</p>"
                "<p><b>我的关卡：</b>新关卡存在“%5”。游戏自带的关卡只能另存为我的关卡。"
                "没保存的改动每隔两秒备份一次，编辑器意外关掉后，下次启动时可以恢复。</p>"
                "<p>起点和终点由游戏固定：玩家从左边出发，跑到右端的终点杆。保存和试玩之前会检查关卡，"
@@ -253,6 +255,7 @@ void EditorWindow::buildMenus()
     recentMenu = file->addMenu(QStringLiteral("最近打开"));
     add(file, QStringLiteral("保存"), {QKeySequence::Save}, &EditorWindow::save);
     add(file, QStringLiteral("另存为..."), {QKeySequence(QStringLiteral("Ctrl+Shift+S"))}, &EditorWindow::saveAs);
+    add(file, QStringLiteral("导出关卡..."), {QKeySequence(QStringLiteral("Ctrl+E"))}, &EditorWindow::exportToFolder);
     file->addSeparator();
     add(file, QStringLiteral("试玩"), {QKeySequence(Qt::Key_F5)}, [this] { testPlay(doc->level()); });
     add(file, QStringLiteral("从这里试玩"), {QKeySequence(QStringLiteral("Shift+F5"))}, &EditorWindow::testPlayFromHere);
@@ -392,6 +395,46 @@ bool EditorWindow::saveTo(const QByteArray& path)
     rememberRecent(path);
     statusBar()->showMessage(QStringLiteral("已保存 %1").arg(shownPath(path)), 5000);
     return true;
+}
+
+void EditorWindow::exportToFolder()
+{
+    if (!checkBefore(QStringLiteral("导出")))
+        return;
+    QSettings settings;
+    QString start = settings.value(QStringLiteral("exportFolder")).toString();
+    if (start.isEmpty() || !QDir(start).exists())
+        start = QDir::homePath(); // the last folder is gone (a removed stick)
+    const QString chosen = QFileDialog::getExistingDirectory(this, QStringLiteral("导出关卡到文件夹"), start);
+    if (chosen.isEmpty())
+        return;
+    settings.setValue(QStringLiteral("exportFolder"), chosen);
+    // Named after the level's file; an untitled level as a new one is saved.
+    QByteArray name = QFile::encodeName(QStringLiteral("我的关卡"));
+    if (!doc->path().isEmpty()) {
+        name = doc->path().mid(doc->path().lastIndexOf('/') + 1);
+        if (name.endsWith(LEVEL_ENDING))
+            name.chop(static_cast<int>(qstrlen(LEVEL_ENDING)));
+    }
+    const ExportFiles files = exportFiles(chosenFileBytes(chosen), name);
+    if (exportReplaces(files)) {
+        QMessageBox box(QMessageBox::Question, windowTitle(),
+                        QStringLiteral("“%1”里已经有“%2”或“%3”。要覆盖吗？")
+                            .arg(chosen, shownPath(name + LEVEL_ENDING), shownPath(name + ".png")),
+                        QMessageBox::Save | QMessageBox::Cancel, this);
+        box.setObjectName(QStringLiteral("exportClash"));
+        box.button(QMessageBox::Save)->setText(QStringLiteral("覆盖"));
+        box.button(QMessageBox::Cancel)->setText(QStringLiteral("取消"));
+        if (box.exec() != QMessageBox::Save)
+            return;
+    }
+    QString error;
+    if (!exportLevel(exeDir, doc->level(), files, &error)) {
+        statusBar()->showMessage(QStringLiteral("没有导出"), 10000);
+        warn(QStringLiteral("exportError"), error);
+        return;
+    }
+    statusBar()->showMessage(QStringLiteral("已导出 %1 和 %2").arg(shownPath(files.level), shownPath(files.picture)), 8000);
 }
 
 bool EditorWindow::maybeSave()

@@ -69,6 +69,7 @@ private:
     bool saveAs();
     bool saveTo(const QByteArray& path);
     bool maybeSave();
+    void exportToFolder();
     bool checkBefore(const QString& action);
     void offerBackups();
     // Starts the game on `played` (the document, or a copy cut from it);

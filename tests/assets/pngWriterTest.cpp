@@ -1,6 +1,7 @@
 // The art tools' PNG writer (libpng underneath): what it writes reads back,
 // through libpng, as the same pixels in the same order, with the clear
-// colour fully transparent when asked; a path it cannot write gives -1.
+// colour fully transparent when asked; a path it cannot write gives -1; the
+// same picture encoded in memory is the same bytes.
 #include "imageFiles.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,8 @@
 #include <png.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -57,6 +60,23 @@ TEST(PngWriter, WritesPixelsInOrderWithOrWithoutTheClearColour)
                 EXPECT_EQ(p[3], useClear && c == 0x102030 ? 0 : 255) << path << " " << x << "," << y;
             }
     }
+}
+
+// The bytes made in memory (for writers that write the file themselves)
+// are those of the file.
+TEST(PngWriter, EncodesInMemoryTheSameBytesAsTheFile)
+{
+    const std::string path = std::string(WORK_DIR) + "/png/encoded.png";
+    std::filesystem::create_directories(std::string(WORK_DIR) + "/png");
+    Image image = makeImage(40, 7, 0x4070F0);
+    fillRect(&image, 5, 1, 9, 4, 0xC05020);
+    ASSERT_EQ(writePng(path, &image), 0);
+    std::ifstream file(path, std::ios::binary);
+    const std::string written((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::string encoded;
+    ASSERT_EQ(encodePng(&image, &encoded), 0);
+    EXPECT_FALSE(encoded.empty());
+    EXPECT_EQ(encoded, written);
 }
 
 TEST(PngWriter, ReportsAPathItCannotWrite)

@@ -3,7 +3,8 @@
 // copying and typing, saved through the save dialog, compared with the file
 // it must give, played to its goal by the game's own actor code, and started
 // in the real game. Also: the help page on first start, the question on
-// closing unsaved work, and files that cannot be opened.
+// closing unsaved work, files that cannot be opened, and exporting a level
+// with its picture.
 #include "editorWindow.h"
 #include "mapView.h"
 #include "qtTranslations.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -863,6 +865,126 @@ private slots:
             QVERIFY2(refused.text.contains(QStringLiteral("不是普通文件")), qPrintable(refused.text));
         }
         window->close();
+    }
+
+    // ---- sharing a level ----
+
+    // Answers the folder dialog of "导出关卡": goes to the folder and clicks
+    // its choose button (a typed path and Return may only open the folder
+    // in the list); then `next` waits for the dialog that follows, if any.
+    void exportInto(const QString& folder, std::function<void()> next = nullptr)
+    {
+        whenModal([folder, next](QWidget* dialog) {
+            auto* files = qobject_cast<QFileDialog*>(dialog);
+            QVERIFY(files);
+            files->setDirectory(folder);
+            auto* buttons = files->findChild<QDialogButtonBox*>();
+            QVERIFY(buttons && buttons->button(QDialogButtonBox::Open));
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Open), Qt::LeftButton);
+            QTRY_VERIFY(!dialog->isVisible());
+            if (next)
+                next();
+        });
+        key(Qt::Key_E, Qt::ControlModifier);
+    }
+
+    void exportWritesTheLevelBesideItsPicture()
+    {
+        QTemporaryDir folder;
+        const QByteArray level = QFile::encodeName(folder.filePath(QStringLiteral("share.peboMap")));
+        writeBytes(level, levelFile("Share", 2));
+        const QString out = folder.filePath(QStringLiteral("out"));
+        QVERIFY(QDir().mkpath(out));
+        const QByteArray outLevel = QFile::encodeName(out + QStringLiteral("/share.peboMap"));
+        const QString outPicture = out + QStringLiteral("/share.png");
+
+        openWindow();
+        QVERIFY(window->openLevel(level));
+        key(Qt::Key_1, Qt::ControlModifier);
+        key(Qt::Key_2);
+        QTest::mouseClick(map, Qt::LeftButton, Qt::NoModifier, cell(20, 5));
+        exportInto(out);
+        QTRY_VERIFY(QFile::exists(outPicture));
+        QVERIFY(window->isWindowModified()); // an export is no save
+        QCOMPARE(QDir(out).entryList(QDir::Files), QStringList({QStringLiteral("share.peboMap"), QStringLiteral("share.png")}));
+
+        // The picture: the whole level, with the brick painted where it lies.
+        const QImage picture(outPicture);
+        QCOMPARE(picture.size(), QSize(LEVEL_COLUMNS * 32, LEVEL_ROWS * 32));
+        picture.copy(0, 0, 1200, 480).save(QStringLiteral(SCREENSHOT_DIR "/exportedLevel.png")); // to be looked at
+        const QImage brick = picture.copy(20 * 32, 5 * 32, 32, 32);
+        QVERIFY(brick != picture.copy(21 * 32, 5 * 32, 32, 32));
+        QVERIFY(brick != picture.copy(20 * 32, 13 * 32, 32, 32)); // not the ground's look
+
+        // The level file is what Save writes.
+        key(Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!window->isWindowModified());
+        QCOMPARE(readPath(outLevel), readPath(level));
+
+        // A name clash asks: "取消" keeps the old pair, "覆盖" replaces it.
+        const QByteArray firstExport = readPath(outLevel);
+        QTest::mouseClick(map, Qt::LeftButton, Qt::NoModifier, cell(22, 5));
+        Seen clash;
+        exportInto(out, [&] { answerBox(&clash, QMessageBox::Cancel, QStringLiteral("exportClash")); });
+        QTRY_COMPARE(clash.name, QStringLiteral("exportClash"));
+        QVERIFY2(clash.text.contains(QStringLiteral("share.png")), qPrintable(clash.text));
+        QCOMPARE(readPath(outLevel), firstExport);
+        exportInto(out, [&] { answerBox(&clash, QMessageBox::Save); });
+        QTRY_VERIFY(readPath(outLevel) != firstExport);
+        QCOMPARE(readPath(outLevel).at(5 * LEVEL_COLUMNS + 22), '2');
+
+        whenModal([](QWidget* box) { pressButton(box, QMessageBox::Discard); });
+        window->close();
+    }
+
+    // A read-only file system and a full disk (small tmpfs mounts, as root):
+    // the export says why and leaves neither file, not even the level file
+    // that fitted before the picture did not.
+    void aFailedExportSaysWhyAndLeavesNoHalfPair()
+    {
+        struct Case {
+            const char* name;
+            unsigned long flags;
+            bool fill; // leave 8 KB free: room for the level file, not the picture
+            QString reason;
+        };
+        const Case cases[] = {
+            {"read-only", MS_RDONLY, false, QStringLiteral("文件系统是只读的")},
+            {"full", 0, true, QStringLiteral("磁盘空间不足")},
+        };
+        for (const Case& c : cases) {
+            QTemporaryDir diskFolder;
+            const QByteArray disk = QFile::encodeName(diskFolder.path());
+            if (mount("tmpfs", disk.constData(), "tmpfs", c.flags, "size=64k") != 0)
+                QSKIP("cannot mount a tmpfs here: the test needs root");
+            struct Unmount {
+                QByteArray disk;
+                ~Unmount() { umount2(disk.constData(), MNT_DETACH); } // also when a check fails
+            } unmount{disk};
+            QStringList left;
+            if (c.fill) {
+                writeBytes(disk + "/spacer", QByteArray(8192, 's'));
+                QFile filler(QFile::decodeName(disk + "/filler"));
+                QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+                const QByteArray block(1024, 'x');
+                while (filler.write(block) == block.size()) {
+                }
+                QVERIFY(unlink(disk + "/spacer") == 0);
+                left << QStringLiteral("filler");
+            }
+            openWindow();
+            Seen failure;
+            exportInto(QFile::decodeName(disk), [&] {
+                answerBox(&failure, QMessageBox::Ok, QStringLiteral("exportError-%1").arg(QLatin1String(c.name)));
+            });
+            QTRY_COMPARE(failure.name, QStringLiteral("exportError"));
+            QVERIFY2(failure.text.contains(c.reason), qPrintable(failure.text));
+            // On the full disk the level file fitted and the picture failed.
+            QVERIFY2(failure.text.contains(QLatin1String(c.fill ? ".png" : ".peboMap")), qPrintable(failure.text));
+            QCOMPARE(QDir(QFile::decodeName(disk)).entryList(QDir::Files), left);
+            window->close();
+            cleanup();
+        }
     }
 };
 

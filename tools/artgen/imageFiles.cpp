@@ -102,28 +102,58 @@ int writeBmp(const std::string& path, const Image* image)
     return writeBytes(path, out);
 }
 
-int writePng(const std::string& path, const Image* image, bool useClear, uint32_t clear)
+namespace {
+
+// The pixels as libpng's simplified interface takes them, and their format.
+struct PngPixels {
+    png_image png{};
+    std::vector<png_byte> rows;
+};
+
+PngPixels pngPixels(const Image* image, bool useClear, uint32_t clear)
 {
     const int channels = useClear ? 4 : 3;
-    std::vector<png_byte> rows(static_cast<size_t>(image->width) * image->height * channels);
+    PngPixels out;
+    out.rows.resize(static_cast<size_t>(image->width) * image->height * channels);
     size_t at = 0;
     for (int row = 0; row < image->height; ++row)
         for (int col = 0; col < image->width; ++col) {
             const uint32_t c = pixelAt(image, col, row);
-            rows[at++] = static_cast<png_byte>(c >> 16 & 0xFF);
-            rows[at++] = static_cast<png_byte>(c >> 8 & 0xFF);
-            rows[at++] = static_cast<png_byte>(c & 0xFF);
+            out.rows[at++] = static_cast<png_byte>(c >> 16 & 0xFF);
+            out.rows[at++] = static_cast<png_byte>(c >> 8 & 0xFF);
+            out.rows[at++] = static_cast<png_byte>(c & 0xFF);
             if (useClear)
-                rows[at++] = c == clear ? 0 : 0xFF;
+                out.rows[at++] = c == clear ? 0 : 0xFF;
         }
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    png.width = static_cast<png_uint_32>(image->width);
-    png.height = static_cast<png_uint_32>(image->height);
-    png.format = useClear ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
-    const int written = png_image_write_to_file(&png, path.c_str(), 0, rows.data(), 0, nullptr);
-    png_image_free(&png);
+    out.png.version = PNG_IMAGE_VERSION;
+    out.png.width = static_cast<png_uint_32>(image->width);
+    out.png.height = static_cast<png_uint_32>(image->height);
+    out.png.format = useClear ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
+    return out;
+}
+
+}  // namespace
+
+int writePng(const std::string& path, const Image* image, bool useClear, uint32_t clear)
+{
+    PngPixels pixels = pngPixels(image, useClear, clear);
+    const int written = png_image_write_to_file(&pixels.png, path.c_str(), 0, pixels.rows.data(), 0, nullptr);
+    png_image_free(&pixels.png);
     return written ? 0 : -1;
+}
+
+int encodePng(const Image* image, std::string* bytes)
+{
+    PngPixels pixels = pngPixels(image, false, 0);
+    png_alloc_size_t size = 0;
+    int done = png_image_write_to_memory(&pixels.png, nullptr, &size, 0, pixels.rows.data(), 0, nullptr);
+    if (done) {
+        bytes->resize(size);
+        done = png_image_write_to_memory(&pixels.png, bytes->data(), &size, 0, pixels.rows.data(), 0, nullptr);
+        bytes->resize(size);
+    }
+    png_image_free(&pixels.png);
+    return done ? 0 : -1;
 }
 
 int readPbm(const std::string& path, Image* image)

@@ -13,5 +13,7 @@ int writeBmp(const std::string& path, const Image* image);
 // RGB, or RGBA with the pixels of colour `clear` fully transparent when
 // useClear is set.
 int writePng(const std::string& path, const Image* image, bool useClear = false, uint32_t clear = 0);
+// The same PNG (RGB) into *bytes, for callers that write the file themselves.
+int encodePng(const Image* image, std::string* bytes);
 // Reads a plain (P1) or raw (P4) PBM; set pixels become 1, clear ones 0.
 int readPbm(const std::string& path, Image* image);

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "catalogue.h"
+#include "imageFiles.h"
 #include "regularFile.h"
 
 namespace {
@@ -88,6 +89,17 @@ std::vector<std::string> levelPictureFiles()
             "bmps/spritC1.bmp", "bmps/spritD1.bmp", "bmps/spritE.bmp", "bmps/pebo1.bmp"};
 }
 
+int loadLevelPictureSet(const std::string& programDir, ArtSet* set, std::string* missing)
+{
+    for (const std::string& file : levelPictureFiles()) {
+        if (readBmp(programDir + "/" + file, &set->images[file]) != 0) {
+            *missing = file;
+            return -1;
+        }
+    }
+    return 0;
+}
+
 int drawLevelPicture(const ArtSet* set, const std::string& levelPath, Image* picture, std::string* error)
 {
     constexpr size_t LEVEL_LIMIT = 1 << 20;  // the game's own limit
@@ -96,12 +108,19 @@ int drawLevelPicture(const ArtSet* set, const std::string& levelPath, Image* pic
         *error = "cannot read " + levelPath + " (a regular file of at most 1 MB)";
         return -1;
     }
-    if (!text.empty() && text[0] == 'a')
-        text.erase(0, 1);
-    if (text.size() < static_cast<size_t>(ROWS * COLUMNS)) {
+    if (drawLevelText(set, text, picture) != 0) {
         *error = levelPath + ": the tile grid is short";
         return -1;
     }
+    return 0;
+}
+
+int drawLevelText(const ArtSet* set, std::string text, Image* picture)
+{
+    if (!text.empty() && text[0] == 'a')
+        text.erase(0, 1);
+    if (text.size() < static_cast<size_t>(ROWS * COLUMNS))
+        return -1;
     *picture = makeImage(LEVEL_PICTURE_WIDTH, LEVEL_PICTURE_HEIGHT, SKY);
     const Image* background = madeImage(set, "bmps/bg.bmp");
     const Image field = cropped(background, 0, 0, 576, LEVEL_PICTURE_HEIGHT);  // the panel covers the rest

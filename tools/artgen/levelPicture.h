@@ -13,6 +13,13 @@ constexpr int LEVEL_PICTURE_HEIGHT = 480;
 // The pictures a level picture is drawn from, by their program-folder names.
 std::vector<std::string> levelPictureFiles();
 
+// Reads those pictures from the program folder into *set. Returns 0, or -1
+// with *missing naming the first that cannot be read.
+int loadLevelPictureSet(const std::string& programDir, ArtSet* set, std::string* missing);
+
+// Draws a level from its file text. Returns 0, or -1 when the tile grid is short.
+int drawLevelText(const ArtSet* set, std::string text, Image* picture);
+
 // Reads a level file (a regular file of at most 1 MB) and draws it. Returns 0, or -1 with a message when the
 // file cannot be read or its tile grid is short.
 int drawLevelPicture(const ArtSet* set, const std::string& levelPath, Image* picture, std::string* error);

@@ -26,11 +26,10 @@ int main(int argc, char** argv)
     }
     const std::string programDir = argv[1];
     static ArtSet set;
-    for (const std::string& file : levelPictureFiles()) {
-        if (readBmp(programDir + "/" + file, &set.images[file]) != 0) {
-            std::fprintf(stderr, "levelpicture: cannot read %s/%s\n", programDir.c_str(), file.c_str());
-            return 1;
-        }
+    std::string missing;
+    if (loadLevelPictureSet(programDir, &set, &missing) != 0) {
+        std::fprintf(stderr, "levelpicture: cannot read %s/%s\n", programDir.c_str(), missing.c_str());
+        return 1;
     }
     Image level;
     std::string error;
