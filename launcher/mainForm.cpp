@@ -1,8 +1,10 @@
 #include "mainForm.h"
 
 #include "closeGameWindows.h"
-#include "fileNameBytes.h"
+#include "detachedProgram.h"
 #include "launchLine.h"
+#include "levelChooser.h"
+#include "levelFolder.h"
 #include "levelTab.h"
 #include "pictureFiles.h"
 #include "publisherPages.h"
@@ -12,7 +14,6 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,7 +21,6 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QProcess>
 #include <QQuickWidget>
 #include <QRadioButton>
 #include <QScreen>
@@ -112,11 +112,17 @@ TmainForm::TmainForm()
     pollGame = pollGameProcess;
     closeWindowsOfClass = closeGameWindows;
     openAddress = openInBrowser;
+    // The chooser opens in the current level's folder, or among the
+    // shipped levels when that folder is gone.
     chooseLevelFile = [this] {
-        return openDialog->exec() == QDialog::Accepted ? openDialog->selectedFiles().value(0) : QString();
+        if (!openDialog->showFolder(folderOf(currentLevel), lastName(currentLevel)))
+            openDialog->showFolder(QFile::encodeName(exeDir) + "maps");
+        return openDialog->exec() == QDialog::Accepted ? openDialog->chosenPath() : QByteArray();
     };
     showWarning = [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); };
-    startEditor = [this](const QString& program) { return QProcess::startDetached(program, {}, exeDir); };
+    startEditor = [this](const QByteArray& program, const QByteArray& level, QString* failure) {
+        return startDetachedProgram(program, level, QFile::encodeName(exeDir), failure);
+    };
 
     setObjectName(QStringLiteral("mainForm"));
     setWindowTitle(QStringLiteral("Zantor系列之Brinko"));
@@ -209,14 +215,7 @@ TmainForm::TmainForm()
     // page in a web-engine process.
     connect(PageControl1, &QTabWidget::currentChanged, this, &TmainForm::createPages);
 
-    openDialog = new QFileDialog(this);
-    openDialog->setObjectName(QStringLiteral("openDialog"));
-    openDialog->setFileMode(QFileDialog::ExistingFile);
-    openDialog->setNameFilters({QStringLiteral("*.peboMap (*.peboMap)"), QStringLiteral("*.* (*)")});
-    openDialog->setDefaultSuffix(QStringLiteral("peboMap"));
-    // Qt's own dialog, which speaks the launcher's language through Qt's
-    // translations whatever the desktop's dialogs speak.
-    openDialog->setOption(QFileDialog::DontUseNativeDialog);
+    openDialog = new LevelChooser(this);
 
     // The web views draw through OpenGL, and a window shown for plain
     // drawing is made anew (a new X window) when the first of them comes:
@@ -239,7 +238,7 @@ void TmainForm::FormCreate(const QString& programFolder, const QByteArray& first
     webSiteBase = webSite();
     currentLevel = QFile::encodeName(exeDir) + "maps/peboMap1.peboMap";
     showCurrentLevel();
-    openDialog->setDirectory(exeDir + QStringLiteral("maps"));
+    openDialog->setPlaces(QFile::encodeName(exeDir) + "maps", QByteArray::fromStdString(userLevelsFolder()));
     Image1->setPixmap(pictureFile(exeDir + QString::fromLatin1(PICTURE_FILE)));
     setWindowIcon(QIcon(pictureFile(exeDir + QString::fromLatin1(ICON_FILE))));
 
@@ -346,10 +345,10 @@ void TmainForm::SpeedButton2Click()
 
 void TmainForm::SpeedButton3Click()
 {
-    QString chosen = chooseLevelFile();
+    const QByteArray chosen = chooseLevelFile();
     if (chosen.isEmpty())
         return;
-    setCurrentLevel(chosenFileBytes(chosen));
+    setCurrentLevel(chosen);
     launchGame(currentLevel);
 }
 
@@ -361,9 +360,12 @@ void TmainForm::setCurrentLevel(const QByteArray& level)
 
 void TmainForm::EditorButtonClick()
 {
-    const QString editor = exeDir + QStringLiteral("editor");
-    if (!startEditor(editor))
-        showWarning(QStringLiteral("无法启动关卡编辑器：\n") + editor);
+    // The editor runs in the program folder: a level path relative to the
+    // launcher's working directory is made absolute first.
+    const QByteArray editor = QFile::encodeName(exeDir) + "editor";
+    QString failure;
+    if (!startEditor(editor, absolutePath(currentLevel), &failure))
+        showWarning(QStringLiteral("无法启动关卡编辑器 %1：%2").arg(QFile::decodeName(editor), failure));
 }
 
 void TmainForm::Label3Click()
