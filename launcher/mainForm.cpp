@@ -58,10 +58,21 @@ QFont songFont(int cellHeight, bool bold)
     font.setUnderline(false);
     // The height counts the whole character cell, as the form's fonts were
     // designed: shrink the em size until the line fits it.
+    // Each size tried loads the font anew, which is slow for a big CJK
+    // font: the size is first scaled to the measured height, then stepped.
+    auto fits = [&font, cellHeight](int size) {
+        font.setPixelSize(size);
+        return QFontMetrics(font).height() <= cellHeight;
+    };
     int size = cellHeight;
+    if (!fits(size)) {
+        size = std::max(1, size * cellHeight / QFontMetrics(font).height());
+        while (size > 1 && !fits(size))
+            --size;
+        while (size < cellHeight && fits(size + 1))
+            ++size;
+    }
     font.setPixelSize(size);
-    while (size > 1 && QFontMetrics(font).height() > cellHeight)
-        font.setPixelSize(--size);
     return font;
 }
 
@@ -115,9 +126,10 @@ TmainForm::TmainForm()
     // The chooser opens in the current level's folder, or among the
     // shipped levels when that folder is gone.
     chooseLevelFile = [this] {
-        if (!openDialog->showFolder(folderOf(currentLevel), lastName(currentLevel)))
-            openDialog->showFolder(QFile::encodeName(exeDir) + "maps");
-        return openDialog->exec() == QDialog::Accepted ? openDialog->chosenPath() : QByteArray();
+        LevelChooser* chooser = levelChooser();
+        if (!chooser->showFolder(folderOf(currentLevel), lastName(currentLevel)))
+            chooser->showFolder(QFile::encodeName(exeDir) + "maps");
+        return chooser->exec() == QDialog::Accepted ? chooser->chosenPath() : QByteArray();
     };
     showWarning = [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); };
     startEditor = [this](const QByteArray& program, const QByteArray& level, QString* failure) {
@@ -215,7 +227,6 @@ TmainForm::TmainForm()
     // page in a web-engine process.
     connect(PageControl1, &QTabWidget::currentChanged, this, &TmainForm::createPages);
 
-    openDialog = new LevelChooser(this);
 
     // The web views draw through OpenGL, and a window shown for plain
     // drawing is made anew (a new X window) when the first of them comes:
@@ -238,7 +249,6 @@ void TmainForm::FormCreate(const QString& programFolder, const QByteArray& first
     webSiteBase = webSite();
     currentLevel = QFile::encodeName(exeDir) + "maps/peboMap1.peboMap";
     showCurrentLevel();
-    openDialog->setPlaces(QFile::encodeName(exeDir) + "maps", QByteArray::fromStdString(userLevelsFolder()));
     Image1->setPixmap(pictureFile(exeDir + QString::fromLatin1(PICTURE_FILE)));
     setWindowIcon(QIcon(pictureFile(exeDir + QString::fromLatin1(ICON_FILE))));
 
@@ -350,6 +360,15 @@ void TmainForm::SpeedButton3Click()
         return;
     setCurrentLevel(chosen);
     launchGame(currentLevel);
+}
+
+LevelChooser* TmainForm::levelChooser()
+{
+    if (!openDialog) {
+        openDialog = new LevelChooser(this);
+        openDialog->setPlaces(QFile::encodeName(exeDir) + "maps", QByteArray::fromStdString(userLevelsFolder()));
+    }
+    return openDialog;
 }
 
 void TmainForm::setCurrentLevel(const QByteArray& level)

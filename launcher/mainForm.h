@@ -109,7 +109,8 @@ public:
     // failed) is deleted and its pointer null.
     std::array<QWebEngineView*, 3> localViews{};   // CppWebBrowser11, 21, 31
     std::array<QWebEngineView*, 3> onlineViews{};  // CppWebBrowser1, 2, 3
-    LevelChooser* openDialog;  // "选择关卡..."
+    // "选择关卡...", made when first asked for: the window comes first.
+    LevelChooser* levelChooser();
     LevelTab* levelTab;  // the fourth tab, "关卡"
 
 protected:
@@ -131,6 +132,7 @@ private:
     std::array<bool, 3> replaced{};
     std::array<bool, 3> pagesMade{};
 
+    LevelChooser* openDialog = nullptr;
     QTimer* gameTimer;  // runs while started games are running
     QElapsedTimer clock;
 };

@@ -387,10 +387,10 @@ private slots:
         form->setCurrentLevel(folderGone ? root + "/gone/x.peboMap" : odd);
         QByteArray openedAt, selected;
         QTimer::singleShot(0, form.get(), [&] {
-            openedAt = form->openDialog->shownFolder();
-            selected = form->openDialog->chosenPath();
-            QTest::keyClick(form->openDialog->levelList, Qt::Key_Home);
-            QTest::keyClick(form->openDialog->levelList, Qt::Key_Return);
+            openedAt = form->levelChooser()->shownFolder();
+            selected = form->levelChooser()->chosenPath();
+            QTest::keyClick(form->levelChooser()->levelList, Qt::Key_Home);
+            QTest::keyClick(form->levelChooser()->levelList, Qt::Key_Return);
         });
         form->SpeedButton3Click();
         const QByteArray first = folderGone ? maps + "/peboMap1.peboMap" : root + "/a.peboMap";
@@ -855,8 +855,8 @@ private slots:
     void chooserSpeaksChinese()
     {
         createForm(QByteArray());
-        QCOMPARE(form->openDialog->buttons->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("取消"));
-        QCOMPARE(form->openDialog->buttons->button(QDialogButtonBox::Open)->text(), QStringLiteral("打开"));
+        QCOMPARE(form->levelChooser()->buttons->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("取消"));
+        QCOMPARE(form->levelChooser()->buttons->button(QDialogButtonBox::Open)->text(), QStringLiteral("打开"));
     }
 
     // Title events of one tab's online view, in the order they arrive.
