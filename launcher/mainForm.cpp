@@ -154,6 +154,7 @@ TmainForm::TmainForm()
     panelPalette.setColor(QPalette::Window, Qt::black);
     Panel1->setPalette(panelPalette);
     Panel1->setMinimumHeight(232);
+    Panel1->installEventFilter(this);
     layout->addWidget(Panel1, 1);
 
     Label1 = new QLabel(QStringLiteral("Brinko"), Panel1);
@@ -263,9 +264,9 @@ void TmainForm::FormCreate(const QString& programFolder, const QByteArray& first
 void TmainForm::FormShow()
 {
     resize(FORM_WIDTH, FORM_HEIGHT);
-    // The web engine starts with the first view, which takes a while: the
-    // window is up first.
-    QTimer::singleShot(0, this, [this] { createPages(PageControl1->currentIndex()); });
+    // The web engine starts with the first view and holds the program for
+    // a while: the window is up and painted first (eventFilter).
+    pagesAfterPaint = true;
 }
 
 void TmainForm::FormResize()
@@ -536,11 +537,17 @@ void TmainForm::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-// A link label opens its page when the left button is released over it; a
-// press that slides off the label before its release opens nothing.
+// The first paint of the upper panel lets the shown tab's pages be made
+// once the window's first picture is on the screen. A link label opens its
+// page when the left button is released over it; a press that slides off
+// the label before its release opens nothing.
 bool TmainForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::MouseButtonRelease)
+    if (watched == Panel1 && event->type() == QEvent::Paint && pagesAfterPaint) {
+        pagesAfterPaint = false;
+        QTimer::singleShot(0, this, [this] { createPages(PageControl1->currentIndex()); });
+    }
+    if (event->type() != QEvent::MouseButtonRelease || watched == Panel1)
         return QWidget::eventFilter(watched, event);
     auto* mouse = static_cast<QMouseEvent*>(event);
     auto* label = static_cast<QWidget*>(watched);

@@ -78,7 +78,7 @@ public:
     void onlineTitleChange(int tab, const QString& title);
     void onlineLoadFinished(int tab, bool ok);
     // The views of page tab 0 to 2, once: when the tab is first shown, or
-    // for the tab shown at start just after the window is.
+    // for the tab shown at start just after the window's first paint.
     void createPages(int tab);
 
     QString exeDir;
@@ -131,6 +131,7 @@ private:
     std::array<QString, 3> firstTitle;
     std::array<bool, 3> replaced{};
     std::array<bool, 3> pagesMade{};
+    bool pagesAfterPaint = false;  // shown; the shown tab's pages wait for the first paint
 
     LevelChooser* openDialog = nullptr;
     QTimer* gameTimer;  // runs while started games are running

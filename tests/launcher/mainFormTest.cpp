@@ -37,12 +37,29 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 #include <tuple>
 #include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
+
+// Calls back on each paint of the widget it watches.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(std::function<void()> painted) : painted(std::move(painted)) {}
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted();
+        return false;
+    }
+
+private:
+    std::function<void()> painted;
+};
 
 class MainFormTest : public QObject {
     Q_OBJECT
@@ -61,6 +78,7 @@ class MainFormTest : public QObject {
     QStringList warnings;
     bool startSucceeds = true;
     QByteArray chosenFile;
+    std::optional<bool> firstPaintHadPages;  // whether the web pages were made when the form first painted
     std::function<QByteArray()> realChooser;  // the form's own "选择关卡..." chooser
 
     // The form as main() makes it, with the seams recording instead of
@@ -726,6 +744,11 @@ private slots:
     void layoutAtFormWidth700()
     {
         createForm(QByteArray());
+        PaintWatch watch([this] {
+            if (!firstPaintHadPages)
+                firstPaintHadPages = form->localViews[0] != nullptr;
+        });
+        form->Panel1->installEventFilter(&watch);
         form->show();
         QCOMPARE(form->size(), QSize(700, 580));
         QCOMPARE(form->Label1->geometry(), QRect(234, 16, 196, 48));
@@ -739,8 +762,10 @@ private slots:
         QCOMPARE(form->Image1->geometry(), QRect(24, 32, 180, 150));
         QCOMPARE(form->PageControl1->height(), 305);
         // The pages of a tab are made when it is first shown, those of the
-        // first tab just after the window.
+        // first tab just after the window's first paint.
         QTRY_VERIFY(form->localViews[0]);
+        QVERIFY(firstPaintHadPages.has_value());
+        QVERIFY2(!*firstPaintHadPages, "the web engine started before the window was painted");
         QVERIFY(!form->localViews[1] && !form->onlineViews[2]);
         for (int tab : {1, 2})
             form->PageControl1->setCurrentIndex(tab);
