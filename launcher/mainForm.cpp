@@ -57,9 +57,9 @@ QFont songFont(int cellHeight, bool bold)
     font.setBold(bold);
     font.setUnderline(false);
     // The height counts the whole character cell, as the form's fonts were
-    // designed: shrink the em size until the line fits it.
-    // Each size tried loads the font anew, which is slow for a big CJK
-    // font: the size is first scaled to the measured height, then stepped.
+    // designed: the largest em size whose line fits it. Each size tried
+    // loads the font anew, slow for a big CJK font: the size is first
+    // scaled by the measured height, then stepped.
     auto fits = [&font, cellHeight](int size) {
         font.setPixelSize(size);
         return QFontMetrics(font).height() <= cellHeight;
@@ -227,7 +227,6 @@ TmainForm::TmainForm()
     // A tab's web views are made when it is first shown: each view costs a
     // page in a web-engine process.
     connect(PageControl1, &QTabWidget::currentChanged, this, &TmainForm::createPages);
-
 
     // The web views draw through OpenGL, and a window shown for plain
     // drawing is made anew (a new X window) when the first of them comes:
