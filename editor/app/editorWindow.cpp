@@ -2,6 +2,7 @@
 
 #include "searchPanel.h"
 
+#include "badges.h"
 #include "catalogue.h"
 #include "enemies.h"
 #include "fileAccess.h"
@@ -32,6 +33,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -190,8 +192,13 @@ QDockWidget* EditorWindow::buildPalette()
     palette->setIconSize(QSize(TILE_SIZE, TILE_SIZE));
     for (const PaletteEntry& e : paletteEntries()) {
         QImage picture;
-        if (e.kind == PaletteEntry::TILE)
+        if (e.kind == PaletteEntry::TILE) {
             picture = pictures.tile(e.tile);
+            if (!picture.isNull()) {
+                QPainter painter(&picture);
+                paintBadge(&painter, pictures, e.tile, picture.rect());
+            }
+        }
         else if (e.kind == PaletteEntry::PIPE)
             picture = pictures.slot(SLOT_PIPE_FIRST + e.value - 2);
         else
