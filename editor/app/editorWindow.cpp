@@ -3,6 +3,7 @@
 #include "searchPanel.h"
 
 #include "badges.h"
+#include "captionPreview.h"
 #include "catalogue.h"
 #include "enemies.h"
 #include "fileAccess.h"
@@ -175,6 +176,8 @@ QWidget* EditorWindow::buildCaptionBar()
     captionField->setToolTip(QStringLiteral("不能有“#”、“*”和换行，最多 %1 字节").arg(CAPTION_BYTE_LIMIT));
     captionField->setMaximumWidth(320);
     captionBar->addWidget(captionField);
+    captionPreview = new CaptionPreview(pictures, captionBar);
+    captionBar->addWidget(captionPreview);
     captionLimit = new QLabel(captionBar);
     captionLimit->setObjectName(QStringLiteral("captionLimit"));
     captionBar->addWidget(captionLimit);
@@ -652,6 +655,7 @@ void EditorWindow::levelChanged()
     const QString caption = captionText(level.caption);
     if (captionField->text() != caption)
         captionField->setText(caption);
+    captionPreview->setCaption(level.caption);
     const int used = static_cast<int>(level.caption.size());
     captionLimit->setText(QStringLiteral(" %1/%2 字节  物体 %3/%4 ")
                               .arg(used)

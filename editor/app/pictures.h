@@ -1,6 +1,6 @@
 // The game's own pictures, read from the program folder into QImages as the
-// game's picture list names them: the tiles, pipes, background and
-// decorations opaque as the game draws them, the player, the goal, the
+// game's picture list names them: the tiles, pipes, background,
+// decorations and side panel opaque as the game draws them, the player, the goal, the
 // objects, the coins and the items with their colour key made transparent.
 #pragma once
 #include <QImage>

@@ -4,6 +4,8 @@
 // it must give, played to its goal by the game's own actor code, and started
 // in the real game. Also: the help page on first start, the question on
 // closing unsaved work, and files that cannot be opened.
+#include "captionPicture.h"
+#include "captionPreview.h"
 #include "catalogue.h"
 #include "editorWindow.h"
 #include "mapView.h"
@@ -22,6 +24,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QStatusBar>
 #include <QLineEdit>
@@ -112,6 +115,14 @@ QColor meanColour(const QImage& picture)
             ++count;
         }
     return count ? QColor(sum[0] / count, sum[1] / count, sum[2] / count) : QColor();
+}
+
+// Chinese text as an input method hands it to a field once it is chosen.
+void commitText(QWidget* field, const QString& text)
+{
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QCoreApplication::sendEvent(field, &event);
 }
 
 // Keeps a picture of a dialog under the build folder, to be looked at.
@@ -842,6 +853,58 @@ private slots:
         QVERIFY(!QFile::exists(QFile::decodeName(backup))); // no unsaved work, no backup
         key(Qt::Key_Y, Qt::ControlModifier);
         QVERIFY(window->isWindowModified());
+        whenModal([](QWidget* box) { pressButton(box, QMessageBox::Discard); });
+        window->close();
+    }
+
+    // Beside the caption field the panel's caption is shown as the game
+    // draws it: the game's glyphs over the panel's picture, cut where the
+    // panel cuts, following the typing and undo.
+    void captionPreviewShowsWhatThePanelShows()
+    {
+        openWindow();
+        auto* caption = window->findChild<QLineEdit*>(QStringLiteral("captionField"));
+        auto* preview = window->findChild<CaptionPreview*>(QStringLiteral("captionPreview"));
+        auto* note = window->findChild<QLabel*>(QStringLiteral("captionPreviewNote"));
+        QVERIFY(caption && preview && note);
+        const Pictures pictures(QStringLiteral(BRINKO_DIST_DIR "/"));
+        const QImage panel = pictures.slot(SLOT_PANEL).convertToFormat(QImage::Format_RGB32);
+        const int margin = (preview->panelRows().height() - CAPTION_CELL_HEIGHT) / 2;
+        const QImage empty = preview->panelRows();
+        QCOMPARE(empty, panel.copy(0, CAPTION_TOP - margin, panel.width(), empty.height()));
+
+        QTest::mouseClick(caption, Qt::LeftButton);
+        commitText(caption, QStringLiteral("云端"));
+        QCOMPARE(window->document().caption, std::string("云端"));
+        const QImage two = preview->panelRows();
+        QVERIFY(note->text().isEmpty());
+        commitText(caption, QStringLiteral("桥"));
+        const QImage three = preview->panelRows();
+        commitText(caption, QStringLiteral("云端桥云端桥"));
+        QVERIFY2(note->text().contains(QStringLiteral("只显示前 3 字")), qPrintable(note->text()));
+        QTest::qWait(100); // the tool bar lays out the longer note
+        keepPicture(window.get(), QStringLiteral("captionPreview"));
+        QCOMPARE(preview->panelRows(), three); // the panel has no room past the third glyph
+        QVERIFY(two != three && empty != two);
+
+        // The shown pixels: white where the game's caption glyphs are, the
+        // panel's own picture everywhere else.
+        CaptionPicture drawn;
+        QCOMPARE(DrawCaptionPicture("云端桥", &drawn), 0);
+        int white = 0;
+        for (int y = 0; y < three.height(); ++y)
+            for (int x = 0; x < three.width(); ++x) {
+                const int cellX = x - SIDE_PANEL_CAPTION_LEFT, cellY = y - margin;
+                const bool ink = cellX >= 0 && cellX < CAPTION_CELL_WIDTH && cellY >= 0 && cellY < CAPTION_CELL_HEIGHT &&
+                                 drawn.ink[cellY * CAPTION_CELL_WIDTH + cellX];
+                white += ink;
+                QCOMPARE(three.pixel(x, y), ink ? qRgb(255, 255, 255) : panel.pixel(x, CAPTION_TOP - margin + y));
+            }
+        QVERIFY(white > 60);
+
+        key(Qt::Key_Z, Qt::ControlModifier); // the typing is one step: back to no caption
+        QCOMPARE(preview->panelRows(), empty);
+        QVERIFY(note->text().isEmpty());
         whenModal([](QWidget* box) { pressButton(box, QMessageBox::Discard); });
         window->close();
     }
