@@ -1,8 +1,10 @@
 #include "mainForm.h"
 
 #include "closeGameWindows.h"
-#include "fileNameBytes.h"
+#include "detachedProgram.h"
 #include "launchLine.h"
+#include "levelChooser.h"
+#include "levelFolder.h"
 #include "levelTab.h"
 #include "pictureFiles.h"
 #include "publisherPages.h"
@@ -12,7 +14,6 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,7 +21,6 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QProcess>
 #include <QQuickWidget>
 #include <QRadioButton>
 #include <QScreen>
@@ -57,11 +57,22 @@ QFont songFont(int cellHeight, bool bold)
     font.setBold(bold);
     font.setUnderline(false);
     // The height counts the whole character cell, as the form's fonts were
-    // designed: shrink the em size until the line fits it.
+    // designed: the largest em size whose line fits it. Each size tried
+    // loads the font anew, slow for a big CJK font: the size is first
+    // scaled by the measured height, then stepped.
+    auto fits = [&font, cellHeight](int size) {
+        font.setPixelSize(size);
+        return QFontMetrics(font).height() <= cellHeight;
+    };
     int size = cellHeight;
+    if (!fits(size)) {
+        size = std::max(1, size * cellHeight / QFontMetrics(font).height());
+        while (size > 1 && !fits(size))
+            --size;
+        while (size < cellHeight && fits(size + 1))
+            ++size;
+    }
     font.setPixelSize(size);
-    while (size > 1 && QFontMetrics(font).height() > cellHeight)
-        font.setPixelSize(--size);
     return font;
 }
 
@@ -112,11 +123,18 @@ TmainForm::TmainForm()
     pollGame = pollGameProcess;
     closeWindowsOfClass = closeGameWindows;
     openAddress = openInBrowser;
+    // The chooser opens in the current level's folder, or among the
+    // shipped levels when that folder is gone.
     chooseLevelFile = [this] {
-        return openDialog->exec() == QDialog::Accepted ? openDialog->selectedFiles().value(0) : QString();
+        LevelChooser* chooser = levelChooser();
+        if (!chooser->showFolder(folderOf(currentLevel), lastName(currentLevel)))
+            chooser->showFolder(QFile::encodeName(exeDir) + "maps");
+        return chooser->exec() == QDialog::Accepted ? chooser->chosenPath() : QByteArray();
     };
     showWarning = [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); };
-    startEditor = [this](const QString& program) { return QProcess::startDetached(program, {}, exeDir); };
+    startEditor = [this](const QByteArray& program, const QByteArray& level, QString* failure) {
+        return startDetachedProgram(program, level, QFile::encodeName(exeDir), failure);
+    };
 
     setObjectName(QStringLiteral("mainForm"));
     setWindowTitle(QStringLiteral("Zantor系列之Brinko"));
@@ -136,6 +154,7 @@ TmainForm::TmainForm()
     panelPalette.setColor(QPalette::Window, Qt::black);
     Panel1->setPalette(panelPalette);
     Panel1->setMinimumHeight(232);
+    Panel1->installEventFilter(this);
     layout->addWidget(Panel1, 1);
 
     Label1 = new QLabel(QStringLiteral("Brinko"), Panel1);
@@ -209,15 +228,6 @@ TmainForm::TmainForm()
     // page in a web-engine process.
     connect(PageControl1, &QTabWidget::currentChanged, this, &TmainForm::createPages);
 
-    openDialog = new QFileDialog(this);
-    openDialog->setObjectName(QStringLiteral("openDialog"));
-    openDialog->setFileMode(QFileDialog::ExistingFile);
-    openDialog->setNameFilters({QStringLiteral("*.peboMap (*.peboMap)"), QStringLiteral("*.* (*)")});
-    openDialog->setDefaultSuffix(QStringLiteral("peboMap"));
-    // Qt's own dialog, which speaks the launcher's language through Qt's
-    // translations whatever the desktop's dialogs speak.
-    openDialog->setOption(QFileDialog::DontUseNativeDialog);
-
     // The web views draw through OpenGL, and a window shown for plain
     // drawing is made anew (a new X window) when the first of them comes:
     // with a widget that draws through OpenGL from the start, it stays one.
@@ -239,7 +249,6 @@ void TmainForm::FormCreate(const QString& programFolder, const QByteArray& first
     webSiteBase = webSite();
     currentLevel = QFile::encodeName(exeDir) + "maps/peboMap1.peboMap";
     showCurrentLevel();
-    openDialog->setDirectory(exeDir + QStringLiteral("maps"));
     Image1->setPixmap(pictureFile(exeDir + QString::fromLatin1(PICTURE_FILE)));
     setWindowIcon(QIcon(pictureFile(exeDir + QString::fromLatin1(ICON_FILE))));
 
@@ -254,9 +263,9 @@ void TmainForm::FormCreate(const QString& programFolder, const QByteArray& first
 void TmainForm::FormShow()
 {
     resize(FORM_WIDTH, FORM_HEIGHT);
-    // The web engine starts with the first view, which takes a while: the
-    // window is up first.
-    QTimer::singleShot(0, this, [this] { createPages(PageControl1->currentIndex()); });
+    // The web engine starts with the first view and holds the program for
+    // a while: the window is up and painted first (eventFilter).
+    pagesAfterPaint = true;
 }
 
 void TmainForm::FormResize()
@@ -346,11 +355,20 @@ void TmainForm::SpeedButton2Click()
 
 void TmainForm::SpeedButton3Click()
 {
-    QString chosen = chooseLevelFile();
+    const QByteArray chosen = chooseLevelFile();
     if (chosen.isEmpty())
         return;
-    setCurrentLevel(chosenFileBytes(chosen));
+    setCurrentLevel(chosen);
     launchGame(currentLevel);
+}
+
+LevelChooser* TmainForm::levelChooser()
+{
+    if (!openDialog) {
+        openDialog = new LevelChooser(this);
+        openDialog->setPlaces(QFile::encodeName(exeDir) + "maps", QByteArray::fromStdString(userLevelsFolder()));
+    }
+    return openDialog;
 }
 
 void TmainForm::setCurrentLevel(const QByteArray& level)
@@ -361,9 +379,12 @@ void TmainForm::setCurrentLevel(const QByteArray& level)
 
 void TmainForm::EditorButtonClick()
 {
-    const QString editor = exeDir + QStringLiteral("editor");
-    if (!startEditor(editor))
-        showWarning(QStringLiteral("无法启动关卡编辑器：\n") + editor);
+    // The editor runs in the program folder: a level path relative to the
+    // launcher's working directory is made absolute first.
+    const QByteArray editor = QFile::encodeName(exeDir) + "editor";
+    QString failure;
+    if (!startEditor(editor, absolutePath(currentLevel), &failure))
+        showWarning(QStringLiteral("无法启动关卡编辑器 %1：%2").arg(QFile::decodeName(editor), failure));
 }
 
 void TmainForm::Label3Click()
@@ -515,11 +536,17 @@ void TmainForm::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-// A link label opens its page when the left button is released over it; a
-// press that slides off the label before its release opens nothing.
+// The first paint of the upper panel lets the shown tab's pages be made
+// once the window's first picture is on the screen. A link label opens its
+// page when the left button is released over it; a press that slides off
+// the label before its release opens nothing.
 bool TmainForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::MouseButtonRelease)
+    if (watched == Panel1 && event->type() == QEvent::Paint && pagesAfterPaint) {
+        pagesAfterPaint = false;
+        QTimer::singleShot(0, this, [this] { createPages(PageControl1->currentIndex()); });
+    }
+    if (event->type() != QEvent::MouseButtonRelease || watched == Panel1)
         return QWidget::eventFilter(watched, event);
     auto* mouse = static_cast<QMouseEvent*>(event);
     auto* label = static_cast<QWidget*>(watched);

@@ -16,9 +16,9 @@
 #include <functional>
 
 class QButtonGroup;
-class QFileDialog;
 class QGroupBox;
 class QLabel;
+class LevelChooser;
 class LevelTab;
 class QTabWidget;
 class QTimer;
@@ -44,9 +44,10 @@ public:
     std::function<GameStatus(GameProcess* game, QString* report)> pollGame;
     std::function<int(const QString& className, long pid)> closeWindowsOfClass;
     std::function<void(const QString& address)> openAddress;
-    std::function<QString()> chooseLevelFile;  // empty when the user cancels
+    std::function<QByteArray()> chooseLevelFile;  // a file's bytes; empty when the user cancels
     std::function<void(const QString& text)> showWarning;
-    std::function<bool(const QString& program)> startEditor; // detached; false when it failed
+    // Detached, on the level (bytes, absolute); false and *failure when it failed.
+    std::function<bool(const QByteArray& program, const QByteArray& level, QString* failure)> startEditor;
 
     // Sets the form up from the program folder (with its trailing "/") and
     // the launcher's first command-line argument, the bytes of a level path
@@ -65,7 +66,7 @@ public:
     void SpeedButton1Click();
     void SpeedButton2Click();
     void SpeedButton3Click();
-    void EditorButtonClick(); // "关卡编辑器": the level editor from the program folder
+    void EditorButtonClick(); // "关卡编辑器": the level editor from the program folder, on the current level
     // The level that "开始游戏" starts, as "选择关卡..." and the level list choose it.
     void setCurrentLevel(const QByteArray& level);
     void Label3Click();
@@ -77,7 +78,7 @@ public:
     void onlineTitleChange(int tab, const QString& title);
     void onlineLoadFinished(int tab, bool ok);
     // The views of page tab 0 to 2, once: when the tab is first shown, or
-    // for the tab shown at start just after the window is.
+    // for the tab shown at start just after the window's first paint.
     void createPages(int tab);
 
     QString exeDir;
@@ -108,7 +109,8 @@ public:
     // failed) is deleted and its pointer null.
     std::array<QWebEngineView*, 3> localViews{};   // CppWebBrowser11, 21, 31
     std::array<QWebEngineView*, 3> onlineViews{};  // CppWebBrowser1, 2, 3
-    QFileDialog* openDialog;
+    // "选择关卡...", made when first asked for: the window comes first.
+    LevelChooser* levelChooser();
     LevelTab* levelTab;  // the fourth tab, "关卡"
 
 protected:
@@ -129,7 +131,9 @@ private:
     std::array<QString, 3> firstTitle;
     std::array<bool, 3> replaced{};
     std::array<bool, 3> pagesMade{};
+    bool pagesAfterPaint = false;  // shown; the shown tab's pages wait for the first paint
 
+    LevelChooser* openDialog = nullptr;
     QTimer* gameTimer;  // runs while started games are running
     QElapsedTimer clock;
 };

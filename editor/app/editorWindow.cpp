@@ -2,6 +2,8 @@
 
 #include "searchPanel.h"
 
+#include "badges.h"
+#include "captionPreview.h"
 #include "catalogue.h"
 #include "enemies.h"
 #include "fileAccess.h"
@@ -34,6 +36,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -177,6 +180,8 @@ QWidget* EditorWindow::buildCaptionBar()
     captionField->setToolTip(QStringLiteral("不能有“#”、“*”和换行，最多 %1 字节").arg(CAPTION_BYTE_LIMIT));
     captionField->setMaximumWidth(320);
     captionBar->addWidget(captionField);
+    captionPreview = new CaptionPreview(pictures, captionBar);
+    captionBar->addWidget(captionPreview);
     captionLimit = new QLabel(captionBar);
     captionLimit->setObjectName(QStringLiteral("captionLimit"));
     captionBar->addWidget(captionLimit);
@@ -194,8 +199,13 @@ QDockWidget* EditorWindow::buildPalette()
     palette->setIconSize(QSize(TILE_SIZE, TILE_SIZE));
     for (const PaletteEntry& e : paletteEntries()) {
         QImage picture;
-        if (e.kind == PaletteEntry::TILE)
+        if (e.kind == PaletteEntry::TILE) {
             picture = pictures.tile(e.tile);
+            if (!picture.isNull()) {
+                QPainter painter(&picture);
+                paintBadge(&painter, pictures, e.tile, picture.rect());
+            }
+        }
         else if (e.kind == PaletteEntry::PIPE)
             picture = pictures.slot(SLOT_PIPE_FIRST + e.value - 2);
         else
@@ -704,6 +714,7 @@ void EditorWindow::levelChanged()
     const QString caption = captionText(level.caption);
     if (captionField->text() != caption)
         captionField->setText(caption);
+    captionPreview->setCaption(level.caption);
     const int used = static_cast<int>(level.caption.size());
     captionLimit->setText(QStringLiteral(" %1/%2 字节  物体 %3/%4 ")
                               .arg(used)

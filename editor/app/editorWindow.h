@@ -16,6 +16,7 @@
 #include <functional>
 #include <vector>
 
+class CaptionPreview;
 class MapView;
 class OverviewStrip;
 class QLabel;
@@ -114,6 +115,7 @@ private:
     OverviewStrip* overview;
     QLineEdit* captionField;
     QLabel* captionLimit;
+    CaptionPreview* captionPreview;
     QListWidget* palette;
     QListWidget* checks;
     SearchPanel* searchPanel;

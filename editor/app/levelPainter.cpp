@@ -1,5 +1,6 @@
 #include "levelPainter.h"
 
+#include "badges.h"
 #include "catalogue.h"
 #include "gameLayout.h"
 #include "pictures.h"
@@ -50,6 +51,7 @@ void paintLevel(QPainter* painter, const LevelDocument& doc, const Pictures& pic
                 painter->fillRect(QRect(c * TILE_SIZE, r * TILE_SIZE, TILE_SIZE, TILE_SIZE), Qt::magenta);
             else
                 painter->drawImage(QPoint(c * TILE_SIZE, r * TILE_SIZE), image);
+            paintBadge(painter, pictures, t, QRect(c * TILE_SIZE, r * TILE_SIZE, TILE_SIZE, TILE_SIZE));
         }
     }
     drawPicture(painter, pictures, layout.goal);

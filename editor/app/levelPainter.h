@@ -1,6 +1,7 @@
 // Draws a level as the game shows it: background, decorations, tiles, the
 // goal post, the player at its start and the objects, in level pixels (the
-// painter's transform does the zoom).
+// painter's transform does the zoom). Blocks that hold something carry their
+// badge.
 #pragma once
 #include "levelDocument.h"
 

@@ -6,11 +6,13 @@
 
 namespace {
 
-// The groups of pictures a level shows.
+// The groups of pictures a level shows, the coins and items its blocks hold
+// (their badges) and the side panel (under the caption's preview).
 bool shownInLevels(PictureGroup group)
 {
     return group == GROUP_BACKGROUND || group == GROUP_TILES || group == GROUP_DECORATIONS ||
-           group == GROUP_PLAYER || group == GROUP_ENEMIES || group == GROUP_GOAL;
+           group == GROUP_PLAYER || group == GROUP_ENEMIES || group == GROUP_GOAL || group == GROUP_ITEMS ||
+           group == GROUP_EFFECTS || group == GROUP_PANEL;
 }
 
 QImage readPicture(const QString& path, const Picture& picture)

@@ -1,7 +1,7 @@
 // The game's own pictures, read from the program folder into QImages as the
-// game's picture list names them: the tiles, pipes, background and
-// decorations opaque as the game draws them, the player, the goal and the
-// objects with their colour key made transparent.
+// game's picture list names them: the tiles, pipes, background,
+// decorations and side panel opaque as the game draws them, the player, the goal, the
+// objects, the coins and the items with their colour key made transparent.
 #pragma once
 #include <QImage>
 #include <QString>

@@ -12,8 +12,6 @@
 namespace {
 
 constexpr int SLOT_DEBRIS = SLOT_SHOW_FIRST;
-constexpr int SLOT_COIN_A = SLOT_SHOW_FIRST + 1;
-constexpr int SLOT_COIN_B = SLOT_SHOW_FIRST + 2;
 constexpr int COINS_PER_LIFE = 10;
 
 Effect* firstFree(EffectTable* effects)

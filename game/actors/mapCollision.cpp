@@ -123,13 +123,6 @@ void sweep(TileMover m)
 
 } // namespace
 
-int cellAt(const LevelMap* map, int row, int column)
-{
-    if (row < 0 || row >= MAP_ROWS || column < 0 || column >= MAP_COLUMNS)
-        return 0;
-    return map->cells[row][column];
-}
-
 TileHits playerVsTiles(Player* p, const LevelMap* map)
 {
     TileHits hits;

@@ -31,6 +31,3 @@ TileHits playerVsTiles(Player* player, const LevelMap* map);
 void enemyVsTiles(Enemy* enemy, const LevelMap* map);
 void itemVsTiles(Item* item, const LevelMap* map);
 void shotVsTiles(Shot* shot, const LevelMap* map); // a wall stops a shot dead (vx 0)
-
-// The tile code at (row, column), 0 outside the 30 x 360 grid.
-int cellAt(const LevelMap* map, int row, int column);

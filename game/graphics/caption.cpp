@@ -1,89 +1,35 @@
 #include "caption.h"
 
+#include "captionGlyphs.h"
 #include "displayState.h"
 #include "draw.h"
-#include "textEncoding.h"
 
-#include <algorithm>
-
-constexpr SDL_Color CAPTION_COLOUR{255, 255, 255, 255}; // white, as the panel's other lines
-
-// The prepared caption: white glyphs on transparent pixels.
+// The prepared caption in the display's format, the empty pixels its colour
+// key, and the part of it that goes into the text cell.
 static SDL_Surface* prepared = nullptr;
-static int captionRowsAbove = 0; // rows of `prepared` above the text cell (negative: below its top)
+static SDL_Rect preparedRows{};
+static int preparedTop = 0;
 static int renderCount = 0;
-
-constexpr int CAPTION_CELL_HEIGHT = 17;
-constexpr int CAPTION_BASELINE = 15;        // from the cell's top
-
-// At most this many bytes of the caption can reach the panel: its width
-// holds a few glyphs of 2 to 4 bytes each.
-constexpr size_t CAPTION_BYTES_LOOKED_AT = 256;
-
-// The length in bytes of the UTF-8 character starting with `lead`.
-static size_t characterLength(unsigned char lead)
-{
-    return lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-}
-
-// The leading characters of valid UTF-8 `text` whose advances fit in `width`.
-static std::string fittingPrefix(TTF_Font* face, const std::string& text, int width)
-{
-    size_t end = 0;
-    int used = 0;
-    while (end < text.size()) {
-        size_t length = characterLength(static_cast<unsigned char>(text[end]));
-        Uint32 codePoint = static_cast<unsigned char>(text[end]) & (length == 1 ? 0x7F : length == 2 ? 0x1F : length == 3 ? 0x0F : 0x07);
-        for (size_t k = 1; k < length && end + k < text.size(); ++k)
-            codePoint = codePoint << 6 | (static_cast<unsigned char>(text[end + k]) & 0x3F);
-        int advance = 0;
-        if (TTF_GlyphMetrics32(face, codePoint, nullptr, nullptr, nullptr, nullptr, &advance) != 0 || used + advance > width)
-            break;
-        used += advance;
-        end += length;
-    }
-    return text.substr(0, end);
-}
-
-// The first characters of `caption` as UTF-8, enough to fill the panel.
-static std::string captionStart(const std::string& caption)
-{
-    if (IsValidUtf8(caption)) {
-        size_t end = 0;
-        while (end < caption.size() && end < CAPTION_BYTES_LOOKED_AT)
-            end += characterLength(static_cast<unsigned char>(caption[end]));
-        return caption.substr(0, std::min(end, caption.size()));
-    }
-    // GBK characters are one or two bytes; a pair cut in half at the end
-    // becomes a '?' past what the panel shows.
-    return TextAsUtf8(caption.substr(0, CAPTION_BYTES_LOOKED_AT));
-}
 
 int PrepareCaption(const std::string& caption)
 {
     ReleaseCaption();
-    const GameFont& font = display.font;
-    TTF_Font* face = font.caption ? font.caption : font.cjk ? font.cjk : font.latin;
-    if (!face || !display.backBuffer)
+    if (!display.backBuffer)
         return -1;
-    std::string shown = fittingPrefix(face, captionStart(caption), CAPTION_RIGHT - CAPTION_LEFT);
+    CaptionGlyphs glyphs;
+    if (RenderCaptionGlyphs(display.font, caption, &glyphs) != 0)
+        return -1;
     ++renderCount;
-    if (shown.empty())
+    if (!glyphs.surface)
         return 0;
-    // Solid rendering keeps the bitmap glyphs' pixels as they are: ink or
-    // nothing. In the display's format with the empty pixels as colour key,
-    // each frame's copy is a plain keyed blit.
-    SDL_Surface* glyphs = TTF_RenderUTF8_Solid(face, shown.c_str(), CAPTION_COLOUR);
-    if (!glyphs)
-        return -1;
-    prepared = SDL_ConvertSurface(glyphs, display.backBuffer->format, 0);
-    SDL_FreeSurface(glyphs);
+    // With the empty pixels as colour key, each frame's copy is a plain
+    // keyed blit.
+    prepared = SDL_ConvertSurface(glyphs.surface, display.backBuffer->format, 0);
+    SDL_FreeSurface(glyphs.surface);
     if (!prepared)
         return -1;
-    // Rows from the top of the rendering to the top of the text cell: the
-    // baseline goes 15 pixels down the 17-pixel cell, where the 16-pixel
-    // glyphs fill it.
-    captionRowsAbove = TTF_FontAscent(face) - CAPTION_BASELINE;
+    preparedRows = glyphs.rows;
+    preparedTop = glyphs.top;
     return 0;
 }
 
@@ -92,10 +38,8 @@ int DrawCaption()
     SDL_Surface* back = TargetSurface(TARGET_BACK_BUFFER);
     if (!prepared || !back)
         return -1;
-    // Only the text cell's rows are copied.
-    int skip = captionRowsAbove > 0 ? captionRowsAbove : 0;
-    SDL_Rect rows{0, skip, prepared->w, std::min(prepared->h - skip, CAPTION_CELL_HEIGHT)};
-    SDL_Rect place{CAPTION_LEFT, CAPTION_TOP + (captionRowsAbove < 0 ? -captionRowsAbove : 0), prepared->w, rows.h};
+    SDL_Rect rows = preparedRows;
+    SDL_Rect place{CAPTION_LEFT, CAPTION_TOP + preparedTop, rows.w, rows.h};
     return SDL_BlitSurface(prepared, &rows, back, &place) == 0 ? 0 : -1;
 }
 

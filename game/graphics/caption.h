@@ -3,14 +3,9 @@
 // file (up to the loader's size limit), so it is rendered once when the
 // level starts, cut to the glyphs that fit between the panel's margins, and
 // each frame only copies that small picture.
-#include "screenLayout.h"
+#include "captionPicture.h"
 
 #include <string>
-
-// The caption's place on the screen, as the layout puts it in the side panel.
-constexpr int CAPTION_LEFT = SIDE_PANEL_X + SIDE_PANEL_CAPTION_LEFT;
-constexpr int CAPTION_TOP = SIDE_PANEL_CAPTION_Y;
-constexpr int CAPTION_RIGHT = SIDE_PANEL_X + SIDE_PANEL_CAPTION_RIGHT; // exclusive
 
 // Renders the glyphs of `caption` (UTF-8 when valid, else GBK) that fit in
 // CAPTION_RIGHT - CAPTION_LEFT pixels with the crisp caption face. Returns 0,

@@ -26,10 +26,12 @@ constexpr int SLOT_SPRIT_B_FIRST = 49; // bmps/spritB1.bmp .. spritB5.bmp in 49 
 constexpr int SLOT_SPRIT_C_FIRST = 54; // bmps/spritC1.bmp .. spritC3.bmp in 54 .. 56
 constexpr int SLOT_SPRIT_D_FIRST = 57; // bmps/spritD1.bmp .. spritD5.bmp in 57 .. 61
 constexpr int SLOT_SPRIT_E = 62;       // bmps/spritE.bmp
-constexpr int SLOT_POP_A = 63;         // bmps/popA.bmp, items
-constexpr int SLOT_POP_B = 64;         // bmps/popB.bmp, items
+constexpr int SLOT_POP_A = 63;         // bmps/popA.bmp, the grow item
+constexpr int SLOT_POP_B = 64;         // bmps/popB.bmp, the shot item
 constexpr int SLOT_SHIELD = 65;        // bmps/shield1.bmp, shots
 constexpr int SLOT_SHOW_FIRST = 66;    // bmps/show1.bmp .. show3.bmp in 66 .. 68, effects
+constexpr int SLOT_COIN_A = SLOT_SHOW_FIRST + 1; // bmps/show2.bmp, a coin face on
+constexpr int SLOT_COIN_B = SLOT_SHOW_FIRST + 2; // bmps/show3.bmp, a coin edge on
 constexpr int SLOT_GOAL = 69;          // bmps/gloab.bmp
 constexpr int SLOT_NEW_VERSION = 70;   // bmps/getNewVersion.bmp
 

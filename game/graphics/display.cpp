@@ -110,6 +110,7 @@ int CloseDisplay()
     ClosePresentation();
     ReleaseCaption();
     SDL_FreeSurface(display.backBuffer);
+    ForgetRenderedText();
     CloseGameFont(&display.font);
     display = Display{};
     return 0;

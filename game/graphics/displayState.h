@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "display.h"
+#include "gameFont.h"
 #include "pictureFit.h"
 #include "pictureScaler.h"
 
@@ -16,15 +17,6 @@ struct SurfaceSlot {
     int height = 0;
     SDL_Surface* surface = nullptr; // the picture in the display's format, colour key set if any
     SDL_Surface* opaque = nullptr;  // the same pixels without the key, for opaque copies
-};
-
-// The game font: Latin glyphs from the monospaced face, the rest from the
-// CJK face. Either may be missing; text then draws with what is there.
-struct GameFont {
-    TTF_Font* latin = nullptr;
-    TTF_Font* cjk = nullptr;
-    TTF_Font* caption = nullptr; // a CJK face with bitmap glyphs at its native size, for the crisp caption
-    int cellAscent = 0; // baseline distance from the top of the 17-pixel cell
 };
 
 // The one display of the process. Written by OpenDisplay and CloseDisplay,
@@ -86,11 +78,6 @@ int UnlockSurface(SDL_Surface* surface);
 // The surface of a target number: -2 the back buffer, n slot n; null if none.
 SDL_Surface* TargetSurface(int target);
 
-// Opens the game font (fontconfig finds the files). Returns 0, or -1 when
-// neither face could be opened.
-int OpenGameFont(GameFont* font);
-void CloseGameFont(GameFont* font);
-
 // Frees the text runs DrawTextLine keeps rendered between frames; called
-// when the fonts close.
+// before the fonts close.
 void ForgetRenderedText();

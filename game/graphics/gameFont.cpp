@@ -1,4 +1,4 @@
-#include "displayState.h"
+#include "gameFont.h"
 
 #include <fontconfig/fontconfig.h>
 
@@ -95,7 +95,6 @@ int OpenGameFont(GameFont* font)
 
 void CloseGameFont(GameFont* font)
 {
-    ForgetRenderedText();
     if (font->latin)
         TTF_CloseFont(font->latin);
     if (font->cjk)

@@ -20,7 +20,7 @@ void resetBumps(BumpTable* table)
 
 void startBump(BumpTable* table, LevelMap* map, int row, int column, int width, int height)
 {
-    if (row < 0 || row >= MAP_ROWS || column < 0 || column >= MAP_COLUMNS)
+    if (!inGrid(row, column))
         return;
     int code = map->cells[row][column];
     const TileKind* tile = tileKind(code);

@@ -39,6 +39,12 @@ struct LevelMap {
     int32_t entryCount = 0;
 };
 
+// Whether (row, column) lies in the 30 x 360 grid.
+bool inGrid(int row, int column);
+
+// The tile code at (row, column), 0 outside the grid.
+int cellAt(const LevelMap* map, int row, int column);
+
 // Back to a fresh map: the fixed values, cameraX 0, an empty grid, caption
 // and object list.
 void initLevelMap(LevelMap* map);

@@ -10,14 +10,12 @@
 #include "replayText.h"
 
 #include "levelLoader.h"
+#include "safeWrite.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <fcntl.h>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -48,34 +46,6 @@ int refuse(const char* message)
 {
     std::fprintf(stderr, "levelsearch: %s\n%s", message, usage);
     return 2;
-}
-
-// Writes `text` to `path` through a temporary file in the same folder, so
-// that a failed write leaves an older file whole. Returns 0, or -1 with errno.
-int writeFileSafely(const std::string& path, const std::string& text)
-{
-    const std::string temporary = path + ".tmp" + std::to_string(getpid());
-    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return -1;
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += static_cast<size_t>(n);
-    }
-    const bool ok = done == text.size() && fsync(fd) == 0;
-    const int saved = errno;
-    if (close(fd) != 0 || !ok || rename(temporary.c_str(), path.c_str()) != 0) {
-        const int failure = ok ? errno : saved;
-        unlink(temporary.c_str());
-        errno = failure;
-        return -1;
-    }
-    return 0;
 }
 
 } // namespace
@@ -126,8 +96,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "levelsearch: %s is not a level file\n", levelPath.c_str());
         return 2;
     }
-    if (!outPath.empty() && writeFileSafely(outPath, formatReplay(result.controls)) != 0) {
-        std::fprintf(stderr, "levelsearch: cannot write %s: %s\n", outPath.c_str(), std::strerror(errno));
+    WriteFailure failure;
+    if (!outPath.empty() && writeFileSafely(outPath, formatReplay(result.controls), &failure) != 0) {
+        std::fprintf(stderr, "levelsearch: cannot write %s: %s\n", outPath.c_str(), writeFailureText(failure).c_str());
         return 2;
     }
     if (result.outcome == SEARCH_FINISHED) {

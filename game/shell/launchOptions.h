@@ -25,6 +25,11 @@ struct LaunchOptions {
 // The display mode of each launch mode.
 constexpr DisplayMode DISPLAY_MODE_OF[LAUNCH_MODE_COUNT] = {MODE_FULL32, MODE_FULL16, MODE_WINDOWED};
 
+constexpr bool isFullScreen(int displayMode)
+{
+    return displayMode == MODE_FULL32 || displayMode == MODE_FULL16;
+}
+
 // The launch mode whose digit is exactly `field`, or -1.
 int launchModeOf(const std::string& field);
 

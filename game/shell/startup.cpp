@@ -33,13 +33,12 @@ int createGameWindow(Shell* shell, int* clientOffsetX, int* clientOffsetY)
 {
     *clientOffsetX = 0;
     *clientOffsetY = 0;
-    const int displayMode = shell->options.displayMode;
     WindowRequest request{};
     request.className = shell->options.windowClassName.c_str();
     request.title = "Brinko";
     request.width = PICTURE_WIDTH;
     request.height = PICTURE_HEIGHT;
-    request.fullScreen = displayMode == MODE_FULL32 || displayMode == MODE_FULL16;
+    request.fullScreen = isFullScreen(shell->options.displayMode);
     // Windowed: the 640 x 480 client area centred on the desktop.
     request.x = shell->desktop.width / 2 - PICTURE_WIDTH / 2;
     request.y = shell->desktop.height / 2 - PICTURE_HEIGHT / 2;
@@ -56,21 +55,25 @@ int createGameWindow(Shell* shell, int* clientOffsetX, int* clientOffsetY)
     return 0;
 }
 
-int initGame(Shell* shell, int clientOffsetX, int clientOffsetY)
+DisplaySetup displaySetupFor(int displayMode, int clientOffsetX, int clientOffsetY)
 {
-    GameWindow* window = &shell->window;
-    const int displayMode = shell->options.displayMode;
-    // Sound comes first; when it fails the game runs silent.
-    OpenSoundBank(window, SOUND_TABLE, SOUND_COUNT);
-
     DisplaySetup setup{};
-    setup.fullScreen = displayMode == MODE_FULL32 || displayMode == MODE_FULL16;
+    setup.fullScreen = isFullScreen(displayMode);
     setup.width = PICTURE_WIDTH;
     setup.height = PICTURE_HEIGHT;
     setup.bitsPerPixel = displayMode == MODE_FULL16 ? 16 : 32; // windowed: the desktop's depth
     setup.clientOffsetX = clientOffsetX;
     setup.clientOffsetY = clientOffsetY;
-    if (OpenDisplay(window, setup, SLOT_COUNT) != 0)
+    return setup;
+}
+
+int initGame(Shell* shell, int clientOffsetX, int clientOffsetY)
+{
+    GameWindow* window = &shell->window;
+    // Sound comes first; when it fails the game runs silent.
+    OpenSoundBank(window, SOUND_TABLE, SOUND_COUNT);
+
+    if (OpenDisplay(window, displaySetupFor(shell->options.displayMode, clientOffsetX, clientOffsetY), SLOT_COUNT) != 0)
         return reportStartupFailure("cannot open the display");
     if (initInput(&shell->input, PICTURE_WIDTH, PICTURE_HEIGHT) != 0)
         return reportStartupFailure("cannot open the mouse");

@@ -2,6 +2,7 @@
 // Start-up and shutdown of the game program.
 #include <string>
 
+#include "display.h"
 #include "launchOptions.h"
 
 struct Shell;
@@ -16,6 +17,10 @@ int runGame(const std::string& commandLine);
 // the desktop. Returns 0, or -1. The client offsets are the window frame's
 // left and top thickness (0 in full screen).
 int createGameWindow(Shell* shell, int* clientOffsetX, int* clientOffsetY);
+
+// The display a launch mode asks for: full screen at 32 or 16 bits per
+// pixel, or a window with the given frame thickness.
+DisplaySetup displaySetupFor(int displayMode, int clientOffsetX, int clientOffsetY);
 
 // Brings up sound, display, input and every bitmap, and puts the state
 // machine into its first state. Returns 0, or -1 after reporting the

@@ -50,6 +50,9 @@ TEST_F(FramePictures, EveryEnemyKindsFramesAreThePicturesTheyShow)
             expectFrameMatches("kind " + std::to_string(e.kind), f, e.frameSlot[f], e.frameWidth[f],
                                e.frameHeight[f], GROUP_ENEMIES);
             slots.insert(e.frameSlot[f]);
+            // Walking and bobbing show each picture for three frames.
+            if (f < 12)
+                EXPECT_EQ(e.frameSlot[f], e.frameSlot[f - f % 3]) << "kind " << e.kind << " frame " << f;
             // The contact tests use the frame's outline, a box of its size.
             const Outline& o = e.frameOutline[f];
             Outline box;

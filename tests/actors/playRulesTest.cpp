@@ -339,7 +339,7 @@ TEST_F(PlayRulesTest, CoinShowsEachOfItsPicturesForTwoFrames)
     for (int frame = 0; frame < 4; ++frame) {
         updateEffects(&effectTable);
         drawLog.slots.clear();
-        drawEffects(&effectTable, levelMap.cameraX);
+        ASSERT_EQ(drawEffects(&effectTable, levelMap.cameraX), 0);
         ASSERT_EQ(drawLog.slots.size(), 1u);
         shown.push_back(drawLog.slots[0].slot);
     }

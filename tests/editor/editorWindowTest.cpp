@@ -5,8 +5,12 @@
 // in the real game. Also: the help page on first start, the question on
 // closing unsaved work, files that cannot be opened, and exporting a level
 // with its picture.
+#include "captionPicture.h"
+#include "captionPreview.h"
+#include "catalogue.h"
 #include "editorWindow.h"
 #include "mapView.h"
+#include "pictures.h"
 #include "qtTranslations.h"
 #include "replayScript.h"
 #include "searchPanel.h"
@@ -22,10 +26,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QStatusBar>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QMessageBox>
 #include <QProcess>
 #include <QProgressBar>
@@ -91,6 +97,34 @@ int pixelsLike(const QImage& image, QColor colour)
             count += qAbs(c.red() - colour.red()) + qAbs(c.green() - colour.green()) + qAbs(c.blue() - colour.blue()) < 30;
         }
     return count;
+}
+
+// The mean colour of a picture's opaque, coloured pixels: outlines, a
+// badge's dark plate and its white rim left out.
+QColor meanColour(const QImage& picture)
+{
+    long sum[3] = {0, 0, 0};
+    long count = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb p = picture.pixel(x, y);
+            const int r = qRed(p), g = qGreen(p), b = qBlue(p);
+            if (qAlpha(p) < 255 || r + g + b < 200 || std::min({r, g, b}) > 200)
+                continue;
+            sum[0] += r;
+            sum[1] += g;
+            sum[2] += b;
+            ++count;
+        }
+    return count ? QColor(sum[0] / count, sum[1] / count, sum[2] / count) : QColor();
+}
+
+// Chinese text as an input method hands it to a field once it is chosen.
+void commitText(QWidget* field, const QString& text)
+{
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QCoreApplication::sendEvent(field, &event);
 }
 
 // Keeps a picture of a dialog under the build folder, to be looked at.
@@ -513,6 +547,87 @@ private slots:
         window->close();
     }
 
+    // Blocks that look alike carry the badge of what they hold, on the map
+    // at every zoom and in the palette; the others are drawn as they are.
+    void blocksShowWhatTheyHold()
+    {
+        openWindow();
+        const Pictures pictures(QStringLiteral(BRINKO_DIST_DIR "/"));
+        key(Qt::Key_1, Qt::ControlModifier); // 1x: map pixels are level pixels
+        const QString blocks = QStringLiteral("123456789");
+        for (int i = 0; i < blocks.size(); ++i) {
+            key(Qt::Key_1 + i);
+            QTest::mouseClick(map, Qt::LeftButton, Qt::NoModifier, cell(10 + 2 * i, 5));
+        }
+        auto* palette = window->findChild<QListWidget*>(QStringLiteral("palette"));
+        QVERIFY(palette);
+        const QString held = QStringLiteral("1C6G7S8S9G"); // coin, grow, shot by block
+        for (int zoom = 1; zoom <= 3; ++zoom) {
+            key(Qt::Key_0 + zoom, Qt::ControlModifier);
+            QCoreApplication::processEvents();
+            const QImage shown = map->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            if (zoom == 1)
+                keepPicture(window.get(), QStringLiteral("badgesInThePalette"));
+            if (zoom == 2)
+                keepPicture(map, QStringLiteral("badgesOnTheMap"));
+            QMap<QChar, QImage> badgeOf;   // the badge's middle, by what it holds
+            QMap<QChar, QImage> pictureOf; // the picture on the badge
+            for (int i = 0; i < blocks.size(); ++i) {
+                const char tile = blocks[i].toLatin1();
+                // The cell as shown and the bare block at the same zoom; the
+                // grid may draw over the cell's first row and column.
+                const QImage shownCell = shown.copy((10 + 2 * i) * 32 * zoom, 5 * 32 * zoom, 32 * zoom, 32 * zoom);
+                const QImage bare = pictures.tile(tile).convertToFormat(QImage::Format_RGB32).scaled(32 * zoom, 32 * zoom);
+                const int at = held.indexOf(QLatin1Char(tile));
+                auto same = [&](QRect part) {
+                    part = QRect(part.topLeft() * zoom, part.size() * zoom).adjusted(zoom, zoom, 0, 0);
+                    return shownCell.copy(part) == bare.copy(part);
+                };
+                QVERIFY2(same(QRect(0, 16, 16, 16)), qPrintable(QStringLiteral("block %1 keeps its look").arg(tile)));
+                QVERIFY2(same(QRect(16, 0, 16, 16)) == (at < 0),
+                         qPrintable(QStringLiteral("block %1 at zoom %2").arg(tile).arg(zoom)));
+                if (zoom == 1) {
+                    // The palette's picture of the block: badged the same way.
+                    const QImage icon = palette->item(i)->icon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_RGB32);
+                    QVERIFY2((icon.copy(16, 0, 16, 16) == bare.copy(16, 0, 16, 16)) == (at < 0),
+                             qPrintable(QStringLiteral("palette block %1").arg(tile)));
+                }
+                if (at < 0)
+                    continue;
+                const QImage middle = shownCell.copy(21 * zoom, 5 * zoom, 6 * zoom, 6 * zoom);
+                const QChar what = held[at + 1];
+                if (badgeOf.contains(what))
+                    QVERIFY2(badgeOf[what] == middle, qPrintable(QStringLiteral("the same badge on block %1").arg(tile)));
+                badgeOf[what] = middle;
+                pictureOf[what] = shownCell.copy(19 * zoom, 3 * zoom, 10 * zoom, 10 * zoom);
+            }
+            QCOMPARE(badgeOf.size(), 3);
+            // Each badge shows the picture of its own prize: the colours on
+            // it are nearest to those of that picture (at 1x, where the
+            // picture's flat colours outweigh its smoothed edges).
+            const std::pair<QChar, int> prizePictures[] = {{'C', SLOT_COIN_A}, {'G', SLOT_POP_A}, {'S', SLOT_POP_B}};
+            for (const auto& [what, slot] : prizePictures) {
+                if (zoom > 1)
+                    break;
+                const QColor shownColour = meanColour(pictureOf[what]);
+                QChar nearest;
+                int best = INT_MAX;
+                for (const auto& [other, otherSlot] : prizePictures) {
+                    const QColor c = meanColour(pictures.slot(otherSlot));
+                    const int distance = std::abs(c.red() - shownColour.red()) + std::abs(c.green() - shownColour.green()) +
+                                         std::abs(c.blue() - shownColour.blue());
+                    if (distance < best) {
+                        best = distance;
+                        nearest = other;
+                    }
+                }
+                QCOMPARE(nearest, what);
+            }
+        }
+        whenModal([](QWidget* box) { pressButton(box, QMessageBox::Discard); });
+        window->close();
+    }
+
     void checksListShowsTheProblemsPlace()
     {
         openWindow();
@@ -740,6 +855,58 @@ private slots:
         QVERIFY(!QFile::exists(QFile::decodeName(backup))); // no unsaved work, no backup
         key(Qt::Key_Y, Qt::ControlModifier);
         QVERIFY(window->isWindowModified());
+        whenModal([](QWidget* box) { pressButton(box, QMessageBox::Discard); });
+        window->close();
+    }
+
+    // Beside the caption field the panel's caption is shown as the game
+    // draws it: the game's glyphs over the panel's picture, cut where the
+    // panel cuts, following the typing and undo.
+    void captionPreviewShowsWhatThePanelShows()
+    {
+        openWindow();
+        auto* caption = window->findChild<QLineEdit*>(QStringLiteral("captionField"));
+        auto* preview = window->findChild<CaptionPreview*>(QStringLiteral("captionPreview"));
+        auto* note = window->findChild<QLabel*>(QStringLiteral("captionPreviewNote"));
+        QVERIFY(caption && preview && note);
+        const Pictures pictures(QStringLiteral(BRINKO_DIST_DIR "/"));
+        const QImage panel = pictures.slot(SLOT_PANEL).convertToFormat(QImage::Format_RGB32);
+        const int margin = (preview->panelRows().height() - CAPTION_CELL_HEIGHT) / 2;
+        const QImage empty = preview->panelRows();
+        QCOMPARE(empty, panel.copy(0, CAPTION_TOP - margin, panel.width(), empty.height()));
+
+        QTest::mouseClick(caption, Qt::LeftButton);
+        commitText(caption, QStringLiteral("云端"));
+        QCOMPARE(window->document().caption, std::string("云端"));
+        const QImage two = preview->panelRows();
+        QVERIFY(note->text().isEmpty());
+        commitText(caption, QStringLiteral("桥"));
+        const QImage three = preview->panelRows();
+        commitText(caption, QStringLiteral("云端桥云端桥"));
+        QVERIFY2(note->text().contains(QStringLiteral("只显示前 3 字")), qPrintable(note->text()));
+        QTest::qWait(100); // the tool bar lays out the longer note
+        keepPicture(window.get(), QStringLiteral("captionPreview"));
+        QCOMPARE(preview->panelRows(), three); // the panel has no room past the third glyph
+        QVERIFY(two != three && empty != two);
+
+        // The shown pixels: white where the game's caption glyphs are, the
+        // panel's own picture everywhere else.
+        CaptionPicture drawn;
+        QCOMPARE(DrawCaptionPicture("云端桥", &drawn), 0);
+        int white = 0;
+        for (int y = 0; y < three.height(); ++y)
+            for (int x = 0; x < three.width(); ++x) {
+                const int cellX = x - SIDE_PANEL_CAPTION_LEFT, cellY = y - margin;
+                const bool ink = cellX >= 0 && cellX < CAPTION_CELL_WIDTH && cellY >= 0 && cellY < CAPTION_CELL_HEIGHT &&
+                                 drawn.ink[cellY * CAPTION_CELL_WIDTH + cellX];
+                white += ink;
+                QCOMPARE(three.pixel(x, y), ink ? qRgb(255, 255, 255) : panel.pixel(x, CAPTION_TOP - margin + y));
+            }
+        QVERIFY(white > 60);
+
+        key(Qt::Key_Z, Qt::ControlModifier); // the typing is one step: back to no caption
+        QCOMPARE(preview->panelRows(), empty);
+        QVERIFY(note->text().isEmpty());
         whenModal([](QWidget* box) { pressButton(box, QMessageBox::Discard); });
         window->close();
     }

@@ -65,6 +65,24 @@ TEST_P(CaptionPlaceTest, StaysWithinThePanelsMargins)
             EXPECT_EQ(backPixel(x, y), BACKGROUND) << x << ", " << y;
 }
 
+// The picture other programs show (the editor's preview) is pixel for pixel
+// the panel's caption: white where the game draws white, and nothing else.
+TEST_P(CaptionPlaceTest, PictureIsWhatThePanelShows)
+{
+    show(GetParam().caption);
+    CaptionPicture picture;
+    ASSERT_EQ(DrawCaptionPicture(GetParam().caption, &picture), 0);
+    ASSERT_EQ(picture.ink.size(), size_t(CAPTION_CELL_WIDTH * CAPTION_CELL_HEIGHT));
+    int inked = 0;
+    for (int y = 0; y < CAPTION_CELL_HEIGHT; ++y)
+        for (int x = 0; x < CAPTION_CELL_WIDTH; ++x) {
+            const bool white = backPixel(CAPTION_LEFT + x, CAPTION_TOP + y) == 0xFFFFFF;
+            EXPECT_EQ(picture.ink[y * CAPTION_CELL_WIDTH + x] != 0, white) << x << ", " << y;
+            inked += white;
+        }
+    EXPECT_EQ(inked > 0, GetParam().inked);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Captions, CaptionPlaceTest,
     ::testing::Values(CaptionCase{"Chinese", "晴空原", true}, CaptionCase{"Latin", "World 1-1", true},
@@ -120,6 +138,25 @@ TEST_F(CaptionTest, LongCaptionRendersOnceAndFramesOnlyCopy)
         for (int x = CAPTION_LEFT; x < CAPTION_RIGHT; ++x)
             differing += backPixel(x, CAPTION_TOP + y) != longShown[y][x - CAPTION_LEFT];
     EXPECT_EQ(differing, 0);
+}
+
+// The picture names the part of the caption the panel shows.
+TEST(CaptionPictureTest, NamesTheShownPart)
+{
+    const struct {
+        std::string caption;
+        std::string shown;
+    } cases[] = {
+        {"晴空原", "晴空原"},
+        {repeated("云端桥", 1 << 20), "云端桥"},
+        {"\xC7\xE7\xBF\xD5\xD4\xAD", "晴空原"}, // GBK
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        CaptionPicture picture;
+        ASSERT_EQ(DrawCaptionPicture(c.caption, &picture), 0);
+        EXPECT_EQ(picture.shown, c.shown) << c.caption.substr(0, 12);
+    }
 }
 
 } // namespace

@@ -11,6 +11,11 @@ xwininfo and ImageMagick's convert).
                                although both games have the same class
   launcherGui.py bytes  DIST   a level whose name is not UTF-8 reaches the
                                game byte for byte and plays
+  launcherGui.py chooser DIST  "选择关卡..." lists a level in the player's
+                               folder whose name is not UTF-8, choosing it
+                               by keyboard starts the game on its exact
+                               bytes, and "关卡编辑器" opens the editor on it
+                               (BRINKO_SCREENSHOTS keeps the chooser's picture)
   launcherGui.py site   DIST   hostile web site settings: the link opens the
                                built-in site's page, and the setting is
                                reported
@@ -37,6 +42,8 @@ import time
 
 START_BUTTON = (334, 85)      # "开始游戏"
 QUIT_BUTTON = (334, 165)      # "退出游戏"
+CHOOSE_BUTTON = (334, 125)    # "选择关卡..."
+EDITOR_BUTTON = (430, 165)    # "关卡编辑器"
 SCENE_LINK = (420, 127)       # "下载新关卡"
 MODE_ITEMS = [(180, 213), (322, 213), (450, 213)]  # RadioGroup1's three items
 TABS = [(48, 288), (144, 288), (240, 288)]          # PageControl1's tab headers
@@ -315,6 +322,85 @@ def test_bytes(dist, work):
         fail("the level named with odd bytes shows the same picture as a missing level")
 
 
+def processes_with_argument(program, argument, exact=True):
+    """Pids of running programs named program (the end of their path) whose
+    first argument is exactly argument (bytes), or holds it when not exact."""
+    pids = []
+    for pid in os.listdir("/proc"):
+        try:
+            with open("/proc/%s/cmdline" % pid, "rb") as f:
+                args = f.read().split(b"\0")
+        except OSError:
+            continue
+        if len(args) > 1 and args[0].endswith(b"/" + program) and (args[1] == argument or not exact and argument in args[1]):
+            pids.append(int(pid))
+    return pids
+
+
+def test_chooser(dist, work):
+    data = os.path.join(work, "data")
+    levels = os.path.join(data, "Brinko", "levels")
+    os.makedirs(levels)
+    odd = os.path.join(os.fsencode(levels), b"\xff\xfe\xe5\x85\xb3\xe5\x8d\xa1.peboMap")  # "\xff\xfe关卡"
+    shutil.copy(os.path.join(dist, "maps", "peboMap1.peboMap"), odd)
+    for name in ("notes.txt", ".hidden.peboMap"):
+        open(os.path.join(levels, name), "w").close()
+    environment = web_environment("http://127.0.0.1:9")
+    environment.update(XDG_DATA_HOME=data, XDG_CONFIG_HOME=os.path.join(work, "config"),
+                       XDG_CACHE_HOME=os.path.join(work, "cache"), ALSOFT_DRIVERS="null")
+    keep = os.environ.get("BRINKO_SCREENSHOTS")
+    launcher = start_launcher(os.path.join(dist, "launcher"), [], environment)
+    try:
+        form = wait_for(launcher_window, 30)
+        if not form:
+            fail("no launcher window")
+            return
+        time.sleep(1)
+        click(form, CHOOSE_BUTTON)
+        chooser = wait_for(lambda: run("xdotool", "search", "--onlyvisible", "--name", "^选择关卡$").split(), 10)
+        if not chooser:
+            fail('"选择关卡..." opened no chooser')
+            return
+        # To the player's folder by its path, then Enter on the one level there.
+        key("alt+p")
+        key("ctrl+a")
+        run("xdotool", "type", "--delay", "20", levels)
+        key("Return")
+        time.sleep(0.5)
+        if keep:
+            x, y, width, height = geometry(chooser[0])
+            shot = subprocess.run(["xwd", "-root", "-silent"], capture_output=True).stdout
+            with open(os.path.join(keep, "levelChooser.png"), "wb") as f:
+                f.write(subprocess.run(["convert", "xwd:-", "-crop", "%dx%d+%d+%d" % (width, height, x, y), "+repage",
+                                        "png:-"], input=shot, capture_output=True).stdout)
+        key("Return")
+        if not wait_for(lambda: game_command_lines(odd), 15):
+            fail("choosing the level whose name is not UTF-8 started no game on it")
+        else:
+            _, line = game_command_lines(odd)[0]
+            wanted = os.fsencode(dist.rstrip("/")) + b"/*" + odd + b"*ZANTORPEBOWINCLASS0*0*"
+            if line != wanted:
+                fail("game line %r, expected %r" % (line, wanted))
+        for pid, _ in game_command_lines(odd):
+            os.kill(pid, 15)
+        wait_for(lambda: not game_command_lines(odd), 10)
+        wait_for(lambda: not windows_of_class("ZANTORPEBOWINCLASS0"), 10)
+
+        click(form, EDITOR_BUTTON)
+        editors = wait_for(lambda: processes_with_argument(b"editor", odd), 15)
+        if not editors:
+            fail('"关卡编辑器" did not start the editor on the chosen level')
+        elif not wait_for(lambda: run("xdotool", "search", "--onlyvisible", "--pid", str(editors[0])).split(), 15):
+            fail("the editor started on the chosen level shows no window")
+    finally:
+        launcher.kill()
+        launcher.wait()
+        # Whatever this run started on its own folder's levels, right or wrong.
+        for program in (b"pebo", b"editor"):
+            for pid in processes_with_argument(program, os.fsencode(work), exact=False):
+                os.kill(pid, 9)
+
+
 def test_site(dist, work):
     """Settings that are not an http or https address with a host never reach
     the opener (a recorder named xdg-open, first on PATH) or a web view: the
@@ -570,7 +656,7 @@ def test_levels(dist, work):
 
 
 def main():
-    tests = {"games": test_games, "two": test_two, "bytes": test_bytes, "site": test_site, "web": test_web,
+    tests = {"games": test_games, "two": test_two, "bytes": test_bytes, "chooser": test_chooser, "site": test_site, "web": test_web,
              "levels": test_levels}
     if len(sys.argv) != 3 or sys.argv[1] not in tests:
         print(__doc__)

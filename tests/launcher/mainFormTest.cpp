@@ -2,7 +2,10 @@
 // which windows it closes, which pages it opens, when an online page
 // replaces a local one, and how it reports a game that cannot start.
 #include "fileNameBytes.h"
+#include "detachedProgram.h"
 #include "launchLine.h"
+#include "levelChooser.h"
+#include "levelFolder.h"
 #include "levelList.h"
 #include "levelTab.h"
 #include "mainForm.h"
@@ -17,9 +20,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QFile>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -28,17 +31,35 @@
 #include <QTemporaryDir>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QWebEngineView>
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 #include <tuple>
 #include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
+
+// Calls back on each paint of the widget it watches.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(std::function<void()> painted) : painted(std::move(painted)) {}
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted();
+        return false;
+    }
+
+private:
+    std::function<void()> painted;
+};
 
 class MainFormTest : public QObject {
     Q_OBJECT
@@ -56,7 +77,9 @@ class MainFormTest : public QObject {
     QStringList opened;
     QStringList warnings;
     bool startSucceeds = true;
-    QString chosenFile;
+    QByteArray chosenFile;
+    std::optional<bool> firstPaintHadPages;  // whether the web pages were made when the form first painted
+    std::function<QByteArray()> realChooser;  // the form's own "选择关卡..." chooser
 
     // The form as main() makes it, with the seams recording instead of
     // acting; each recorded start gets the pid 1000 + its index and runs
@@ -81,6 +104,7 @@ class MainFormTest : public QObject {
             return 1;
         };
         form->openAddress = [this](const QString& address) { opened.append(address); };
+        realChooser = form->chooseLevelFile;
         form->chooseLevelFile = [this] { return chosenFile; };
         form->showWarning = [this](const QString& text) { warnings.append(text); };
         form->FormCreate(exeDir, firstArgument);
@@ -236,35 +260,163 @@ private slots:
     void chosenFileBecomesCurrentAndStarts()
     {
         createForm(QByteArray());
-        chosenFile = QStringLiteral("/home/u/关卡/two.peboMap");
+        chosenFile = "/home/u/\xff\xfe关卡/two.peboMap";
         form->SpeedButton3Click();
-        QCOMPARE(form->currentLevel, QFile::encodeName(chosenFile));
-        QCOMPARE(form->Label2->toolTip(), QStringLiteral("(当前关卡:/home/u/关卡/two.peboMap)"));
+        QCOMPARE(form->currentLevel, chosenFile);
+        QCOMPARE(form->Label2->toolTip(), QStringLiteral("(当前关卡:/home/u/\uFFFD\uFFFD关卡/two.peboMap)"));
         QCOMPARE(starts.size(), 1);
-        QCOMPARE(starts[0].argument, exeDirBytes() + "*" + QFile::encodeName(chosenFile) + "*ZANTORPEBOWINCLASS0*0*");
+        QCOMPARE(starts[0].argument, exeDirBytes() + "*" + chosenFile + "*ZANTORPEBOWINCLASS0*0*");
         form->SpeedButton1Click();
-        QCOMPARE(starts[1].argument, exeDirBytes() + "*" + QFile::encodeName(chosenFile) + "*ZANTORPEBOWINCLASS1*0*");
+        QCOMPARE(starts[1].argument, exeDirBytes() + "*" + chosenFile + "*ZANTORPEBOWINCLASS1*0*");
     }
 
-    // The dialog reads a name that is not UTF-8 with replacement
-    // characters; the file's own bytes are found again in its folder, unless
-    // two names read the same.
+    // The editor's file dialog reads a name that is not UTF-8 with
+    // replacement characters; the file's own bytes are found again in its
+    // folder, unless two names read the same.
     void chosenNameThatIsNotUtf8()
     {
         const QByteArray odd = exeDirBytes() + "lvl\xff\xfe.peboMap";
         QVERIFY(touch(odd));
-        createForm(QByteArray());
-        chosenFile = QFile::decodeName(odd);
-        QVERIFY(chosenFile.contains(QChar::ReplacementCharacter));
-        form->SpeedButton3Click();
-        QCOMPARE(form->currentLevel, odd);
-        QCOMPARE(starts[0].argument, exeDirBytes() + "*" + odd + "*ZANTORPEBOWINCLASS0*0*");
-
+        const QString shown = QFile::decodeName(odd);
+        QVERIFY(shown.contains(QChar::ReplacementCharacter));
+        QCOMPARE(chosenFileBytes(shown), odd);
         const QByteArray twin = exeDirBytes() + "lvl\xfe\xff.peboMap";
         QVERIFY(touch(twin));
-        QCOMPARE(chosenFileBytes(chosenFile), QFile::encodeName(chosenFile));
+        QCOMPARE(chosenFileBytes(shown), QFile::encodeName(shown));
         unlink(odd.constData());
         unlink(twin.constData());
+    }
+
+    // A folder of every kind of entry: the chooser's listing holds its
+    // folders and regular level files, by their own bytes, in reading order.
+    void levelFolderListsNamesAsBytes()
+    {
+        QTemporaryDir fixture;
+        const QByteArray root = QFile::encodeName(fixture.path());
+        for (const char* name : {"\xff\xfe关卡.peboMap", "b10.peboMap", "b2.peboMap", "UPPER.PEBOMAP", ".hidden.peboMap",
+                                 "notes.txt", "peboMap"})
+            QVERIFY(touch(root + "/" + name));
+        for (const char* name : {"sub", "folder.peboMap", ".hiddenFolder", "\xe9t\xe9"})
+            QVERIFY(mkdir((root + "/" + name).constData(), 0700) == 0);
+        QVERIFY(mkfifo((root + "/fifo.peboMap").constData(), 0600) == 0);
+        QVERIFY(symlink("nowhere", (root + "/dangling.peboMap").constData()) == 0);
+        QVERIFY(symlink("b2.peboMap", (root + "/link.peboMap").constData()) == 0);
+
+        QList<FolderEntry> entries;
+        QString error;
+        QVERIFY(listLevelFolder(root, &entries, &error));
+        QList<QByteArray> listed;
+        for (const FolderEntry& entry : entries)
+            listed.append((entry.isFolder ? "folder " : "level ") + entry.name);
+        const QList<QByteArray> expected = {"folder folder.peboMap", "folder sub", "folder \xe9t\xe9",
+                                            "level b2.peboMap", "level b10.peboMap", "level link.peboMap",
+                                            "level UPPER.PEBOMAP", "level \xff\xfe关卡.peboMap"};
+        QCOMPARE(listed, expected);
+
+        QVERIFY(!listLevelFolder(root + "/missing", &entries, &error));
+        QVERIFY(entries.isEmpty());
+        QVERIFY(!error.isEmpty());
+
+        QCOMPARE(folderOf("/a/b.peboMap"), QByteArray("/a"));
+        QCOMPARE(folderOf("/b.peboMap"), QByteArray("/"));
+        QCOMPARE(folderOf("b.peboMap"), QFile::encodeName(QDir::currentPath()));
+        QCOMPARE(joinPath("/", "x"), QByteArray("/x"));
+        QCOMPARE(joinPath("/a", "x"), QByteArray("/a/x"));
+    }
+
+    // The chooser by keyboard: it opens on the given level, Enter opens a
+    // folder, Backspace comes back to it, a typed path is gone to without
+    // choosing, and Enter on a level chooses that level's own bytes.
+    void levelChooserByKeyboard()
+    {
+        QTemporaryDir fixture;
+        const QByteArray root = QFile::encodeName(fixture.path());
+        const QByteArray odd = "\xff\xfe关卡.peboMap";
+        QVERIFY(touch(root + "/a.peboMap"));
+        QVERIFY(touch(root + "/" + odd));
+        QVERIFY(mkdir((root + "/sub").constData(), 0700) == 0);
+        QVERIFY(touch(root + "/sub/inner.peboMap"));
+
+        LevelChooser chooser(nullptr);
+        chooser.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chooser));
+        QVERIFY(chooser.showFolder(root, odd));
+        QVERIFY(chooser.problem->isHidden());
+        QCOMPARE(chooser.levelList->count(), 2);
+        QCOMPARE(chooser.chosenPath(), root + "/" + odd);
+        QCOMPARE(chooser.levelList->currentItem()->text(), QStringLiteral("\uFFFD\uFFFD关卡.peboMap"));
+
+        chooser.folderList->setFocus();
+        QCOMPARE(chooser.folderList->count(), 2);  // ".." and "sub"
+        QTest::keyClick(chooser.folderList, Qt::Key_Down);
+        QTest::keyClick(chooser.folderList, Qt::Key_Return);
+        QVERIFY(chooser.isVisible());
+        QCOMPARE(chooser.shownFolder(), root + "/sub");
+        QCOMPARE(chooser.chosenPath(), root + "/sub/inner.peboMap");
+        QTest::keyClick(chooser.levelList, Qt::Key_Backspace);
+        QCOMPARE(chooser.shownFolder(), root);
+        QCOMPARE(chooser.folderList->currentItem()->text(), QStringLiteral("sub"));
+        QTest::keyClick(chooser.folderList, Qt::Key_Up);
+        QTest::keyClick(chooser.folderList, Qt::Key_Return);  // ".."
+        QCOMPARE(chooser.shownFolder(), folderOf(root));
+
+        chooser.pathEdit->setFocus();
+        chooser.pathEdit->selectAll();
+        QTest::keyClicks(chooser.pathEdit, fixture.path() + QStringLiteral("/sub/"));
+        QTest::keyClick(chooser.pathEdit, Qt::Key_Return);
+        QVERIFY(chooser.isVisible());
+        QCOMPARE(chooser.shownFolder(), root + "/sub");
+        QTest::keyClick(chooser.levelList, Qt::Key_Return);
+        QVERIFY(!chooser.isVisible());
+        QCOMPARE(chooser.result(), int(QDialog::Accepted));
+        QCOMPARE(chooser.chosenPath(), root + "/sub/inner.peboMap");
+
+        QVERIFY(!chooser.showFolder(root + "/missing"));
+        QVERIFY(!chooser.problem->isHidden());
+        QVERIFY(chooser.problem->text().contains(QStringLiteral("无法打开文件夹")));
+        QCOMPARE(chooser.levelList->count(), 0);
+        QVERIFY(!chooser.buttons->button(QDialogButtonBox::Open)->isEnabled());
+    }
+
+    // "选择关卡..." opens the chooser in the current level's folder on that
+    // level (among the shipped levels when its folder is gone); the level
+    // chosen there is started by its own bytes.
+    void chooserOpensAtTheCurrentLevel_data()
+    {
+        QTest::addColumn<bool>("folderGone");
+        QTest::newRow("current level's folder") << false;
+        QTest::newRow("folder gone") << true;
+    }
+
+    void chooserOpensAtTheCurrentLevel()
+    {
+        QFETCH(bool, folderGone);
+        QTemporaryDir fixture;
+        const QByteArray root = QFile::encodeName(fixture.path());
+        const QByteArray odd = root + "/\xff\xfe关卡.peboMap";
+        QVERIFY(touch(root + "/a.peboMap"));
+        QVERIFY(touch(odd));
+        const QByteArray maps = exeDirBytes() + "maps";
+        mkdir(maps.constData(), 0700);
+        QVERIFY(touch(maps + "/peboMap1.peboMap"));
+        QVERIFY(touch(maps + "/peboMap2.peboMap"));
+        createForm(QByteArray());
+        form->chooseLevelFile = realChooser;
+        form->setCurrentLevel(folderGone ? root + "/gone/x.peboMap" : odd);
+        QByteArray openedAt, selected;
+        QTimer::singleShot(0, form.get(), [&] {
+            openedAt = form->levelChooser()->shownFolder();
+            selected = form->levelChooser()->chosenPath();
+            QTest::keyClick(form->levelChooser()->levelList, Qt::Key_Home);
+            QTest::keyClick(form->levelChooser()->levelList, Qt::Key_Return);
+        });
+        form->SpeedButton3Click();
+        const QByteArray first = folderGone ? maps + "/peboMap1.peboMap" : root + "/a.peboMap";
+        QCOMPARE(openedAt, folderGone ? maps : root);
+        QCOMPARE(selected, folderGone ? first : odd);
+        QCOMPARE(form->currentLevel, first);
+        QCOMPARE(starts.size(), 1);
+        QCOMPARE(starts[0].argument, exeDirBytes() + "*" + first + "*ZANTORPEBOWINCLASS0*0*");
     }
 
     void linksOpenPublisherPages()
@@ -592,6 +744,11 @@ private slots:
     void layoutAtFormWidth700()
     {
         createForm(QByteArray());
+        PaintWatch watch([this] {
+            if (!firstPaintHadPages)
+                firstPaintHadPages = form->localViews[0] != nullptr;
+        });
+        form->Panel1->installEventFilter(&watch);
         form->show();
         QCOMPARE(form->size(), QSize(700, 580));
         QCOMPARE(form->Label1->geometry(), QRect(234, 16, 196, 48));
@@ -605,8 +762,10 @@ private slots:
         QCOMPARE(form->Image1->geometry(), QRect(24, 32, 180, 150));
         QCOMPARE(form->PageControl1->height(), 305);
         // The pages of a tab are made when it is first shown, those of the
-        // first tab just after the window.
+        // first tab just after the window's first paint.
         QTRY_VERIFY(form->localViews[0]);
+        QVERIFY(firstPaintHadPages.has_value());
+        QVERIFY2(!*firstPaintHadPages, "the web engine started before the window was painted");
         QVERIFY(!form->localViews[1] && !form->onlineViews[2]);
         for (int tab : {1, 2})
             form->PageControl1->setCurrentIndex(tab);
@@ -647,15 +806,17 @@ private slots:
         QCOMPARE(label->height(), metrics.height() * (label->text().count(QLatin1Char('\n')) + 1));
     }
 
-    // "关卡编辑器" starts the editor from the program folder, sits below the
-    // links beside "退出游戏" at every width, and says so when it cannot start.
+    // "关卡编辑器" starts the editor from the program folder on the current
+    // level (made absolute), sits below the links beside "退出游戏" at every
+    // width, and says so when it cannot start.
     void editorButtonStartsTheEditor()
     {
         createForm(QByteArray());
-        QStringList started;
+        QList<QByteArray> started;
         bool succeeds = true;
-        form->startEditor = [&](const QString& program) {
-            started.append(program);
+        form->startEditor = [&](const QByteArray& program, const QByteArray& level, QString* failure) {
+            started.append(program + " " + level);
+            *failure = QStringLiteral("Permission denied");
             return succeeds;
         };
         form->show();
@@ -667,23 +828,60 @@ private slots:
             QVERIFY(form->EditorButton->geometry().bottom() < form->RadioGroup1->y());
         }
         QTest::mouseClick(form->EditorButton, Qt::LeftButton);
-        QCOMPARE(started, QStringList{exeDir + QStringLiteral("editor")});
+        form->setCurrentLevel("/l/\xff\xfe.peboMap");
+        form->EditorButtonClick();
+        form->setCurrentLevel("rel/a.peboMap");
+        form->EditorButtonClick();
+        const QByteArray editor = exeDirBytes() + "editor ";
+        QCOMPARE(started, (QList<QByteArray>{editor + exeDirBytes() + "maps/peboMap1.peboMap", editor + "/l/\xff\xfe.peboMap",
+                                             editor + QFile::encodeName(QDir::currentPath()) + "/rel/a.peboMap"}));
         QVERIFY(warnings.isEmpty());
         succeeds = false;
         form->EditorButtonClick();
         QCOMPARE(warnings.size(), 1);
         QVERIFY(warnings[0].contains(QStringLiteral("关卡编辑器")));
+        QVERIFY(warnings[0].contains(QStringLiteral("Permission denied")));
     }
 
-    // Qt's own dialogs speak Chinese.
-    void fileDialogSpeaksChinese()
+    // The editor as the form starts it: its one argument byte for byte, in
+    // the program folder, not the launcher's child once started; and the
+    // reason when it cannot start.
+    void editorStartsDetachedWithTheLevel()
+    {
+        const QString record = exeDir + QStringLiteral("editorArguments.bin");
+        writeProgram(QStringLiteral("editor"),
+                     "printf '%s|%s|%s|' \"$#\" \"$1\" \"$PPID\" > " + QFile::encodeName(record) + ".part; pwd >> "
+                         + QFile::encodeName(record) + ".part; mv " + QFile::encodeName(record) + ".part "
+                         + QFile::encodeName(record));
+        createForm(QByteArray());
+        const QByteArray level = "/l/\xff\xfe关卡 two.peboMap";
+        form->setCurrentLevel(level);
+        form->EditorButtonClick();
+        QVERIFY(warnings.isEmpty());
+        QTRY_VERIFY(QFile::exists(record));
+        QFile file(record);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> fields = file.readAll().split('|');
+        QCOMPARE(fields.size(), 4);
+        QCOMPARE(fields[0], QByteArray("1"));
+        QCOMPARE(fields[1], level);
+        QVERIFY(fields[2].toLong() != getpid());  // a middle process's child, not the launcher's
+        QCOMPARE(fields[3], QFile::encodeName(folder.path()) + "\n");
+
+        QString failure;
+        QVERIFY(!startDetachedProgram(exeDirBytes() + "missing", "x", exeDirBytes(), &failure));
+        QVERIFY(!failure.isEmpty());
+        QVERIFY(!startDetachedProgram(exeDirBytes() + "editor", "x", exeDirBytes() + "missing", &failure));
+        QFile::remove(exeDir + QStringLiteral("editor"));
+        QFile::remove(record);
+    }
+
+    // Qt's own buttons speak Chinese.
+    void chooserSpeaksChinese()
     {
         createForm(QByteArray());
-        auto* buttons = form->openDialog->findChild<QDialogButtonBox*>();
-        QVERIFY(buttons);
-        QAbstractButton* cancel = buttons->button(QDialogButtonBox::Cancel);
-        QVERIFY(cancel);
-        QCOMPARE(cancel->text(), QStringLiteral("取消"));
+        QCOMPARE(form->levelChooser()->buttons->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("取消"));
+        QCOMPARE(form->levelChooser()->buttons->button(QDialogButtonBox::Open)->text(), QStringLiteral("打开"));
     }
 
     // Title events of one tab's online view, in the order they arrive.

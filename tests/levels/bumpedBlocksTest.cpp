@@ -135,6 +135,27 @@ TEST_F(BumpTest, CellsOutsideTheGridStartNothing)
     EXPECT_EQ(activeCount(), 0);
 }
 
+// The grid's edges, one cell either side: cells inside are read, cells
+// outside read as empty whatever lies beside them in memory.
+TEST_F(BumpTest, CellsAreReadOnlyInsideTheGrid)
+{
+    for (auto& row : map.cells)
+        for (int32_t& cell : row)
+            cell = 206;
+    struct Cell {
+        int row, column;
+        bool inside;
+    };
+    const Cell cells[] = {
+        {0, 0, true}, {MAP_ROWS - 1, MAP_COLUMNS - 1, true}, {0, MAP_COLUMNS - 1, true}, {MAP_ROWS - 1, 0, true},
+        {-1, 0, false}, {0, -1, false}, {MAP_ROWS, 0, false}, {0, MAP_COLUMNS, false},
+    };
+    for (const Cell& c : cells) {
+        EXPECT_EQ(inGrid(c.row, c.column), c.inside) << c.row << "," << c.column;
+        EXPECT_EQ(cellAt(&map, c.row, c.column), c.inside ? 206 : 0) << c.row << "," << c.column;
+    }
+}
+
 // A bump still running when the level reloads writes into the new grid.
 TEST_F(BumpTest, ResetClearsEveryRecordButLoadsDoNot)
 {

@@ -93,6 +93,15 @@ TEST(ResultLine, PathsOfAnyBytesComeBackWhole)
     EXPECT_EQ(formatResult(sampleRecord(7, "/x y")), "passed 1700000000 0123456789abcdef 7 4 1 12 3 /x%20y");
 }
 
+TEST(ResultLine, NumbersAtTheirLimitsAreRead)
+{
+    ResultRecord written = sampleRecord(1000000000, "/a"), read;
+    written.time = INT64_MAX / 2;
+    written.coins = 1000000000;
+    ASSERT_TRUE(parseResult(formatResult(written), &read)) << formatResult(written);
+    EXPECT_TRUE(sameRecord(written, read));
+}
+
 TEST(ResultLine, WhatIsNotARecordIsRefused)
 {
     const char* const lines[] = {
@@ -109,6 +118,9 @@ TEST(ResultLine, WhatIsNotARecordIsRefused)
         "passed 1700000000 0123456789abcdef 7 4 1 12 3 /a%zz",         // bad escape
         "passed 1700000000 0123456789abcdef 7 4 1 12 3 /\xc3\xa9",     // raw non-ASCII
         "passed  1700000000 0123456789abcdef 7 4 1 12 3 /a",           // double space
+        "passed 4611686018427387904 0123456789abcdef 7 4 1 12 3 /a",  // time past its limit
+        "passed 1700000000 0123456789abcdef 1000000001 4 1 12 3 /a",   // frames past their limit
+        "passed 1700000000 0123456789abcdef 7 4 1 1000000001 3 /a",    // coins past their limit
     };
     for (const char* line : lines) {
         ResultRecord record;

@@ -225,4 +225,31 @@ TEST_P(Snapshots, PutBackWorldPlaysOnAsIfNeverInterrupted)
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, Snapshots, ::testing::ValuesIn(shippedLevelNames()),
                          [](const auto& info) { return info.param; });
 
+// Cells changed at the grid's corners are kept by a snapshot and put back by
+// it, over a map that changed elsewhere or over the start grid.
+TEST(SnapshotCells, ChangesAtTheGridsEdgesComeBack)
+{
+    auto play = std::make_unique<Play>();
+    ASSERT_EQ(startPlay(play.get(), readFile(std::string(BRINKO_DIST_DIR) + "/maps/peboMap1.peboMap")), 0);
+    auto base = std::make_unique<SnapshotBase>();
+    takeStartGrid(play.get(), base.get());
+    WorldState start, changed;
+    saveWorld(play.get(), nullptr, base.get(), &start);
+    const int corners[][2] = {{0, 0}, {0, MAP_COLUMNS - 1}, {LEVEL_ROWS - 1, 0}, {LEVEL_ROWS - 1, MAP_COLUMNS - 1}};
+    for (const auto& corner : corners)
+        play->levelMap.cells[corner[0]][corner[1]] = base->cells[corner[0]][corner[1]] + 1;
+    saveWorld(play.get(), nullptr, base.get(), &changed);
+
+    restoreWorld(&start, base.get(), play.get());
+    for (const auto& corner : corners)
+        EXPECT_EQ(play->levelMap.cells[corner[0]][corner[1]], base->cells[corner[0]][corner[1]]) << corner[0] << "," << corner[1];
+    for (int pass = 0; pass < 2; ++pass) { // from the live start cells, then from a forgotten map
+        restoreWorld(&changed, base.get(), play.get());
+        for (const auto& corner : corners)
+            EXPECT_EQ(play->levelMap.cells[corner[0]][corner[1]], base->cells[corner[0]][corner[1]] + 1)
+                << corner[0] << "," << corner[1] << " pass " << pass;
+        forgetLiveWorld(base.get());
+    }
+}
+
 } // namespace

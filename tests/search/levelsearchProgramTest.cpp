@@ -105,7 +105,10 @@ TEST_P(ShippedLevel, IsFinished)
 
 TEST_P(ShippedLevel, IsFinishedByAPlayerWhoHesitates)
 {
-    const Outcome outcome = levelsearch(level(GetParam()) + " --idle 300");
+    constexpr int idleFrames = 300;
+    const std::string folder = scratchFolder();
+    const Outcome outcome =
+        levelsearch(level(GetParam()) + " --idle " + std::to_string(idleFrames) + " --out " + folder + "/run.txt");
     if (knownHesitatingFailures().count(GetParam())) {
         // Listed as not finished yet: once it is, the line goes from the list.
         EXPECT_EQ(outcome.status, 1) << GetParam() << " is finished now: remove it from hesitatingFailures.txt";
@@ -113,6 +116,12 @@ TEST_P(ShippedLevel, IsFinishedByAPlayerWhoHesitates)
     }
     EXPECT_EQ(outcome.status, 0) << outcome.out;
     EXPECT_EQ(outcome.out.rfind("finished in ", 0), 0u) << outcome.out;
+    // The run really hesitates: no step left or right before the idle frames are over.
+    std::vector<PlayControls> run;
+    ASSERT_EQ(parseReplay(readFile(folder + "/run.txt"), &run), 0);
+    ASSERT_GT(static_cast<int>(run.size()), idleFrames);
+    for (int frame = 0; frame < idleFrames; ++frame)
+        ASSERT_FALSE(run[frame].left || run[frame].right) << "frame " << frame;
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevel, ::testing::ValuesIn(shippedLevelNames()),

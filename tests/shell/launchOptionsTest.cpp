@@ -1,4 +1,5 @@
 #include "launchOptions.h"
+#include "startup.h"
 
 #include <gtest/gtest.h>
 
@@ -120,5 +121,24 @@ TEST(ReplaceLevelPath, ReplacesFieldOneAlone)
         std::string replaced = replaceLevelPath(c.line, "/home/u/m.peboMap");
         EXPECT_EQ(replaced, c.expected) << c.line;
         EXPECT_EQ(parseLaunchOptions(replaced).levelPath, "/home/u/m.peboMap") << c.line;
+    }
+}
+
+TEST(DisplaySetupFor, EachDisplayModeOpensItsOwnDisplay)
+{
+    struct Case {
+        DisplayMode mode;
+        bool fullScreen;
+        int bitsPerPixel;
+    };
+    const Case cases[] = {{MODE_FULL32, true, 32}, {MODE_FULL16, true, 16}, {MODE_WINDOWED, false, 32}};
+    for (const Case& c : cases) {
+        const DisplaySetup setup = displaySetupFor(c.mode, 3, 22);
+        EXPECT_EQ(setup.fullScreen != 0, c.fullScreen) << c.mode;
+        EXPECT_EQ(setup.bitsPerPixel, c.bitsPerPixel) << c.mode;
+        EXPECT_EQ(setup.width, 640);
+        EXPECT_EQ(setup.height, 480);
+        EXPECT_EQ(setup.clientOffsetX, 3);
+        EXPECT_EQ(setup.clientOffsetY, 22);
     }
 }
