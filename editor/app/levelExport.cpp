@@ -51,16 +51,19 @@ bool exportLevel(const QString& programFolder, const LevelDocument& level, const
         return false;
     }
 
-    const bool levelWasThere = pathExists(files.level);
+    // The picture first: it can be drawn again, so when the level file then
+    // fails, an older picture it replaced is no loss, while an older level
+    // file of that name is never put at risk by a picture that fails.
+    const bool pictureWasThere = pathExists(files.picture);
     QString reason;
-    if (!writeWholeFile(files.level, QByteArray::fromStdString(text), &reason)) {
-        *error = QStringLiteral("没有导出“%1”：%2。").arg(shownPath(files.level), reason);
+    if (!writeWholeFile(files.picture, QByteArray::fromStdString(png), &reason)) {
+        *error = QStringLiteral("没有导出“%1”：%2。").arg(shownPath(files.picture), reason);
         return false;
     }
-    if (!writeWholeFile(files.picture, QByteArray::fromStdString(png), &reason)) {
-        if (!levelWasThere)
-            unlink(files.level.constData());
-        *error = QStringLiteral("没有导出“%1”：%2。").arg(shownPath(files.picture), reason);
+    if (!writeWholeFile(files.level, QByteArray::fromStdString(text), &reason)) {
+        if (!pictureWasThere)
+            unlink(files.picture.constData());
+        *error = QStringLiteral("没有导出“%1”：%2。").arg(shownPath(files.level), reason);
         return false;
     }
     return true;

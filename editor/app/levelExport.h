@@ -19,8 +19,9 @@ bool exportReplaces(const ExportFiles& files);
 
 // Writes the level's file text, exactly as saving writes it, and its whole
 // picture (5792 x 480), drawn from the program folder's bitmaps as the level
-// sheet draws levels, each file through the safe write. When the picture
-// fails after the level file was made, the new level file is removed again:
-// a failed export leaves no half of the pair. Returns false with *error
-// (Chinese) naming the file and the reason.
+// sheet draws levels, each file through the safe write. The picture is
+// written first, so a failure never replaces a level file with nothing
+// beside it; when the level file then fails, a picture the export made is
+// removed again: a failed export leaves no half of the pair. Returns false
+// with *error (Chinese) naming the file and the reason.
 bool exportLevel(const QString& programFolder, const LevelDocument& level, const ExportFiles& files, QString* error);

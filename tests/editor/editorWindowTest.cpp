@@ -1105,8 +1105,9 @@ private slots:
     }
 
     // A read-only file system and a full disk (small tmpfs mounts, as root):
-    // the export says why and leaves neither file, not even the level file
-    // that fitted before the picture did not.
+    // the export says why and leaves neither file; the picture, written
+    // first, is the one that fails. Then a level file name taken by a
+    // folder: the picture that fitted is removed again.
     void aFailedExportSaysWhyAndLeavesNoHalfPair()
     {
         struct Case {
@@ -1146,12 +1147,28 @@ private slots:
             });
             QTRY_COMPARE(failure.name, QStringLiteral("exportError"));
             QVERIFY2(failure.text.contains(c.reason), qPrintable(failure.text));
-            // On the full disk the level file fitted and the picture failed.
-            QVERIFY2(failure.text.contains(QLatin1String(c.fill ? ".png" : ".peboMap")), qPrintable(failure.text));
+            QVERIFY2(failure.text.contains(QLatin1String(".png")), qPrintable(failure.text));
             QCOMPARE(QDir(QFile::decodeName(disk)).entryList(QDir::Files), left);
             window->close();
             cleanup();
         }
+
+        QTemporaryDir out;
+        QVERIFY(QDir(out.path()).mkdir(QStringLiteral("我的关卡.peboMap")));
+        openWindow();
+        Seen clash, failure;
+        exportInto(out.path(), [&] {
+            whenModal([&](QWidget* box) {
+                clash.name = box->objectName();
+                answerBox(&failure, QMessageBox::Ok); // the error that follows "覆盖"
+                pressButton(box, QMessageBox::Save);
+            });
+        });
+        QTRY_COMPARE(failure.name, QStringLiteral("exportError"));
+        QCOMPARE(clash.name, QStringLiteral("exportClash"));
+        QVERIFY2(failure.text.contains(QLatin1String(".peboMap")), qPrintable(failure.text));
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files), QStringList());
+        window->close();
     }
 };
 
