@@ -27,28 +27,11 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from guiDrive import fail, failures, run, wait_for  # noqa: E402
+
 MAP_POINT = (400, 400)
-failures = []
 started = []  # every editor process, ended at the end whatever happened
-
-
-def fail(message):
-    print("FAIL:", message)
-    failures.append(message)
-
-
-def run(*command):
-    return subprocess.run(command, capture_output=True, text=True).stdout
-
-
-def wait_for(condition, seconds):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.1)
-    return condition()
 
 
 class Home:

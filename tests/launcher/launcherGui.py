@@ -40,6 +40,9 @@ import tempfile
 import threading
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from guiDrive import fail, failures, run, wait_for  # noqa: E402
+
 START_BUTTON = (334, 85)      # "开始游戏"
 QUIT_BUTTON = (334, 165)      # "退出游戏"
 CHOOSE_BUTTON = (334, 125)    # "选择关卡..."
@@ -51,27 +54,6 @@ PAGE_POINT = (600, 500)       # inside the shown tab's page
 LEVEL_TAB = (318, 288)        # the fourth tab header, "关卡"
 NEXT_LEVEL = (650, 555)       # its "下一关" button
 LEVEL_LIST = (4, 300, 692, 240)  # x, y, width, height of its list in the client area
-
-failures = []
-
-
-def fail(message):
-    print("FAIL:", message)
-    failures.append(message)
-
-
-def run(*command):
-    return subprocess.run(command, capture_output=True, text=True).stdout
-
-
-def wait_for(condition, seconds):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.1)
-    return condition()
 
 
 def window_manager_runs():
