@@ -247,7 +247,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SweepTest,
     ::testing::Values(SweepCase{"rightNearerWallDecides", 0, 60, {2, 3}, 2 * 32 - 36},
                       SweepCase{"leftNearerWallDecides", 200, -60, {4, 5}, 6 * 32 - 200},
-                      SweepCase{"leftCoveredColumnCounts", 200, -60, {6}, 7 * 32 - 200}),
+                      SweepCase{"leftCoveredColumnCounts", 200, -60, {6}, 7 * 32 - 200},
+                      // Its rightmost pixel alone lies in column 7 (x 189 + 35 = 224).
+                      SweepCase{"leftRightmostPixelsColumnCounts", 189, -10, {7}, 8 * 32 - 189}),
     [](const ::testing::TestParamInfo<SweepCase>& info) { return std::string(info.param.name); });
 
 // A block with a solid cell two rows below it in the big player's reach is
