@@ -93,6 +93,19 @@ TEST_P(PacingTest, PacesBetweenTallWallsWithItsFramesInTheTable)
 
 INSTANTIATE_TEST_SUITE_P(Kinds, PacingTest, ::testing::Values(Pacer{'0', 384}, Pacer{'1', 366}));
 
+// An enemy at rest shows the first frame of the side it faces.
+TEST_F(EnemyTest, AnEnemyAtRestShowsTheFirstFrameOfItsSide)
+{
+    ground();
+    for (const auto& [before, after] : {std::pair{3, 0}, std::pair{0, 0}, std::pair{9, 6}, std::pair{6, 6}}) {
+        Enemy* walker = placeEnemy('0', 200, 384);
+        walker->vx = 0;
+        walker->frame = before;
+        steps(1);
+        EXPECT_EQ(walker->frame, after) << "from frame " << before;
+    }
+}
+
 TEST_F(EnemyTest, WalkerAtTheLevelsLeftEndTurnsRight)
 {
     ground();
