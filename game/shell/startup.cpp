@@ -29,20 +29,25 @@ static void setGameIcon(GameWindow* window)
         setWindowIcon(window, icon.pixels.get(), icon.width, icon.height, icon.rowLength);
 }
 
+WindowRequest gameWindowRequest(const LaunchOptions& options, const DesktopMetrics& desktop)
+{
+    WindowRequest request{};
+    request.className = options.windowClassName.c_str();
+    request.title = "Brinko";
+    request.width = PICTURE_WIDTH;
+    request.height = PICTURE_HEIGHT;
+    request.fullScreen = isFullScreen(options.displayMode);
+    // Windowed: the 640 x 480 client area centred on the desktop.
+    request.x = desktop.width / 2 - PICTURE_WIDTH / 2;
+    request.y = desktop.height / 2 - PICTURE_HEIGHT / 2;
+    return request;
+}
+
 int createGameWindow(Shell* shell, int* clientOffsetX, int* clientOffsetY)
 {
     *clientOffsetX = 0;
     *clientOffsetY = 0;
-    WindowRequest request{};
-    request.className = shell->options.windowClassName.c_str();
-    request.title = "Brinko";
-    request.width = PICTURE_WIDTH;
-    request.height = PICTURE_HEIGHT;
-    request.fullScreen = isFullScreen(shell->options.displayMode);
-    // Windowed: the 640 x 480 client area centred on the desktop.
-    request.x = shell->desktop.width / 2 - PICTURE_WIDTH / 2;
-    request.y = shell->desktop.height / 2 - PICTURE_HEIGHT / 2;
-
+    const WindowRequest request = gameWindowRequest(shell->options, shell->desktop);
     int borderLeft = 0;
     int borderTop = 0;
     if (openWindow(&shell->window, request, &borderLeft, &borderTop) != 0)

@@ -4,14 +4,18 @@
 
 #include "display.h"
 #include "launchOptions.h"
-
-struct Shell;
+#include "shell.h" // DesktopMetrics
+#include "window.h"
 
 // The program's entry: reads the command-line text, opens the window, brings
 // up every subsystem, runs the main loop and shuts down. Returns the exit
 // status: 0 after a normal end, 1 when start-up failed (one line on stderr
 // names what failed).
 int runGame(const std::string& commandLine);
+
+// The game window the launch options ask for: their class name, full
+// screen or a 640 x 480 client area centred on the desktop.
+WindowRequest gameWindowRequest(const LaunchOptions& options, const DesktopMetrics& desktop);
 
 // Creates the game window for the launch options' display mode, centred on
 // the desktop. Returns 0, or -1. The client offsets are the window frame's

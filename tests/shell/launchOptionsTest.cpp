@@ -142,3 +142,22 @@ TEST(DisplaySetupFor, EachDisplayModeOpensItsOwnDisplay)
         EXPECT_EQ(setup.clientOffsetY, 22);
     }
 }
+
+TEST(GameWindowRequest, CentresTheWindowOnTheDesktopUnlessFullScreen)
+{
+    struct Case {
+        const char* line;
+        bool fullScreen;
+    };
+    const Case cases[] = {{"d/*m.peboMap*C1*0*", true}, {"d/*m.peboMap*C1*1*", true}, {"d/*m.peboMap*C1*2*", false}};
+    for (const Case& c : cases) {
+        const LaunchOptions options = parseLaunchOptions(c.line);
+        const WindowRequest request = gameWindowRequest(options, DesktopMetrics{1280, 1024});
+        EXPECT_EQ(request.fullScreen, c.fullScreen) << c.line;
+        EXPECT_STREQ(request.className, "C1");
+        EXPECT_EQ(request.width, 640);
+        EXPECT_EQ(request.height, 480);
+        EXPECT_EQ(request.x, (1280 - 640) / 2);
+        EXPECT_EQ(request.y, (1024 - 480) / 2);
+    }
+}
