@@ -168,7 +168,7 @@ TEST_F(HeadHitTest, NoFreeEffectMeansNoCoinCounted)
     EXPECT_EQ(countSound(100), 0);
 }
 
-TEST_F(HeadHitTest, CoinRisesPausesFallsAndEndsAboveItsStart)
+TEST_F(HeadHitTest, CoinRisesPausesFallsStraightAndEndsAboveItsStart)
 {
     setCell(9, 3, 200);
     strike(FORM_SMALL);
@@ -181,6 +181,7 @@ TEST_F(HeadHitTest, CoinRisesPausesFallsAndEndsAboveItsStart)
     while (coin.active && steps < 40) {
         updateEffects(&effectTable);
         highest = std::min(highest, coin.y);
+        EXPECT_EQ(coin.x, 96 + 8) << "straight up and down, step " << steps;
         ++steps;
     }
     EXPECT_EQ(steps, 21);
