@@ -14,6 +14,8 @@ xdotool and ImageMagick's import).
                             plays from the column in view: the game shows
                             the level from there; closed (CLOSER sends the
                             window manager's close), the level is unchanged
+  editorGui.py search DIST  F6 on a shipped level: the run found is drawn
+                            over the map (the screenshot is kept beside DIST)
 
 Every editor runs with XDG_DATA_HOME and XDG_CONFIG_HOME in a temporary
 folder, never the real home. The window lies at (0, 0) without a window
@@ -324,13 +326,50 @@ def play_from_here(dist, closer):
         print("ok: play from here")
 
 
+PATH_COLOUR = "rgb(40,220,60)"  # a found run's path over the map
+
+
+def path_pixels(window, picture):
+    """Pixels of the found path's colour in a screenshot of the window."""
+    run("import", "-window", window, picture)
+    count = run("convert", picture, "-fill", "black", "+opaque", PATH_COLOUR, "-fill", "white",
+                "-opaque", PATH_COLOUR, "-format", "%[fx:round(mean*w*h)]", "info:")
+    try:
+        return int(count)
+    except ValueError:
+        return -1
+
+
+def search_drawn(dist):
+    """F6 on a shipped level: the search runs behind the window and its run
+    is drawn over the map."""
+    home = Home()
+    level = home.root + "/search.peboMap"
+    shutil.copyfile(dist + "/maps/peboMap1.peboMap", level)
+    editor = Editor(home, dist, level)
+    window = editor.windows()[-1] if editor.windows() else None
+    shot = os.path.join(os.path.dirname(dist), "editorSearchDrawn.png")
+    if window:
+        before = path_pixels(window, shot)
+        if before != 0:
+            fail("%d pixels of the path's colour before any search: the check says nothing" % before)
+        editor.key("F6")
+        drawn = wait_for(lambda: path_pixels(window, shot) > 300, 60)
+        if not drawn:
+            fail("F6 drew no path over the map (%d pixels of its colour)" % path_pixels(window, shot))
+    editor.close()
+    home.remove()
+    if not failures:
+        print("ok: the search's path is drawn")
+
+
 def main():
     case, dist = sys.argv[1], sys.argv[2]
     try:
         if case == "here":
             play_from_here(dist, sys.argv[3])
         else:
-            {"two": two_editors, "term": terminated}[case](dist)
+            {"two": two_editors, "term": terminated, "search": search_drawn}[case](dist)
     finally:
         for process in started:
             if process.poll() is None:
