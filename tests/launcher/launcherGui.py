@@ -491,6 +491,11 @@ def run_web_case(dist, work, site, expected, ready):
         colours = tab_colours(form, expected)
         if colours != expected:
             fail("site %s: tab colours %s, expected %s" % (site, colours, expected))
+        # The pages are drawn without OpenGL: no driver is loaded for them.
+        with open("/proc/%d/maps" % launcher.pid) as maps:
+            drivers = sorted({line.split()[-1] for line in maps if re.search(r"_dri\.so|libLLVM|libGLX_", line)})
+        if drivers:
+            fail("the launcher loaded OpenGL drivers: %s" % ", ".join(drivers))
     finally:
         launcher.kill()
         launcher.wait()
