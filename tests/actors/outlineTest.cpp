@@ -86,6 +86,9 @@ TEST(OutlineTest, SlopedSidesCrossWhereTheirLinesMeetInsideBothRanges)
     EXPECT_TRUE(edgesCross(&e, &f));
     setEdge(&f, 20, 10, 30, 0); // lines meet at x 15, beyond e
     EXPECT_FALSE(edgesCross(&e, &f));
+    setEdge(&f, 6, 4, 16, -6); // lines meet at x 5: inside e, short of f
+    EXPECT_FALSE(edgesCross(&e, &f));
+    EXPECT_FALSE(edgesCross(&f, &e));
     setEdge(&f, 5, -100, 5, 100); // vertical through e
     EXPECT_TRUE(edgesCross(&e, &f));
     EXPECT_TRUE(edgesCross(&f, &e));
