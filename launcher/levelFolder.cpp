@@ -9,16 +9,13 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
-namespace {
-
 bool isLevelName(const QByteArray& name)
 {
     return name.size() > 8 && name.right(8).toLower() == ".pebomap";
 }
 
-// Reading order: runs of digits by their value ("b2" before "b10"), the
-// rest by character, case ignored. Qt's collator does numbers so only with
-// ICU, which a plain C locale lacks.
+// Qt's collator orders numbers by value only with ICU, which a plain C
+// locale lacks.
 int readingOrder(const QString& a, const QString& b)
 {
     qsizetype i = 0, j = 0;
@@ -52,7 +49,6 @@ int readingOrder(const QString& a, const QString& b)
     return (a.size() - i > 0) - (b.size() - j > 0);
 }
 
-}  // namespace
 
 bool listLevelFolder(const QByteArray& folder, QList<FolderEntry>* entries, QString* error)
 {

@@ -19,6 +19,13 @@ struct FolderEntry {
 // cannot be read.
 bool listLevelFolder(const QByteArray& folder, QList<FolderEntry>* entries, QString* error);
 
+// Whether a file name ends in ".peboMap", in any case.
+bool isLevelName(const QByteArray& name);
+
+// Reading order of two names: runs of digits by their value ("b2" before
+// "b10"), the rest by character, case ignored. Below 0, 0 or above 0.
+int readingOrder(const QString& a, const QString& b);
+
 // The folder that holds path ("/" for a name in the root); path made
 // absolute against the working directory first.
 QByteArray folderOf(const QByteArray& path);

@@ -1,5 +1,6 @@
 #include "levelList.h"
 
+#include "levelFolder.h"
 #include "regularFile.h"
 
 #include <QFile>
@@ -16,39 +17,6 @@ const int FRAME_MS = 30;
 const size_t LEVEL_LIMIT = 1 << 20;  // the game's own limit
 const int MAX_LEVELS = 1000;         // a folder of more lists the first ones
 
-// Names compared with their runs of digits as numbers: peboMap2 before peboMap10.
-bool naturallyBefore(const QString& a, const QString& b)
-{
-    qsizetype i = 0, j = 0;
-    while (i < a.size() && j < b.size()) {
-        if (a[i].isDigit() && b[j].isDigit()) {
-            qsizetype endA = i, endB = j;
-            while (endA < a.size() && a[endA].isDigit())
-                ++endA;
-            while (endB < b.size() && b[endB].isDigit())
-                ++endB;
-            // Without leading zeros, a longer number is the larger one.
-            while (i + 1 < endA && a[i] == QLatin1Char('0'))
-                ++i;
-            while (j + 1 < endB && b[j] == QLatin1Char('0'))
-                ++j;
-            if (endA - i != endB - j)
-                return endA - i < endB - j;
-            const int order = QStringView(a).mid(i, endA - i).compare(QStringView(b).mid(j, endB - j));
-            if (order != 0)
-                return order < 0;
-            i = endA;
-            j = endB;
-            continue;
-        }
-        if (a[i] != b[j])
-            return a[i] < b[j];
-        ++i;
-        ++j;
-    }
-    return a.size() - i < b.size() - j;
-}
-
 QList<LevelEntry> levelsIn(const QByteArray& folder, bool shipped)
 {
     QList<LevelEntry> levels;
@@ -57,7 +25,7 @@ QList<LevelEntry> levelsIn(const QByteArray& folder, bool shipped)
         return levels;
     while (const dirent* found = readdir(directory)) {
         const QByteArray name(found->d_name);
-        if (!name.endsWith(".peboMap") || levels.size() >= MAX_LEVELS)
+        if (!isLevelName(name) || levels.size() >= MAX_LEVELS)
             continue;
         LevelEntry level;
         level.path = folder + '/' + name;
@@ -67,7 +35,7 @@ QList<LevelEntry> levelsIn(const QByteArray& folder, bool shipped)
     }
     closedir(directory);
     std::sort(levels.begin(), levels.end(),
-        [](const LevelEntry& a, const LevelEntry& b) { return naturallyBefore(a.fileName, b.fileName); });
+        [](const LevelEntry& a, const LevelEntry& b) { return readingOrder(a.fileName, b.fileName) < 0; });
     return levels;
 }
 
