@@ -12,7 +12,9 @@
 #include "launchLine.h"
 #include "leftovers.h"
 #include "levelChecks.h"
+#include "levelChooser.h"
 #include "levelExport.h"
+#include "levelFolder.h"
 #include "mapView.h"
 #include "objectEdits.h"
 #include "objectFields.h"
@@ -324,11 +326,18 @@ void EditorWindow::chooseAndOpen()
 {
     if (!maybeSave())
         return;
-    const QByteArray folder = doc->path().isEmpty() ? levelsFolder() : folderOfPath(doc->path());
-    const QString chosen = QFileDialog::getOpenFileName(this, QStringLiteral("打开关卡"), QFile::decodeName(folder),
-                                                        QString::fromUtf8(FILE_FILTER));
-    if (!chosen.isEmpty())
-        openLevel(chosenFileBytes(chosen));
+    // The launcher's chooser: it lists names as bytes, so a level whose name
+    // is not UTF-8 is listed and opened like any other.
+    LevelChooser chooser(this);
+    chooser.setWindowTitle(QStringLiteral("打开关卡"));
+    const QByteArray shipped = QFile::encodeName(exeDir) + "maps";
+    chooser.setPlaces(shipped, levelsFolder());
+    const QByteArray current = doc->path();
+    if ((current.isEmpty() || !chooser.showFolder(folderOfPath(current), lastName(current)))
+        && !chooser.showFolder(levelsFolder()))
+        chooser.showFolder(shipped);
+    if (chooser.exec() == QDialog::Accepted && !chooser.chosenPath().isEmpty())
+        openLevel(chooser.chosenPath());
 }
 
 bool EditorWindow::openLevel(const QByteArray& given)

@@ -9,6 +9,7 @@
 #include "captionPreview.h"
 #include "catalogue.h"
 #include "editorWindow.h"
+#include "levelChooser.h"
 #include "mapView.h"
 #include "pictures.h"
 #include "qtTranslations.h"
@@ -772,6 +773,35 @@ private slots:
     }
 
     // ---- nothing changes silently ----
+
+    // "打开..." lists names as bytes: a level whose name is not UTF-8 is
+    // listed, and the file opened is that very file.
+    void opensALevelWhoseNameIsNotUtf8()
+    {
+        QTemporaryDir folder;
+        const QByteArray name("\xff\xfe\xe5\x85\xb3\xe5\x8d\xa1.peboMap"); // "\xff\xfe关卡"
+        const QByteArray path = QFile::encodeName(folder.path()) + "/" + name;
+        writeBytes(path, readBytes(QStringLiteral(BRINKO_DIST_DIR "/maps/peboMap2.peboMap")));
+        struct Remove {
+            QByteArray path;
+            ~Remove() { unlink(path.constData()); } // QTemporaryDir cannot name it
+        } remove{path};
+        openWindow();
+        bool listed = false;
+        whenModal([&](QWidget* dialog) {
+            auto* chooser = qobject_cast<LevelChooser*>(dialog);
+            QVERIFY(chooser);
+            QVERIFY(chooser->showFolder(QFile::encodeName(folder.path())));
+            listed = chooser->levelList->count() == 1;
+            chooser->levelList->setCurrentRow(0);
+            QTest::keyClick(chooser->levelList, Qt::Key_Return);
+        });
+        key(Qt::Key_O, Qt::ControlModifier);
+        QVERIFY(listed);
+        QTRY_COMPARE(window->editorDocument()->path(), path);
+        QVERIFY(!window->isWindowModified());
+        window->close();
+    }
 
     void openingSaysWhatTheFirstSaveWillChange()
     {
