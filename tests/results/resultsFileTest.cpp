@@ -228,6 +228,15 @@ TEST_F(ResultsFolder, FailedWriteLeavesTheOldFileWhole)
     EXPECT_EQ(fileText(folder + "/results.txt"), before);
 }
 
+// The data folder cannot be made where a file takes a part of its path's name.
+TEST_F(ResultsFolder, AFolderThatCannotBeMadeIsReported)
+{
+    std::ofstream(root + "/data", std::ios::binary) << "a file, not a folder";
+    std::string notice, error;
+    EXPECT_EQ(appendResult(folder, sampleRecord(1), &notice, &error), -1);
+    EXPECT_EQ(error.rfind("cannot make " + folder, 0), 0u) << error;
+}
+
 TEST_F(ResultsFolder, ReadingADamagedFileGivesItsRecords)
 {
     fs::create_directories(folder);
