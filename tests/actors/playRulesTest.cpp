@@ -144,16 +144,20 @@ TEST_F(PlayRulesTest, WalkerTurnsAtTheLevelsRightEnd)
     EXPECT_EQ(walker->vx, -3);
 }
 
-// A bobber placed near the top never rises out of the picture.
+// A bobber placed near the top never rises out of the picture: it rises 5
+// a frame and turns where the next step would reach row 0 or above.
 TEST_F(PlayRulesTest, BobberNearTheTopStaysInThePicture)
 {
-    Enemy* bobber = placeEnemy('2', 300, 12);
-    int highest = bobber->y;
-    for (int frame = 0; frame < 100; ++frame) {
-        updateEnemies(&enemyList, &levelMap);
-        highest = std::min(highest, bobber->y);
+    for (const auto& [placed, highestRow] : {std::pair{12, 2}, std::pair{11, 1}, std::pair{10, 5}}) {
+        enemyList.count = 0;
+        Enemy* bobber = placeEnemy('2', 300, placed);
+        int highest = bobber->y;
+        for (int frame = 0; frame < 100; ++frame) {
+            updateEnemies(&enemyList, &levelMap);
+            highest = std::min(highest, bobber->y);
+        }
+        EXPECT_EQ(highest, highestRow) << "placed at " << placed;
     }
-    EXPECT_GE(highest, 0);
 }
 
 struct AnimationCase {
