@@ -92,6 +92,25 @@ TEST_F(PlayerTest, RunningMovesFivePixelsAFrameAndTheViewFollows)
     EXPECT_EQ(player.worldX, 285);
 }
 
+// Running back left, the player crosses the view to x 60; from there the
+// view follows it.
+TEST_F(PlayerTest, RunningBackLeftTheViewFollowsFromSixtyPixels)
+{
+    ground();
+    for (int i = 0; i < 100; ++i)
+        frame(false, true, false);
+    ASSERT_EQ(levelMap.cameraX, 590 - 260);
+    for (int i = 0; i < 40; ++i)
+        frame(true, false, false);
+    EXPECT_EQ(player.screenX, 60);
+    EXPECT_EQ(levelMap.cameraX, 590 - 260);
+    for (int i = 0; i < 10; ++i)
+        frame(true, false, false);
+    EXPECT_EQ(player.worldX, 340);
+    EXPECT_EQ(player.screenX, 60);
+    EXPECT_EQ(levelMap.cameraX, 340 - 60);
+}
+
 TEST_F(PlayerTest, RunningCyclesTheRunningFramesBothWays)
 {
     ground();
