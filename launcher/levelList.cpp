@@ -1,6 +1,7 @@
 #include "levelList.h"
 
 #include "levelFolder.h"
+#include "levelLoader.h" // the level file's grid size and size limit
 #include "regularFile.h"
 
 #include <QFile>
@@ -12,9 +13,8 @@
 
 namespace {
 
-const int GRID_BYTES = 15 * 181;
+const int GRID_BYTES = LEVEL_ROWS * LEVEL_COLUMNS; // the grid's characters come first in a level file
 const int FRAME_MS = 30;
-const size_t LEVEL_LIMIT = 1 << 20;  // the game's own limit
 const int MAX_LEVELS = 1000;         // a folder of more lists the first ones
 
 QList<LevelEntry> levelsIn(const QByteArray& folder, bool shipped)
@@ -67,7 +67,7 @@ QList<LevelEntry> listLevels(const QByteArray& shippedFolder, const QByteArray& 
 
 bool readLevelBytes(const QByteArray& path, std::string* bytes)
 {
-    return readRegularFile(path.constData(), LEVEL_LIMIT, bytes) == 0 && bytes->size() <= LEVEL_LIMIT;
+    return readRegularFile(path.constData(), LEVEL_FILE_LIMIT, bytes) == 0 && bytes->size() <= LEVEL_FILE_LIMIT;
 }
 
 QString levelCaption(const QByteArray& bytes)

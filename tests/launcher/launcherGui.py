@@ -136,6 +136,15 @@ def web_environment(site):
     return environment
 
 
+def quiet_home(work, data):
+    """A launcher's environment of its own: data, config and cache folders
+    under work, no web site to reach and no sound device."""
+    environment = web_environment("http://127.0.0.1:9")
+    environment.update(XDG_DATA_HOME=data, XDG_CONFIG_HOME=os.path.join(work, "config"),
+                       XDG_CACHE_HOME=os.path.join(work, "cache"), ALSOFT_DRIVERS="null")
+    return environment
+
+
 def test_games(dist, work):
     # A level path of this run's own, so that only our games match it.
     level = os.path.join(work, "level.peboMap")
@@ -327,9 +336,7 @@ def test_chooser(dist, work):
     shutil.copy(os.path.join(dist, "maps", "peboMap1.peboMap"), odd)
     for name in ("notes.txt", ".hidden.peboMap"):
         open(os.path.join(levels, name), "w").close()
-    environment = web_environment("http://127.0.0.1:9")
-    environment.update(XDG_DATA_HOME=data, XDG_CONFIG_HOME=os.path.join(work, "config"),
-                       XDG_CACHE_HOME=os.path.join(work, "cache"), ALSOFT_DRIVERS="null")
+    environment = quiet_home(work, data)
     keep = os.environ.get("BRINKO_SCREENSHOTS")
     launcher = start_launcher(os.path.join(dist, "launcher"), [], environment)
     try:
@@ -562,8 +569,7 @@ def test_levels(dist, work):
         first_hash = fnv1a(f.read())
     with open(os.path.join(data, "Brinko", "results.txt"), "w") as f:
         f.write("BrinkoResults 1\npassed 1700000000 %016x 1500 3 2 4 0 /x.peboMap\n" % first_hash)
-    environment = web_environment("http://127.0.0.1:9")
-    environment.update(XDG_DATA_HOME=data, XDG_CACHE_HOME=cache, ALSOFT_DRIVERS="null")
+    environment = quiet_home(work, data)
     results = os.path.join(data, "Brinko", "results.txt")
     keep = os.environ.get("BRINKO_SCREENSHOTS")
     launcher = start_launcher(os.path.join(dist, "launcher"), [], environment)
