@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The game window under X: its class name and place, frames that stop while
 # it is hidden, the ways to end the game (Escape with the focus on another
-# window, Escape on the game, a close request), and hostile start-ups.
+# window, Escape on the game, a close request), and hostile data folders.
 # Usage: gameWindowTest.sh CLOSE_WINDOW_BY_CLASS_PROGRAM
 closeByClass="$1"
 source "$(dirname "${BASH_SOURCE[0]}")/../support/guiTest.sh"
@@ -71,47 +71,19 @@ if start_game maps/peboMap1.peboMap ZANTORPEBOWINCLASS9 0; then
   expect_exit "Escape in full screen"
 fi
 
-# 6. --help and --version end at once with status 0; an empty class name fails.
+# 6. --help and --version end at once with status 0. (Start-ups that fail
+#    are tested without a display, in peboProgramTest.cpp.)
 "$dist/pebo" --help | grep -q 'ZANTORPEBOWINCLASS0' || fail "--help shows no example"
 "$dist/pebo" --version | grep -q '^pebo ' || fail "--version"
-(cd "$dist" && ./pebo "$dist/*maps/peboMap1.peboMap**2*" 2>"$work/stderr")
-status=$?
-[[ "$status" == 1 ]] || fail "empty class name: status $status"
-grep -q '^pebo: ' "$work/stderr" || fail "empty class name: no message on stderr"
 
-# 7. Hostile command lines, environments and data folders: each ends
-#    promptly with a clear word, or plays; none hangs, and the sound device
-#    is closed on every way out. Folders are copies of the program folder
-#    made of links, with one file replaced.
+# 7. Hostile data folders under a real window: each plays; none hangs, and
+#    the sound device is closed on every way out. Folders are copies of the
+#    program folder made of links, with one file replaced.
 fake_dist() {
   rm -rf "$work/fake"
   cp -rs "$dist/." "$work/fake"
 }
-# run_game STATUS WHAT COMMAND...: COMMAND must end within 10 s with STATUS;
-# its stderr is kept in $work/stderr.
-run_game() {
-  local expected="$1" what="$2"
-  shift 2
-  timeout 10 "$@" >/dev/null 2>"$work/stderr"
-  local status=$?
-  [[ "$status" == "$expected" ]] || fail "$what: status $status, expected $expected"
-  if grep -q 'device not closed' "$work/stderr"; then fail "$what: the sound device was left open"; fi
-}
 line="$dist/*maps/peboMap1.peboMap*BRINKOHOSTILE*2*"
-for args in "-h" "help" "--help extra" "-x*a*B*2*" ""; do
-  run_game 2 "arguments '$args'" "$dist/pebo" $args
-  grep -q '^Usage: pebo' "$work/stderr" || fail "arguments '$args': no usage"
-done
-run_game 1 "no X display" env DISPLAY=:77 "$dist/pebo" "$line"
-grep -q 'cannot open the X display ":77"' "$work/stderr" || fail "no X display: $(cat "$work/stderr")"
-run_game 1 "DISPLAY unset" env -u DISPLAY "$dist/pebo" "$line"
-grep -q 'DISPLAY is not set' "$work/stderr" || fail "DISPLAY unset: $(cat "$work/stderr")"
-fake_dist
-rm "$work/fake/bmps/getMap.bmp"
-mkfifo "$work/fake/bmps/getMap.bmp"
-(cd "$work/fake" && run_game 1 "a named pipe as a bitmap" ./pebo "$line")
-grep -q 'bmps/getMap.bmp' "$work/stderr" || fail "a named pipe as a bitmap: $(cat "$work/stderr")"
-
 # plays WHAT: a game started in $work/fake with BRINKO_FRAME_COUNTER runs
 # frames and ends with Escape.
 plays() {
