@@ -1,5 +1,6 @@
 #include "levelList.h"
 
+#include "frameTime.h"
 #include "levelFolder.h"
 #include "levelLoader.h" // the level file's grid size and size limit
 #include "regularFile.h"
@@ -14,7 +15,6 @@
 namespace {
 
 const int GRID_BYTES = LEVEL_ROWS * LEVEL_COLUMNS; // the grid's characters come first in a level file
-const int FRAME_MS = 30;
 const int MAX_LEVELS = 1000;         // a folder of more lists the first ones
 
 QList<LevelEntry> levelsIn(const QByteArray& folder, bool shipped)
@@ -101,7 +101,7 @@ QString recordText(const LevelRecord& record)
     if (record.passes == 0)
         return QStringLiteral("未通过");
     return QStringLiteral("✔ 已通过  最佳 %1 秒  最少失命 %2  最多金币 %3")
-        .arg(record.bestFrames * FRAME_MS / 1000.0, 0, 'f', 1)
+        .arg(record.bestFrames * FRAME_MILLISECONDS / 1000.0, 0, 'f', 1)
         .arg(record.fewestLost)
         .arg(record.mostCoins);
 }

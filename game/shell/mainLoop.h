@@ -1,12 +1,12 @@
 #pragma once
 // The main loop, the game frame and the game window procedure.
+#include "frameTime.h"
+
 #include <cstdint>
 
 struct Shell;
 struct ShellAction;
 struct WindowMessage;
-
-constexpr uint32_t FRAME_MILLISECONDS = 30; // a frame lasts at least this long
 
 // The pointer position is not kept here: mouse-move messages write it into
 // the mouse record (input.h), the one place everything reads it from.
