@@ -91,16 +91,37 @@ TEST_F(ItemTest, SmallPlayerGrowsWithItsFeetInPlace)
     EXPECT_EQ(soundLog.played, std::vector<int>{103});
 }
 
+// A ceiling cell in row 11 (y 352 .. 383) is inside the big player's new box
+// when its column holds any of the player's pixels, the outermost included.
 TEST_F(ItemTest, GrowingUnderALowCeilingPushesTheHeadBelowIt)
 {
-    ground();
-    setCell(11, 3, 202); // y 352 .. 383: inside the big player's new box
-    player.worldX = 100;
-    player.y = 382;
-    release(ITEM_GROW, 100, 385);
-    playerVsItems(&player, &itemTable, &levelMap);
-    EXPECT_EQ(player.form, FORM_BIG);
-    EXPECT_EQ(player.y, 384);
+    const int bigWidth = player.frameWidth[12];
+    struct Case {
+        int worldX;
+        int ceilingColumn;
+        bool pushed;
+    };
+    const Case cases[] = {
+        {100, 3, true},              // the ceiling over the middle
+        {95, 2, true},               // the leftmost pixel is column 2's last
+        {96, 2, false},              // column 2 ends just left of the player
+        {129 - bigWidth, 4, true},   // the rightmost pixel is column 4's first
+        {129 - bigWidth, 5, false},  // column 5 starts just right of it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "x " << c.worldX << ", ceiling in column " << c.ceilingColumn);
+        player.form = FORM_SMALL;
+        player.frame = 0;
+        ground();
+        setCell(11, c.ceilingColumn, 202);
+        player.worldX = c.worldX;
+        player.y = 382;
+        release(ITEM_GROW, c.worldX, 385);
+        playerVsItems(&player, &itemTable, &levelMap);
+        EXPECT_EQ(player.form, FORM_BIG);
+        EXPECT_EQ(player.y, c.pushed ? 384 : 382 - 30);
+        setCell(11, c.ceilingColumn, 0);
+    }
 }
 
 TEST_F(ItemTest, BigPlayerOnlyRemovesAGrowItemAndShotsStopAtFive)
