@@ -195,7 +195,12 @@ INSTANTIATE_TEST_SUITE_P(
                       AnimationCase{"bigTurnsLeft", FORM_BIG, 12, -5, 20},
                       AnimationCase{"bigLeftWraps", FORM_BIG, 22, -5, 18},
                       AnimationCase{"bigStandsFacingLeft", FORM_BIG, 21, 0, 18},
-                      AnimationCase{"bigStandsFacingRight", FORM_BIG, 15, 0, 12}),
+                      AnimationCase{"bigStandsFacingRight", FORM_BIG, 15, 0, 12},
+                      // Standing, at the edges between the two sides' frames.
+                      AnimationCase{"smallStandsFromLastRightFrame", FORM_SMALL, 5, 0, 0},
+                      AnimationCase{"smallStandsFromFirstLeftFrame", FORM_SMALL, 6, 0, 6},
+                      AnimationCase{"bigStandsFromLastRightFrame", FORM_BIG, 17, 0, 12},
+                      AnimationCase{"bigStandsFromFirstLeftFrame", FORM_BIG, 18, 0, 18}),
     [](const ::testing::TestParamInfo<AnimationCase>& info) { return std::string(info.param.name); });
 
 // Shrinking and growing keep the side the player faces.

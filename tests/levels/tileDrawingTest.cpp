@@ -97,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(Cameras, TileCameraTest,
                                            CameraCase{33, 1, 19, -1},      // 19 columns, the first at -1
                                            CameraCase{5215, 162, 180, -31}, // the level's end
                                            CameraCase{-3, 0, 18, 3},       // overshoot at the start
-                                           CameraCase{-40, 0, 17, 40}));   // column -1 is not read
+                                           CameraCase{-40, 0, 17, 40},     // column -1 is not read
+                                           CameraCase{(MAP_COLUMNS - 18) * 32 + 1, MAP_COLUMNS - 18, MAP_COLUMNS - 1, -1})); // the column past the grid is not read
 
 TEST_F(DrawingTest, LookAlikeCodesShareAPictureAndOthersDrawNothing)
 {
