@@ -260,6 +260,8 @@ TEST(ResultsFolderName, FollowsXdgDataHome)
     setenv("XDG_DATA_HOME", "relative", 1);  // not absolute: ignored
     setenv("HOME", "/home/p", 1);
     EXPECT_EQ(brinkoDataFolder(), "/home/p/.local/share/Brinko");
+    setenv("HOME", "home/p", 1);  // not absolute either: no data folder
+    EXPECT_EQ(brinkoDataFolder(), "");
     setenv("HOME", home.c_str(), 1);
     if (saved)
         setenv("XDG_DATA_HOME", restore.c_str(), 1);

@@ -1,5 +1,6 @@
 // The hot spots of each screen: what a click asks for, which page it opens;
-// and the frame carrying out what was asked.
+// the frame carrying out what was asked; and the window procedure's part.
+#include "messages.h"
 #include "stateFixture.h"
 
 #include <cstdlib>
@@ -132,6 +133,33 @@ TEST_F(CarryOut, TheLevelFileIsReadAtEveryStart)
     machine.levelPhase = LEVEL_PENDING;
     shell->options.levelPath = "missing.peboMap";
     EXPECT_EQ(carryOutAction(shell.get(), {ACTION_START_LEVEL}), FRAME_END);
+}
+
+using WindowProcedure = ShellFixture;
+
+// Frames stop while the window is minimised or hidden and run again once it
+// is shown; a pointer move is where the next frame's hot spots look.
+TEST_F(WindowProcedure, SizeMessagesStopAndRunTheFramesAndMovesPlaceThePointer)
+{
+    const struct {
+        SizeType size;
+        bool framesRun;
+    } sizes[] = {{SIZE_MINIMIZED, false}, {SIZE_RESTORED, true}, {SIZE_MAXHIDE, false}, {SIZE_RESTORED, true}};
+    shell->loop.appActive = true;
+    for (const auto& c : sizes) {
+        WindowMessage message;
+        message.kind = MESSAGE_SIZE;
+        message.sizeType = c.size;
+        gameWindowProcedure(shell.get(), message);
+        EXPECT_EQ(shell->loop.appActive, c.framesRun) << "size type " << c.size;
+    }
+    WindowMessage move;
+    move.kind = MESSAGE_MOUSE_MOVE;
+    move.x = 321;
+    move.y = 123;
+    gameWindowProcedure(shell.get(), move);
+    EXPECT_EQ(shell->input.mouse.x, 321);
+    EXPECT_EQ(shell->input.mouse.y, 123);
 }
 
 using Placement = ShellFixture;
