@@ -129,11 +129,6 @@ void resetPointer(MouseState* mouse)
     mouse->y = POINTER_RESET_Y;
 }
 
-static int drawSlidingScreen(const SlidingScreen* screen)
-{
-    return DrawSlot(screen->x, screen->y, nullptr, screen->slot, false);
-}
-
 int slideScreen(SlidingScreen* screen)
 {
     if (!screen->arrived) {
@@ -141,7 +136,7 @@ int slideScreen(SlidingScreen* screen)
         if (screen->y <= screen->startY / 2 - screen->height / 2)
             screen->arrived = 1;
     }
-    drawSlidingScreen(screen);
+    DrawSlot(screen->x, screen->y, nullptr, screen->slot, false);
     if (screen->done) {
         resetSlidingScreen(screen);
         return 1;
@@ -154,14 +149,13 @@ int slideScreen(SlidingScreen* screen)
     return 0;
 }
 
-int drawBeginScreen()
+void drawBeginScreen()
 {
-    return DrawSlot(0, 0, nullptr, SLOT_BEGIN_SCREEN, false);
+    DrawSlot(0, 0, nullptr, SLOT_BEGIN_SCREEN, false);
 }
 
-int drawPanelIfVisible(const InfoPanel* panel)
+void drawPanelIfVisible(const InfoPanel* panel)
 {
-    if (!panel->visible)
-        return 0;
-    return DrawSlot(panel->x, panel->y, nullptr, panel->slot, false);
+    if (panel->visible)
+        DrawSlot(panel->x, panel->y, nullptr, panel->slot, false);
 }

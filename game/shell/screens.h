@@ -65,6 +65,7 @@ void resetPointer(MouseState* mouse);
 // 1 in the frame in which it ends (it is then reset for its next showing), else 0.
 int slideScreen(SlidingScreen* screen);
 
-// Draw operations of the state steps: one opaque copy each. Return 0, or -1.
-int drawBeginScreen();
-int drawPanelIfVisible(const InfoPanel* panel);
+// Draw operations of the state steps: one opaque copy each. A copy that
+// fails leaves that part of the picture as it was; the frame goes on.
+void drawBeginScreen();
+void drawPanelIfVisible(const InfoPanel* panel);

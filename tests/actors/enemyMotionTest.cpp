@@ -1,7 +1,8 @@
 // How each kind of enemy sets off from where the level places it: its first
 // three steps on the ground (sideways speed, direction, a hopper's jump, a
 // bobber's rise) and in the air (what gravity does to it), through the
-// object list and the enemy step as play runs them.
+// object list and the enemy step as play runs them; and where a falling
+// enemy leaves play.
 #include "actorFixture.h"
 
 #include <string>
@@ -50,5 +51,21 @@ TEST_P(EnemyMotion, SetsOffAsItsKindDoes)
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EnemyMotion, ::testing::ValuesIn(MOTIONS),
                          [](const auto& info) { return std::string("kind") + info.param.kind; });
+
+using EnemyFall = ActorTest;
+
+// A walker falling without ground falls 1 pixel in its first step: it is
+// still in play at y 480, the picture's bottom edge, and gone at 481.
+TEST_F(EnemyFall, LeavesPlayOnceBelowThePicturesBottomEdge)
+{
+    for (const auto& [startY, inPlay] : {std::pair{479, true}, std::pair{480, false}}) {
+        Enemy* walker = placeEnemy('0', 300, 40);
+        walker->y = startY;
+        updateEnemies(&enemyList, &levelMap);
+        EXPECT_EQ(walker->y, startY + 1);
+        EXPECT_EQ(walker->active, inPlay) << "from y " << startY;
+        EXPECT_EQ(walker->alive, inPlay) << "from y " << startY;
+    }
+}
 
 } // namespace
