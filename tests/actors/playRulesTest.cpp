@@ -229,10 +229,11 @@ TEST_F(PlayRulesTest, ShrinkingAndGrowingKeepTheSideFaced)
 
 struct SweepCase {
     const char* name;
-    int x;  // a walker's left edge (36 wide), top edge at row 9
+    int x;  // a walker's left edge (36 wide)
     int vx; // before the test
     std::vector<int> wallColumns; // solid cells in row 9
     int expectedVx;
+    int y = 9 * 32; // its top edge, at row 9 unless given
 };
 
 class SweepTest : public PlayRulesTest, public ::testing::WithParamInterface<SweepCase> {};
@@ -245,7 +246,7 @@ TEST_P(SweepTest, FirstSolidCellInTheDirectionOfTravelStopsTheActor)
     const SweepCase& c = GetParam();
     for (int column : c.wallColumns)
         setCell(9, column, 202);
-    Enemy* walker = placeEnemy('0', c.x, 9 * 32);
+    Enemy* walker = placeEnemy('0', c.x, c.y);
     walker->vx = c.vx;
     walker->vy = 0;
     enemyVsTiles(walker, &levelMap);
@@ -258,7 +259,9 @@ INSTANTIATE_TEST_SUITE_P(
                       SweepCase{"leftNearerWallDecides", 200, -60, {4, 5}, 6 * 32 - 200},
                       SweepCase{"leftCoveredColumnCounts", 200, -60, {6}, 7 * 32 - 200},
                       // Its rightmost pixel alone lies in column 7 (x 189 + 35 = 224).
-                      SweepCase{"leftRightmostPixelsColumnCounts", 189, -10, {7}, 8 * 32 - 189}),
+                      SweepCase{"leftRightmostPixelsColumnCounts", 189, -10, {7}, 8 * 32 - 189},
+                      // Standing still in height, every row it covers counts, its top row too.
+                      SweepCase{"wallBesideTheTopRowOnly", 0, 60, {2}, 2 * 32 - 36, 9 * 32 + 16}),
     [](const ::testing::TestParamInfo<SweepCase>& info) { return std::string(info.param.name); });
 
 // A block with a solid cell two rows below it in the big player's reach is

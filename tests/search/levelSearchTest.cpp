@@ -187,8 +187,35 @@ void expectSameWorld(const Play& a, const Play& b, int frame)
         ASSERT_EQ(std::memcmp(&x, &y, ENEMY_HEAD), 0) << "enemy " << i << " frame " << frame;
         ASSERT_EQ(std::memcmp(&x.frame, &y.frame, sizeof(Enemy) - ENEMY_TAIL), 0) << "enemy " << i << " frame " << frame;
     }
+    ASSERT_EQ(std::memcmp(&a.itemTable, &b.itemTable, sizeof a.itemTable), 0) << "frame " << frame;
+    ASSERT_EQ(std::memcmp(&a.shotTable, &b.shotTable, sizeof a.shotTable), 0) << "frame " << frame;
     ASSERT_EQ(std::memcmp(&a.effectTable, &b.effectTable, sizeof a.effectTable), 0) << "frame " << frame;
     ASSERT_EQ(std::memcmp(&a.bumpTable, &b.bumpTable, sizeof a.bumpTable), 0) << "frame " << frame;
+}
+
+// Plays `script` on two worlds of the same start: one straight, one put back
+// from its last snapshot before every frame, after frames of another attempt
+// were played and thrown away. They must stay the same.
+void expectSnapshotsPlayOn(Play* straight, Play* broken, const std::vector<PlayControls>& script)
+{
+    auto base = std::make_unique<SnapshotBase>();
+    takeStartGrid(broken, base.get());
+    WorldState saved, parent;
+    saveWorld(broken, nullptr, base.get(), &parent);
+    const PlayControls jumpRightFiring{false, true, true, true};
+    for (size_t f = 0; f < script.size(); ++f) {
+        restoreWorld(&parent, base.get(), broken);
+        forgetLiveWorld(base.get());
+        for (int k = 0; k < 6; ++k) // frames of another attempt, thrown away
+            runPlayFrame(broken, jumpRightFiring);
+        restoreWorld(&parent, base.get(), broken);
+        forgetLiveWorld(base.get());
+        runPlayFrame(broken, script[f]);
+        runPlayFrame(straight, script[f]);
+        saveWorld(broken, &parent, base.get(), &saved);
+        std::swap(saved, parent);
+        expectSameWorld(*straight, *broken, static_cast<int>(f));
+    }
 }
 
 TEST_P(Snapshots, PutBackWorldPlaysOnAsIfNeverInterrupted)
@@ -201,25 +228,27 @@ TEST_P(Snapshots, PutBackWorldPlaysOnAsIfNeverInterrupted)
     auto broken = std::make_unique<Play>();
     ASSERT_EQ(startPlay(straight.get(), level), 0);
     ASSERT_EQ(startPlay(broken.get(), level), 0);
-    auto base = std::make_unique<SnapshotBase>();
-    takeStartGrid(broken.get(), base.get());
-    WorldState saved, parent;
-    saveWorld(broken.get(), nullptr, base.get(), &parent);
-    const PlayControls jumpRightFiring{false, true, true, true};
-    for (size_t f = 0; f < script.size(); ++f) {
-        restoreWorld(&parent, base.get(), broken.get());
-        forgetLiveWorld(base.get());
-        for (int k = 0; k < 6; ++k) // frames of another attempt, thrown away
-            runPlayFrame(broken.get(), jumpRightFiring);
-        restoreWorld(&parent, base.get(), broken.get());
-        forgetLiveWorld(base.get());
-        runPlayFrame(broken.get(), script[f]);
-        runPlayFrame(straight.get(), script[f]);
-        saveWorld(broken.get(), &parent, base.get(), &saved);
-        std::swap(saved, parent);
-        expectSameWorld(*straight, *broken, static_cast<int>(f));
-    }
+    expectSnapshotsPlayOn(straight.get(), broken.get(), script);
     EXPECT_TRUE(broken->goal.reached);
+}
+
+// Shots in flight while nothing else in the tables changes.
+TEST(SnapshotTables, ShotsInFlightComeBack)
+{
+    auto straight = std::make_unique<Play>();
+    auto broken = std::make_unique<Play>();
+    for (Play* play : {straight.get(), broken.get()}) {
+        ASSERT_EQ(startPlay(play, levelText(nullptr)), 0);
+        play->player.shotAllowance = 2;
+    }
+    std::vector<PlayControls> script;
+    for (int f = 0; f < 40; ++f)
+        script.push_back(PlayControls{false, f > 20, false, f % 10 == 0});
+    expectSnapshotsPlayOn(straight.get(), broken.get(), script);
+    int shotsFired = 0;
+    for (const Shot& shot : straight->shotTable.shots)
+        shotsFired += shot.active;
+    EXPECT_GT(shotsFired, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, Snapshots, ::testing::ValuesIn(shippedLevelNames()),

@@ -64,6 +64,12 @@ TEST(ReadDecimal, SkipsBlanksTakesSignAndStopsAtFirstNonDigit)
     EXPECT_EQ(readDecimal(""), 0);
     EXPECT_EQ(readDecimal("99999999999"), 2147483647);
     EXPECT_EQ(readDecimal("-99999999999"), -2147483647 - 1);
+    // At the edges of the 32-bit range, each number is itself or the nearest limit.
+    const std::pair<const char*, int32_t> edges[] = {{"2147483647", INT32_MAX}, {"2147483648", INT32_MAX},
+                                                     {"-2147483647", -INT32_MAX}, {"-2147483648", INT32_MIN},
+                                                     {"-2147483649", INT32_MIN}};
+    for (const auto& [text, value] : edges)
+        EXPECT_EQ(readDecimal(text), value) << text;
 }
 
 struct CommandCase {
