@@ -342,9 +342,10 @@ TEST_F(EnemyTest, BumpedBlockThrowsOffTheEnemyStandingOnIt)
 
 TEST_F(EnemyTest, DrawsOnlyActiveEnemiesInView)
 {
-    placeEnemy('0', 700, 384); // out of view
-    Enemy* walker = placeEnemy('0', 300, 384);
+    Enemy* walker = placeEnemy('0', 300, 384); // the list's first record
     walker->frame = 4;
+    placeEnemy('0', 700, 384); // out of view
+    placeEnemy('0', 400, 384)->active = false;
     levelMap.cameraX = 100;
     EXPECT_EQ(drawEnemies(&enemyList, levelMap.cameraX), 0);
     ASSERT_EQ(drawLog.slots.size(), 1u);
