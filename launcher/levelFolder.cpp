@@ -49,7 +49,6 @@ int readingOrder(const QString& a, const QString& b)
     return (a.size() - i > 0) - (b.size() - j > 0);
 }
 
-
 bool listLevelFolder(const QByteArray& folder, QList<FolderEntry>* entries, QString* error)
 {
     entries->clear();
@@ -97,6 +96,11 @@ QByteArray folderOf(const QByteArray& path)
 QByteArray joinPath(const QByteArray& folder, const QByteArray& name)
 {
     return folder.endsWith('/') ? folder + name : folder + '/' + name;
+}
+
+QByteArray shippedLevelsFolder(const QString& programFolder)
+{
+    return QFile::encodeName(programFolder) + "maps";
 }
 
 QByteArray lastName(const QByteArray& path)

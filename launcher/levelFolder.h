@@ -33,6 +33,10 @@ QByteArray folderOf(const QByteArray& path);
 // folder + "/" + name, without a doubled "/".
 QByteArray joinPath(const QByteArray& folder, const QByteArray& name);
 
+// The levels that ship with the game: "maps" in the program folder, given
+// with its trailing "/".
+QByteArray shippedLevelsFolder(const QString& programFolder);
+
 // The name after the last "/".
 QByteArray lastName(const QByteArray& path);
 

@@ -1,5 +1,6 @@
 #include "levelTab.h"
 
+#include "levelFolder.h"
 #include "regularFile.h"
 
 #include <QDir>
@@ -107,7 +108,7 @@ void LevelTab::setFolders(const QString& programFolder_, const QString& dataFold
 {
     programFolder = programFolder_;
     dataFolder = dataFolder_;
-    shippedFolder = QFile::encodeName(programFolder + QStringLiteral("maps"));
+    shippedFolder = shippedLevelsFolder(programFolder);
     ownFolder = QFile::encodeName(dataFolder + QStringLiteral("/levels"));
     // The player's folder is made so that it can be watched (the editor
     // saves there).

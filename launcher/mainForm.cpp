@@ -128,7 +128,7 @@ TmainForm::TmainForm()
     chooseLevelFile = [this] {
         LevelChooser* chooser = levelChooser();
         if (!chooser->showFolder(folderOf(currentLevel), lastName(currentLevel)))
-            chooser->showFolder(QFile::encodeName(exeDir) + "maps");
+            chooser->showFolder(shippedLevelsFolder(exeDir));
         return chooser->exec() == QDialog::Accepted ? chooser->chosenPath() : QByteArray();
     };
     showWarning = [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); };
@@ -366,7 +366,7 @@ LevelChooser* TmainForm::levelChooser()
 {
     if (!openDialog) {
         openDialog = new LevelChooser(this);
-        openDialog->setPlaces(QFile::encodeName(exeDir) + "maps", QByteArray::fromStdString(userLevelsFolder()));
+        openDialog->setPlaces(shippedLevelsFolder(exeDir), QByteArray::fromStdString(userLevelsFolder()));
     }
     return openDialog;
 }

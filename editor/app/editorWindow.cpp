@@ -330,7 +330,7 @@ void EditorWindow::chooseAndOpen()
     // is not UTF-8 is listed and opened like any other.
     LevelChooser chooser(this);
     chooser.setWindowTitle(QStringLiteral("打开关卡"));
-    const QByteArray shipped = QFile::encodeName(exeDir) + "maps";
+    const QByteArray shipped = shippedLevelsFolder(exeDir);
     chooser.setPlaces(shipped, levelsFolder());
     const QByteArray current = doc->path();
     if ((current.isEmpty() || !chooser.showFolder(folderOfPath(current), lastName(current)))
