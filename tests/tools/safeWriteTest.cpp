@@ -7,12 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
+#include <vector>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -121,22 +124,51 @@ TEST_F(SafeWrite, RefusesWhatIsNotARegularFileAtOnce)
     EXPECT_EQ(failure.error, ENOENT);
 }
 
+// A writer killed in the middle of its write (by the file size limit's
+// signal) leaves its temporary file: hidden, and removed by the next start.
+// Names a user may give files, also of the temporary's old shape, stay, as do
+// the temporaries of running writers and of other endings.
 TEST_F(SafeWrite, RemovesOnlyTheTemporariesOfEndedWriters)
 {
-    // A pid that surely ended: a child that exited and was collected.
-    pid_t ended = fork();
-    if (ended == 0)
-        _exit(0);
-    waitpid(ended, nullptr, 0);
-    const std::string dead = folder + "/level.peboMap." + std::to_string(ended) + "-abc123";
-    const std::string live = folder + "/level.peboMap." + std::to_string(getpid()) + "-abc123";
-    const std::string otherEnding = folder + "/notes.txt." + std::to_string(ended) + "-abc123";
     const std::string level = folder + "/level.peboMap";
-    for (const std::string& path : {dead, live, otherEnding, level})
-        writePlain(path, "x");
-    EXPECT_EQ(removeLeftTemporaries(folder, ".peboMap"), 1);
-    EXPECT_FALSE(std::filesystem::exists(dead));
-    EXPECT_TRUE(std::filesystem::exists(live));
-    EXPECT_TRUE(std::filesystem::exists(otherEnding));
-    EXPECT_TRUE(std::filesystem::exists(level));
+    pid_t writer = fork();
+    if (writer == 0) {
+        rlimit limit{1000, 1000};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        WriteFailure failure;
+        writeFileSafely(level, std::string(5000, '1'), &failure);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(writer, &status, 0), writer);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ);
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        left.push_back(entry.path().filename().string());
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].rfind(".level.peboMap.", 0), 0u) << left[0]; // hidden, named after its level
+
+    const std::string ended = std::to_string(writer), running = std::to_string(getpid());
+    const std::vector<std::string> kept = {
+        "level.peboMap",
+        "castle.peboMap.20240101-backup",
+        "castle.peboMap.2024-before",
+        "level.peboMap." + ended + "-abc123",
+        ".level.peboMap." + ended + "-abc123",
+        ".level.peboMap.brinko-tmp-" + running + "-abc123",
+        ".notes.txt.brinko-tmp-" + ended + "-abc123",
+        ".peboMap.brinko-tmp-" + ended + "-abc123",
+        ".level.peboMap.brinko-tmp--abc123",
+        ".level.peboMap.brinko-tmp-" + ended + "x-abc123",
+    };
+    const std::vector<std::string> removed = {left[0], ".other.peboMap.brinko-tmp-" + ended + "-xyz789"};
+    for (const std::string& name : kept)
+        writePlain(folder + "/" + name, "x");
+    writePlain(folder + "/" + removed[1], "x");
+
+    EXPECT_EQ(removeLeftTemporaries(folder, ".peboMap"), 2);
+    for (const std::string& name : kept)
+        EXPECT_TRUE(std::filesystem::exists(folder + "/" + name)) << name;
+    for (const std::string& name : removed)
+        EXPECT_FALSE(std::filesystem::exists(folder + "/" + name)) << name;
 }

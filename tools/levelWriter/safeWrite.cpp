@@ -56,18 +56,29 @@ std::string folderOf(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// The pid in a name "<anything><ending>.<pid>-XXXXXX", or -1.
+// Temporary files are hidden and marked, "<folder>/.<name>.brinko-tmp-<pid>-XXXXXX",
+// so that no name a user gives a file is ever taken for one.
+const char TEMPORARY_MARKER[] = ".brinko-tmp-";
+
+std::string temporaryPath(const std::string& path)
+{
+    const size_t name = path.rfind('/') + 1; // 0 when there is no slash
+    return path.substr(0, name) + "." + path.substr(name) + TEMPORARY_MARKER + std::to_string(getpid()) + "-" +
+           randomSuffix();
+}
+
+// The pid in a name ".<name><ending>.brinko-tmp-<pid>-XXXXXX", or -1.
 long temporaryOwner(const std::string& name, const std::string& ending)
 {
-    if (name.size() < SUFFIX_LENGTH + 3 || name[name.size() - SUFFIX_LENGTH - 1] != '-')
+    const std::string marker = ending + TEMPORARY_MARKER;
+    if (name.size() < SUFFIX_LENGTH + 3 || name[0] != '.' || name[name.size() - SUFFIX_LENGTH - 1] != '-')
         return -1;
     size_t end = name.size() - SUFFIX_LENGTH - 1;
-    size_t dot = name.rfind('.', end);
-    if (dot == std::string::npos || dot <= ending.size() || dot + 1 == end ||
-        name.compare(dot - ending.size(), ending.size(), ending) != 0)
+    size_t at = name.rfind(marker, end);
+    if (at == std::string::npos || at < 2 || at + marker.size() >= end)
         return -1;
     long pid = 0;
-    for (size_t i = dot + 1; i < end; ++i) {
+    for (size_t i = at + marker.size(); i < end; ++i) {
         if (name[i] < '0' || name[i] > '9' || pid > 100000000)
             return -1;
         pid = pid * 10 + (name[i] - '0');
@@ -88,7 +99,7 @@ int writeFileSafely(const std::string& path, const std::string& bytes, WriteFail
     std::string temporary;
     int fd = -1;
     for (int attempt = 0; attempt < 20 && fd < 0; ++attempt) {
-        temporary = path + "." + std::to_string(getpid()) + "-" + randomSuffix();
+        temporary = temporaryPath(path);
         fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd < 0 && errno != EEXIST)
             break;

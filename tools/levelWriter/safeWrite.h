@@ -31,7 +31,8 @@ int writeFileSafely(const std::string& path, const std::string& bytes, WriteFail
 std::string writeFailureText(const WriteFailure& failure);
 
 // Removes from `folder` the temporary files that writeFileSafely left when
-// its process was killed: names "<name><ending>.<pid>-XXXXXX" (ending such
-// as ".peboMap") of this user's regular files whose process is gone.
+// its process was killed: names ".<name><ending>.brinko-tmp-<pid>-XXXXXX"
+// (ending such as ".peboMap") of this user's regular files whose process is
+// gone.
 // Returns how many were removed.
 int removeLeftTemporaries(const std::string& folder, const std::string& ending);
