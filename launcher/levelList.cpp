@@ -11,22 +11,39 @@
 
 #include <algorithm>
 #include <dirent.h>
+#include <sys/stat.h>
 
 namespace {
 
 const int GRID_BYTES = LEVEL_ROWS * LEVEL_COLUMNS; // the grid's characters come first in a level file
-const int MAX_LEVELS = 1000;         // a folder of more lists the first ones
+const int NAMES_READ = 1 << 20;      // of a folder of more, the rest is only counted
 
-QList<LevelEntry> levelsIn(const QByteArray& folder, bool shipped)
+bool byName(const LevelEntry& a, const LevelEntry& b)
+{
+    return readingOrder(a.fileName, b.fileName) < 0;
+}
+
+qint64 modifiedNs(const QByteArray& path)
+{
+    struct stat status {};
+    return stat(path.constData(), &status) == 0
+        ? qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec : 0;
+}
+
+// Sorted before it is cut: the first levels by name, and the newest.
+QList<LevelEntry> levelsIn(const QByteArray& folder, bool shipped, int* leftOut)
 {
     QList<LevelEntry> levels;
     DIR* directory = opendir(folder.constData());
     if (!directory)
         return levels;
+    int names = 0;
     while (const dirent* found = readdir(directory)) {
         const QByteArray name(found->d_name);
-        if (!isLevelName(name) || levels.size() >= MAX_LEVELS)
+        if (!isLevelName(name))
             continue;
+        if (++names > NAMES_READ)
+            continue;  // counted, not listed
         LevelEntry level;
         level.path = folder + '/' + name;
         level.fileName = QFile::decodeName(name);
@@ -34,35 +51,50 @@ QList<LevelEntry> levelsIn(const QByteArray& folder, bool shipped)
         levels.append(level);
     }
     closedir(directory);
-    std::sort(levels.begin(), levels.end(),
-        [](const LevelEntry& a, const LevelEntry& b) { return readingOrder(a.fileName, b.fileName) < 0; });
+    std::sort(levels.begin(), levels.end(), byName);
+    *leftOut = names - int(levels.size());
+    if (levels.size() <= MAX_LEVELS_SHOWN)
+        return levels;
+    QList<LevelEntry> rest = levels.mid(MAX_LEVELS_SHOWN - NEWEST_LEVELS_SHOWN);
+    levels.resize(MAX_LEVELS_SHOWN - NEWEST_LEVELS_SHOWN);
+    QList<std::pair<qint64, qsizetype>> times;
+    for (qsizetype i = 0; i < rest.size(); ++i)
+        times.append({modifiedNs(rest[i].path), i});
+    std::partial_sort(times.begin(), times.begin() + NEWEST_LEVELS_SHOWN, times.end(),
+        [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (int i = 0; i < NEWEST_LEVELS_SHOWN; ++i)
+        levels.append(rest[times[i].second]);
+    std::sort(levels.begin(), levels.end(), byName);
+    *leftOut += int(rest.size()) - NEWEST_LEVELS_SHOWN;
     return levels;
 }
 
 }  // namespace
 
-QList<LevelEntry> listLevels(const QByteArray& shippedFolder, const QByteArray& ownFolder,
-    const std::vector<ResultRecord>& results)
+LevelListing listLevels(const QByteArray& shippedFolder, const QByteArray& ownFolder,
+    const std::vector<ResultRecord>& results, const LevelScanCache& seen, LevelScanCache* now,
+    const std::atomic<bool>* stop)
 {
-    QList<LevelEntry> levels = levelsIn(shippedFolder, true) + levelsIn(ownFolder, false);
-    for (LevelEntry& level : levels) {
-        std::string bytes;
-        level.readable = readLevelBytes(level.path, &bytes);
-        if (!level.readable)
-            continue;
-        level.hash = levelHash(bytes);
-        level.caption = levelCaption(QByteArray::fromStdString(bytes));
-        for (const ResultRecord& result : results) {
-            if (result.levelHash != level.hash)
-                continue;
-            LevelRecord& r = level.record;
-            r.bestFrames = r.passes == 0 ? result.frames : std::min<qint64>(r.bestFrames, result.frames);
-            r.fewestLost = r.passes == 0 ? result.livesLost : std::min(r.fewestLost, result.livesLost);
-            r.mostCoins = r.passes == 0 ? result.coins : std::max(r.mostCoins, result.coins);
-            ++r.passes;
-        }
+    QHash<quint64, LevelRecord> records;
+    for (const ResultRecord& result : results) {
+        LevelRecord& r = records[result.levelHash];
+        r.bestFrames = r.passes == 0 ? result.frames : std::min<qint64>(r.bestFrames, result.frames);
+        r.fewestLost = r.passes == 0 ? result.livesLost : std::min(r.fewestLost, result.livesLost);
+        r.mostCoins = r.passes == 0 ? result.coins : std::max(r.mostCoins, result.coins);
+        ++r.passes;
     }
-    return levels;
+    LevelListing listing;
+    listing.levels = levelsIn(shippedFolder, true, &listing.shippedLeftOut)
+        + levelsIn(ownFolder, false, &listing.ownLeftOut);
+    now->filesRead = seen.filesRead;
+    for (LevelEntry& level : listing.levels) {
+        if (stop && *stop)
+            break;
+        scanLevelFile(&level, seen, now);
+        if (level.readable)
+            level.record = records.value(level.hash);
+    }
+    return listing;
 }
 
 bool readLevelBytes(const QByteArray& path, std::string* bytes)

@@ -4,12 +4,14 @@
 // No widgets.
 #pragma once
 
+#include "levelScan.h"
 #include "resultsFile.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@ struct LevelRecord {
     qint64 bestFrames = 0;  // fewest frames to the goal
     int fewestLost = 0;     // fewest lives lost
     int mostCoins = 0;
+    bool operator==(const LevelRecord&) const = default;
 };
 
 struct LevelEntry {
@@ -29,14 +32,30 @@ struct LevelEntry {
     bool readable = false; // a regular level file within the game's limit
     quint64 hash = 0;      // of its bytes, as the game records it
     LevelRecord record;
+    bool operator==(const LevelEntry&) const = default;
+};
+
+// A folder holds at most this many levels in the list: the first by name
+// and, so that a level just saved always shows, the most recently changed.
+constexpr int MAX_LEVELS_SHOWN = 1000;
+constexpr int NEWEST_LEVELS_SHOWN = 20;
+
+struct LevelListing {
+    QList<LevelEntry> levels;  // shipped first, then the player's own
+    int shippedLeftOut = 0;    // levels of a fuller folder not listed
+    int ownLeftOut = 0;
+    bool operator==(const LevelListing&) const = default;
 };
 
 // Every "*.peboMap" in the two folders (given as bytes, without the
 // trailing "/"), shipped first, each part in natural order of the names
 // (peboMap2 before peboMap10), with the records of the results that carry
-// their hash.
-QList<LevelEntry> listLevels(const QByteArray& shippedFolder, const QByteArray& ownFolder,
-    const std::vector<ResultRecord>& results);
+// their hash. Files unchanged since `seen` are not read again; `now` gets
+// what this listing learnt. A set `stop` ends the listing early (its
+// result is then partial).
+LevelListing listLevels(const QByteArray& shippedFolder, const QByteArray& ownFolder,
+    const std::vector<ResultRecord>& results, const LevelScanCache& seen, LevelScanCache* now,
+    const std::atomic<bool>* stop = nullptr);
 
 // Reads a level file as the game does: a regular file of at most 1 MB.
 bool readLevelBytes(const QByteArray& path, std::string* bytes);

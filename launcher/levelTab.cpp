@@ -1,11 +1,13 @@
 #include "levelTab.h"
 
+#include "fileNameBytes.h"
+#include "folderWatcher.h"
 #include "levelFolder.h"
+#include "levelScanner.h"
 #include "regularFile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileSystemWatcher>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -80,12 +82,14 @@ LevelTab::LevelTab(QWidget* parent)
     });
     connect(nextButton, &QPushButton::clicked, this, &LevelTab::chooseNextLevel);
 
-    watcher = new QFileSystemWatcher(this);
+    watcher = new FolderWatcher(this);
     refreshSoon = new QTimer(this);
     refreshSoon->setSingleShot(true);
     refreshSoon->setInterval(200);
-    connect(watcher, &QFileSystemWatcher::directoryChanged, refreshSoon, qOverload<>(&QTimer::start));
+    connect(watcher, &FolderWatcher::changed, refreshSoon, qOverload<>(&QTimer::start));
     connect(refreshSoon, &QTimer::timeout, this, &LevelTab::refresh);
+    scanner = new LevelScanner(this);
+    connect(scanner, &LevelScanner::scanned, this, &LevelTab::showListing);
 
     painter = new QProcess(this);
     painter->setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -104,37 +108,53 @@ LevelTab::~LevelTab()
     painter->waitForFinished(1000);
 }
 
-void LevelTab::setFolders(const QString& programFolder_, const QString& dataFolder_)
+void LevelTab::setFolders(const QString& programFolder_, const QByteArray& dataFolder_)
 {
     programFolder = programFolder_;
     dataFolder = dataFolder_;
     shippedFolder = shippedLevelsFolder(programFolder);
-    ownFolder = QFile::encodeName(dataFolder + QStringLiteral("/levels"));
+    ownFolder = dataFolder + "/levels";
     // The player's folder is made so that it can be watched (the editor
     // saves there).
     if (!dataFolder.isEmpty())
-        QDir().mkpath(QFile::decodeName(ownFolder));
+        makeFolders(ownFolder);
     // The data folder too: a game that passes a level replaces results.txt.
-    for (const QByteArray& folder : {shippedFolder, ownFolder, QFile::encodeName(dataFolder)})
-        watcher->addPath(QFile::decodeName(folder));
+    for (const QByteArray& folder : {shippedFolder, ownFolder, dataFolder})
+        if (!folder.isEmpty())
+            watcher->addFolder(folder);
+    scanner->setFolders(shippedFolder, dataFolder);
     refresh();
 }
 
 void LevelTab::refresh()
 {
-    std::vector<ResultRecord> results;
-    if (!dataFolder.isEmpty())
-        readResults(dataFolder.toStdString(), &results);
+    scanner->scan();
+}
+
+void LevelTab::showListing(const LevelListing& listing)
+{
+    if (listed && listing == shown)
+        return;  // nothing to show anew: the list, its choice and its scrolling stay
+    listed = true;
+    shown = listing;
+    levels = listing.levels;
     const QByteArray current = list->currentItem() ? list->currentItem()->data(PATH_ROLE).toByteArray() : QByteArray();
-    levels = listLevels(shippedFolder, dataFolder.isEmpty() ? QByteArray() : ownFolder, results);
 
     const QSignalBlocker quiet(list);  // rebuilding the list chooses nothing
     list->clear();
     waiting.clear();
+    auto leftOutNote = [this](int leftOut) {
+        if (leftOut > 0)
+            list->addItem(sectionItem(QStringLiteral("（这个文件夹里还有 %1 个关卡没有列出：只列出按名字排在前面的 %2 个和最近改过的 %3 个）")
+                                          .arg(leftOut)
+                                          .arg(MAX_LEVELS_SHOWN - NEWEST_LEVELS_SHOWN)
+                                          .arg(NEWEST_LEVELS_SHOWN)));
+    };
     bool ownSection = false;
     list->addItem(sectionItem(QStringLiteral("游戏自带的关卡")));
     for (const LevelEntry& level : levels) {
         if (!level.shipped && !ownSection) {
+            leftOutNote(listing.shippedLeftOut);
             list->addItem(sectionItem(QStringLiteral("我的关卡")));
             ownSection = true;
         }
@@ -151,9 +171,11 @@ void LevelTab::refresh()
         if (level.path == current)
             list->setCurrentItem(item);
     }
-    if (!ownSection)
+    if (!ownSection) {
+        leftOutNote(listing.shippedLeftOut);
         list->addItem(sectionItem(QStringLiteral("我的关卡 (还没有：用关卡编辑器制作)")));
-    // From the event loop: at start, the window is up before the painter.
+    }
+    leftOutNote(listing.ownLeftOut);
     QTimer::singleShot(0, this, &LevelTab::paintNextPicture);
 }
 

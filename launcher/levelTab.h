@@ -1,15 +1,16 @@
 // The tab "关卡": every level with a small picture of it, its caption and
 // the player's record. Choosing a level makes it the current one; Enter or
 // a double click starts it; "下一关" chooses the first shipped level not yet
-// passed. The list is read again when the folders change and when the form
-// says a game ended.
+// passed. The list is read again, beside the window (levelScanner.h), when
+// the folders change and when the form says a game ended.
 #pragma once
 
 #include "levelList.h"
 
 #include <QWidget>
 
-class QFileSystemWatcher;
+class FolderWatcher;
+class LevelScanner;
 class QListWidget;
 class QListWidgetItem;
 class QPixmap;
@@ -25,10 +26,11 @@ public:
     ~LevelTab() override;
 
     // The program folder (with its trailing "/", where maps/ and the picture
-    // painter are) and the player's data folder (levels/ and the results);
-    // reads the list.
-    void setFolders(const QString& programFolder, const QString& dataFolder);
-    void refresh();
+    // painter are) and the player's data folder (levels/ and the results, as
+    // file-system bytes); reads the list.
+    void setFolders(const QString& programFolder, const QByteArray& dataFolder);
+    void refresh();  // soon: the list changes once the files are read
+    LevelScanner* scanner;
     void chooseNextLevel();  // "下一关"
 
     QList<LevelEntry> levels;  // in list order
@@ -40,6 +42,7 @@ signals:
     void levelStarted(const QByteArray& path);
 
 private:
+    void showListing(const LevelListing& listing);
     bool cachedPicture(quint64 hash, QPixmap* picture) const;
     void showPicture(QListWidgetItem* item, const LevelEntry& level);
     void paintNextPicture();
@@ -48,8 +51,10 @@ private:
 
     QString programFolder;
     QByteArray shippedFolder, ownFolder;
-    QString dataFolder;
-    QFileSystemWatcher* watcher;
+    QByteArray dataFolder;
+    LevelListing shown;
+    bool listed = false;  // shown holds a listing
+    FolderWatcher* watcher;
     QTimer* refreshSoon;  // folders change in bursts
     QProcess* painter;    // one level picture at a time, off the main thread
     QList<LevelEntry> waiting;  // levels whose pictures are still to be painted
