@@ -66,13 +66,6 @@ QByteArray lastLines(const QByteArray& text, int count)
     return lines.size() > REPORT_BYTES ? "…" + lines.right(REPORT_BYTES) : lines;
 }
 
-QString statusText(int status)
-{
-    if (WIFSIGNALED(status))
-        return QStringLiteral("信号 %1").arg(WTERMSIG(status));
-    return QStringLiteral("退出状态 %1").arg(WEXITSTATUS(status));
-}
-
 }  // namespace
 
 GameProcess startGameProcess(const QByteArray& program, const QByteArray& argument, QString* failure)
@@ -134,10 +127,18 @@ GameStatus pollGameProcess(GameProcess* game, QString* report)
     // keeps writing there; that is not waited for.
     drainErrorPipe(game);
     closeErrorPipe(game);
+    game->waitStatus = status;
     if (ended > 0 && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
         QByteArray text = game->errorTail.trimmed();
-        *report = text.isEmpty() ? statusText(status) : QString::fromLocal8Bit(lastLines(text, REPORT_LINES));
+        *report = text.isEmpty() ? gameEndText(status) : QString::fromLocal8Bit(lastLines(text, REPORT_LINES));
         return GAME_FAILED;
     }
     return GAME_ENDED;
+}
+
+QString gameEndText(int waitStatus)
+{
+    if (WIFSIGNALED(waitStatus))
+        return QStringLiteral("信号 %1").arg(WTERMSIG(waitStatus));
+    return QStringLiteral("退出状态 %1").arg(WEXITSTATUS(waitStatus));
 }

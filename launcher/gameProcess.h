@@ -14,6 +14,7 @@ struct GameProcess {
     long pid = -1;         // -1 when it was not started, or once it ended
     int errorPipe = -1;    // read end of the game's standard error, until it ended
     QByteArray errorTail;  // the last GAME_ERROR_KEPT bytes read from it
+    int waitStatus = 0;    // how it ended (waitpid's status), once it ended
 };
 
 // Starts program with the one argument, both passed byte for byte, in a
@@ -34,3 +35,6 @@ enum GameStatus { GAME_RUNNING, GAME_ENDED, GAME_FAILED };
 // other than 0 or by a signal, and *report holds the last lines it wrote
 // (or its status when it wrote nothing).
 GameStatus pollGameProcess(GameProcess* game, QString* report);
+
+// "信号 11", "退出状态 3": how a game with that wait status ended.
+QString gameEndText(int waitStatus);

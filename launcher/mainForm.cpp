@@ -107,6 +107,16 @@ QLabel* linkLabel(QWidget* parent, const char* name, const QString& text, int le
     return label;
 }
 
+// A game that ended by a signal or with a failing status after its start:
+// how, and the end of what it wrote (the report is the status alone when it
+// wrote nothing).
+QString endedText(int waitStatus, const QString& report)
+{
+    const QString how = gameEndText(waitStatus);
+    const QString text = QStringLiteral("游戏意外结束（%1）。").arg(how);
+    return report == how ? text : text + QStringLiteral("它最后写的是：\n") + report;
+}
+
 QWebEngineView* webView(QWidget* parent, const QString& name)
 {
     auto* view = new QWebEngineView(parent);
@@ -252,7 +262,7 @@ void TmainForm::FormCreate(const QString& programFolder, const QByteArray& first
     Image1->setPixmap(pictureFile(exeDir + QString::fromLatin1(PICTURE_FILE)));
     setWindowIcon(QIcon(pictureFile(exeDir + QString::fromLatin1(ICON_FILE))));
 
-    levelTab->setFolders(exeDir, QFile::decodeName(QByteArray::fromStdString(userDataFolder())));
+    levelTab->setFolders(exeDir, QByteArray::fromStdString(userDataFolder()));
 
     if (!firstArgument.isEmpty()) {
         setCurrentLevel(firstArgument);
@@ -335,9 +345,12 @@ void TmainForm::checkGames()
             levelTab->refresh();
         anyRunning = anyRunning || game.running;
         // The box waits for the user while this check may run again; the
-        // record is up to date before it opens.
+        // record is up to date before it opens. A game may fail at any
+        // time: a crash in the middle of a level is said as well.
         if (status == GAME_FAILED && watched)
             showWarning(QStringLiteral("游戏没能启动：\n") + report);
+        else if (status == GAME_FAILED)
+            showWarning(endedText(game.process.waitStatus, report));
     }
     if (!anyRunning)
         gameTimer->stop();

@@ -30,7 +30,7 @@ struct StartedGame {
     QString className;
     GameProcess process;
     bool running = false;  // started and not yet seen to end
-    qint64 watchUntil = 0; // until then (on the form's clock) a failure is shown
+    qint64 watchUntil = 0; // until then (on the form's clock) a failure is a failed start
 };
 
 class TmainForm : public QWidget {

@@ -549,6 +549,40 @@ private slots:
         }
     }
 
+    // A game that ends later, in the middle of a level, by a signal or a
+    // failing status is said too: how it ended and the end of what it wrote.
+    // One that ends well (the player quit) is not.
+    void laterEndIsShown_data()
+    {
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<QStringList>("shown");  // empty: nothing is shown
+        QTest::newRow("crash") << QByteArray("echo 'pebo: frame 1045' >&2; kill -SEGV $$")
+                               << QStringList{QStringLiteral("游戏意外结束（信号 11）"), QStringLiteral("pebo: frame 1045")};
+        QTest::newRow("killed, silent") << QByteArray("kill -9 $$") << QStringList{QStringLiteral("游戏意外结束（信号 9）。")};
+        QTest::newRow("status 3") << QByteArray("echo 'pebo: lost the display' >&2; exit 3")
+                                  << QStringList{QStringLiteral("退出状态 3"), QStringLiteral("pebo: lost the display")};
+        QTest::newRow("quit") << QByteArray("echo 'a remark' >&2; exit 0") << QStringList();
+    }
+
+    void laterEndIsShown()
+    {
+        QFETCH(QByteArray, script);
+        QFETCH(QStringList, shown);
+        writeProgram(QStringLiteral("pebo"), script);
+        createForm(QByteArray(), true);
+        form->SpeedButton1Click();
+        QCOMPARE(form->startedGames.size(), 1);
+        form->startedGames[0].watchUntil = 0;  // as if its first seconds were over
+        QTRY_VERIFY(!form->startedGames[0].running);
+        if (shown.isEmpty()) {
+            QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+            return;
+        }
+        QCOMPARE(warnings.size(), 1);
+        for (const QString& part : shown)
+            QVERIFY2(warnings[0].contains(part), qPrintable(warnings[0]));
+    }
+
     // A game that floods its standard error: the box shows its last line,
     // what the launcher keeps never exceeds its bound however much comes,
     // and the game is never held up by a full pipe. Its error goes into a
@@ -629,18 +663,30 @@ private slots:
 
     // The tab "关卡": shipped levels in natural order, then the player's own
     // (also one whose name is not UTF-8 and one that is a FIFO), each with
-    // the best of its passes; "下一关" and Enter.
+    // the best of its passes; "下一关" and Enter; a level saved meanwhile
+    // and one rewritten in place show. The data folder's own name may be
+    // anything but "/": it is kept as its bytes, and no other folder is made.
+    void levelTabListsLevelsWithTheirRecords_data()
+    {
+        QTest::addColumn<QByteArray>("dataName");
+        QTest::newRow("plain") << QByteArray("data");
+        QTest::newRow("not UTF-8") << QByteArray("x\xff" "data");
+    }
+
     void levelTabListsLevelsWithTheirRecords()
     {
-        QTemporaryDir data;
-        qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
-        qputenv("XDG_CACHE_HOME", QFile::encodeName(data.path() + QStringLiteral("/cache")));
-        const QString brinko = data.path() + QStringLiteral("/Brinko");
+        QFETCH(QByteArray, dataName);
+        QTemporaryDir parent;
+        const QByteArray data = QFile::encodeName(parent.path()) + "/" + dataName;
+        qputenv("XDG_DATA_HOME", data);
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(parent.path() + QStringLiteral("/cache")));
+        const QByteArray brinko = data + "/Brinko";
         for (const char* name : {"peboMap1", "peboMap2", "peboMap10"})
             writeFile(QFile::encodeName(exeDir) + "maps/" + name + ".peboMap", levelBytes(name));
-        const QByteArray own = QFile::encodeName(brinko) + "/levels/mine\xff.peboMap";
+        QVERIFY(makeFolders(brinko + "/levels"));
+        const QByteArray own = brinko + "/levels/mine\xff.peboMap";
         writeFile(own, levelBytes("我的"));
-        QVERIFY(mkfifo((QFile::encodeName(brinko) + "/levels/pipe.peboMap").constData(), 0644) == 0);
+        QVERIFY(mkfifo((brinko + "/levels/pipe.peboMap").constData(), 0644) == 0);
         // Two passes of peboMap1, one of a level that is not there.
         std::string notice, error;
         for (const auto& [hashed, frames, lost, coins] : {std::tuple{QByteArray("peboMap1"), 1200, 2, 3},
@@ -657,10 +703,13 @@ private slots:
         createForm(QByteArray());
         QCOMPARE(form->PageControl1->tabText(3), QStringLiteral("关卡"));
         QListWidget* list = form->levelTab->list;
-        QStringList rows;
-        for (int row = 0; row < list->count(); ++row)
-            rows.append(list->item(row)->text().replace('\n', QStringLiteral(" | ")));
-        const QStringList expected{
+        auto rows = [list] {
+            QStringList shown;
+            for (int row = 0; row < list->count(); ++row)
+                shown.append(list->item(row)->text().replace('\n', QStringLiteral(" | ")));
+            return shown;
+        };
+        QStringList expected{
             QStringLiteral("游戏自带的关卡"),
             QStringLiteral("peboMap1  (peboMap1.peboMap) | ✔ 已通过  最佳 33.4 秒  最少失命 2  最多金币 5"),
             QStringLiteral("peboMap2  (peboMap2.peboMap) | 未通过"),
@@ -669,7 +718,7 @@ private slots:
             QStringLiteral("我的  (mine\uFFFD.peboMap) | 未通过"),
             QStringLiteral("pipe.peboMap | 无法读取这个关卡文件"),
         };
-        QCOMPARE(rows, expected);
+        QTRY_COMPARE(rows(), expected);  // read beside the window
 
         form->levelTab->nextButton->click();
         QCOMPARE(form->currentLevel, QFile::encodeName(exeDir) + "maps/peboMap2.peboMap");
@@ -690,6 +739,22 @@ private slots:
         QTRY_VERIFY(list->item(2)->text().contains(QStringLiteral("✔ 已通过  最佳 3.0 秒")));
         form->levelTab->nextButton->click();
         QCOMPARE(form->currentLevel, QFile::encodeName(exeDir) + "maps/peboMap10.peboMap");
+
+        // A level saved as the editor saves (a new file renamed into place)
+        // shows; a level rewritten in place shows its new caption.
+        writeFile(brinko + "/levels/.new.peboMap.brinko-tmp-1-abcdef", levelBytes("新的"));
+        QVERIFY(rename((brinko + "/levels/.new.peboMap.brinko-tmp-1-abcdef").constData(),
+                       (brinko + "/levels/new.peboMap").constData()) == 0);
+        writeFile(own, levelBytes("改过"));
+        expected[2] = QStringLiteral("peboMap2  (peboMap2.peboMap) | ✔ 已通过  最佳 3.0 秒  最少失命 0  最多金币 0");
+        expected[5] = QStringLiteral("改过  (mine\uFFFD.peboMap) | 未通过");
+        expected.insert(6, QStringLiteral("新的  (new.peboMap) | 未通过"));
+        QTRY_COMPARE(rows(), expected);
+
+        // Nothing was made under another name than the data folder's bytes.
+        QStringList made = QDir(parent.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        made.sort();
+        QCOMPARE(made, QStringList({QStringLiteral("cache"), QFile::decodeName(dataName)}));
         form.reset();  // before its folders go
         qunsetenv("XDG_DATA_HOME");
         qunsetenv("XDG_CACHE_HOME");
