@@ -1,11 +1,11 @@
 #include "backupFile.h"
 
 #include "fileAccess.h"
+#include "fileNameBytes.h"
 #include "levelDocument.h"
 #include "levelLoader.h"
 #include "userFolders.h"
 
-#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -81,7 +81,7 @@ bool BackupSlot::write(const QByteArray& levelPath, const QByteArray& text, QStr
         *reason = QStringLiteral("没有用户数据文件夹（HOME 未设置）");
         return false;
     }
-    if (!QDir().mkpath(QFile::decodeName(folder))) {
+    if (!makeFolders(folder)) {
         struct stat status {};
         *reason = stat(folder.constData(), &status) == 0 ? QStringLiteral("“%1”不是可用的文件夹").arg(shownPath(folder))
                                                           : QStringLiteral("无法建立文件夹“%1”：%2")

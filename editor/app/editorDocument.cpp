@@ -211,6 +211,30 @@ bool EditorDocument::saveTo(const QByteArray& path, QString* error)
         return false;
     }
     removeLeftTemporaries(folderOfPath(path).toStdString(), ".peboMap");
+    settleSaved(path);
+    return true;
+}
+
+bool EditorDocument::isOwnFile(const QByteArray& path) const
+{
+    if (filePath.isEmpty())
+        return false;
+    struct stat own {}, other {};
+    if (stat(filePath.constData(), &own) == 0)
+        return stat(path.constData(), &other) == 0 && own.st_dev == other.st_dev && own.st_ino == other.st_ino;
+    const QByteArray folder = canonical(folderOfPath(path));
+    return !folder.isEmpty() && folder == canonical(folderOfPath(filePath)) &&
+           path.mid(path.lastIndexOf('/') + 1) == filePath.mid(filePath.lastIndexOf('/') + 1);
+}
+
+void EditorDocument::wroteOwnFile()
+{
+    endGesture();
+    settleSaved(filePath);
+}
+
+void EditorDocument::settleSaved(const QByteArray& path)
+{
     backupTimer.stop();
     backup.remove();
     backupFailing = false;
@@ -220,7 +244,6 @@ bool EditorDocument::saveTo(const QByteArray& path, QString* error)
     recovered = false;
     markSaved(&history);
     emit fileChanged();
-    return true;
 }
 
 void EditorDocument::writeBackupNow()

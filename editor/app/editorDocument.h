@@ -60,6 +60,13 @@ public:
     bool saveTo(const QByteArray& path, QString* error);
     // Whether `path` lies in the program's shipped levels.
     bool isShippedPath(const QByteArray& path) const;
+    // Whether `path` names the open level's own file: the same file (device
+    // and inode) by whatever path, or, while that file is gone, its place.
+    bool isOwnFile(const QByteArray& path) const;
+    // The level as it stands was just written to its own file by other
+    // means (an export over it): that was a save, and the modified state
+    // says so.
+    void wroteOwnFile();
 
     // ---- backup ----
     // Writes the backup now when there is unsaved work (the timer does it
@@ -86,6 +93,7 @@ private:
     };
     static DiskStamp stampOf(const QByteArray& path);
     void replace(LevelDocument level, const QByteArray& path);
+    void settleSaved(const QByteArray& path);
     void changed();
 
     QByteArray maps;

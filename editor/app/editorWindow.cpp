@@ -373,7 +373,7 @@ bool EditorWindow::saveAs()
 {
     const bool shipped = doc->isShipped();
     QByteArray folder = doc->path().isEmpty() || shipped ? levelsFolder() : folderOfPath(doc->path());
-    QDir().mkpath(QFile::decodeName(levelsFolder()));
+    makeFolders(levelsFolder());
     const QString name = doc->path().isEmpty() ? QStringLiteral("我的关卡.peboMap") : doc->displayName();
     const QString chosen = QFileDialog::getSaveFileName(
         this, shipped ? QStringLiteral("另存为我的关卡") : QStringLiteral("保存关卡"),
@@ -436,6 +436,14 @@ void EditorWindow::exportToFolder()
             name.chop(static_cast<int>(qstrlen(LEVEL_ENDING)));
     }
     const ExportFiles files = exportFiles(chosenFileBytes(chosen), name);
+    // Over the open level's own file an export is a save, so that the title
+    // and the question on closing keep telling the truth about that file.
+    const bool ownFile = doc->isOwnFile(files.level);
+    if (ownFile && doc->isShipped()) {
+        warn(QStringLiteral("shippedFolder"),
+             QStringLiteral("不能导出到游戏自带关卡所在的文件夹，那会改写这个关卡。请选别的文件夹。"));
+        return;
+    }
     if (exportReplaces(files)) {
         QMessageBox box(QMessageBox::Question, windowTitle(),
                         QStringLiteral("“%1”里已经有“%2”或“%3”。要覆盖吗？")
@@ -453,6 +461,8 @@ void EditorWindow::exportToFolder()
         warn(QStringLiteral("exportError"), error);
         return;
     }
+    if (ownFile)
+        doc->wroteOwnFile();
     statusBar()->showMessage(QStringLiteral("已导出 %1 和 %2").arg(shownPath(files.level), shownPath(files.picture)), 8000);
 }
 
@@ -617,6 +627,9 @@ void EditorWindow::watchGames()
         const GameStatus status = pollGameProcess(&it->process, &report);
         if (status == GAME_FAILED && it->pollsLeft > 0)
             warn(QStringLiteral("gameFailed"), QStringLiteral("试玩的游戏没能启动：\n%1").arg(report));
+        else if (status == GAME_FAILED)
+            warn(QStringLiteral("gameFailed"), QStringLiteral("试玩的游戏意外结束（%1）：\n%2")
+                                                   .arg(gameEndText(it->process.waitStatus), report));
         if (status != GAME_RUNNING) {
             it = games.erase(it);
             continue;

@@ -9,6 +9,7 @@
 #include "pictures.h"
 #include "picker.h"
 #include "searchOverlay.h"
+#include "searchPanel.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -113,6 +114,12 @@ void MapView::mousePressEvent(QMouseEvent* event)
 {
     if (gesture != Gesture::NONE)
         return;
+    // While a watched run is shown, its actors stand where the level's
+    // objects do not: a click shows the level again and edits nothing.
+    if (searchPanel && searchPanel->watched()) {
+        searchPanel->endWatching();
+        return;
+    }
     const QPoint p = levelPoint(event->position());
     const bool picking = event->button() == Qt::MiddleButton ||
                          (event->button() == Qt::LeftButton && (event->modifiers() & Qt::AltModifier));

@@ -26,7 +26,7 @@ public:
     void refresh();
 
     // The level search whose path and watched run are drawn over the map.
-    void showSearch(const SearchPanel* panel) { searchPanel = panel; }
+    void showSearch(SearchPanel* panel) { searchPanel = panel; }
 
     // The cell under the pointer, or {-1, -1} when the pointer is elsewhere.
     CellPosition hoveredCell() const { return hover; }
@@ -65,5 +65,5 @@ private:
     CellPosition lastCell{0, 0};
     QPoint grabOffset;          // pointer minus the moved object's position
     CellPosition hover{-1, -1};
-    const SearchPanel* searchPanel = nullptr;
+    SearchPanel* searchPanel = nullptr;
 };

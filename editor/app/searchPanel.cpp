@@ -58,9 +58,9 @@ void SearchPanel::check(const LevelDocument& doc)
     cancel();
     if (worker.joinable())
         worker.join();
-    playback.reset();
-    frameTimer.stop();
+    endWatching();
     proofHeld = false;
+    current = searchedLevel = doc;
     cancelFlag = false;
     progress->setValue(0);
     status->setText(QStringLiteral("正在检查能否通关……"));
@@ -100,6 +100,10 @@ void SearchPanel::finished(int search, std::shared_ptr<LevelProof> proof, int re
         worker.join();
     if (result != 0) {
         status->setText(QStringLiteral("无法检查：") + error);
+    } else if (!proofHolds(*proof, current)) {
+        // Found for the level as it was when the search began.
+        progress->setValue(0);
+        status->setText(QStringLiteral("检查时关卡改了：请重新检查能否通关（F6）。"));
     } else if (proof->result.outcome == SEARCH_CANCELLED) {
         status->setText(QStringLiteral("检查已取消。"));
     } else {
@@ -122,11 +126,13 @@ void SearchPanel::finished(int search, std::shared_ptr<LevelProof> proof, int re
 
 void SearchPanel::levelChanged(const LevelDocument& doc)
 {
+    current = doc;
+    if (searching() && !(doc == searchedLevel))
+        cancelFlag = true; // its result could not be shown; finished() says so
     if (!proofHeld || proofHolds(held, doc))
         return;
     proofHeld = false;
-    playback.reset();
-    frameTimer.stop();
+    endWatching();
     progress->setValue(0);
     status->setText(QStringLiteral("关卡改了：请重新检查能否通关（F6）。"));
     updateControls();
@@ -157,11 +163,21 @@ void SearchPanel::stopWatching()
     updateControls();
 }
 
+void SearchPanel::endWatching()
+{
+    const bool wasWatched = playback != nullptr;
+    frameTimer.stop();
+    playback.reset();
+    updateControls();
+    if (wasWatched)
+        emit changed();
+}
+
 void SearchPanel::stepPlayback()
 {
     const std::vector<PlayControls>& controls = held.result.controls;
     if (!playback || frame >= static_cast<int>(controls.size())) {
-        stopWatching();
+        endWatching();
         return;
     }
     runPlayFrame(playback.get(), controls[static_cast<size_t>(frame)]);

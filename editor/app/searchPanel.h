@@ -28,7 +28,8 @@ public:
     // Starts a search of `doc` (a running one is cancelled first).
     void check(const LevelDocument& doc);
     void cancel();
-    // The level is now `doc`: a result of another level is dropped.
+    // The level is now `doc`: a result of another level is dropped, and a
+    // search of another level is stopped (its result will be dropped).
     void levelChanged(const LevelDocument& doc);
 
     bool searching() const { return worker.joinable(); }
@@ -39,7 +40,10 @@ public:
     int watchedFrame() const { return frame; }
 
     void watch();
-    void stopWatching();
+    void stopWatching(); // "停止": the frame stays on the map
+    void endWatching();  // the map shows the level again
+    // One frame of the run watched; at its end the watching ends.
+    void stepPlayback();
 
 signals:
     // The result, the progress or the watched frame changed: redraw.
@@ -49,7 +53,6 @@ signals:
 
 private:
     void finished(int search, std::shared_ptr<LevelProof> proof, int status, QString error);
-    void stepPlayback();
     void updateControls();
 
     QProgressBar* progress;
@@ -61,6 +64,8 @@ private:
     std::thread worker;
     std::atomic<bool> cancelFlag{false};
     int generation = 0; // counts searches, so that news of an earlier one is ignored
+    LevelDocument searchedLevel; // what the running search searches
+    LevelDocument current;       // the level as it stands, which a result must belong to
     LevelProof held;
     bool proofHeld = false;
 

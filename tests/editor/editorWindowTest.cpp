@@ -487,12 +487,42 @@ private slots:
         QVERIFY(panel->watched()->player.worldX > 90);
         keepPicture(window.get(), QStringLiteral("searchWatched"));
 
+        // A click on the map while a frame is shown brings the level back
+        // and edits nothing, not even where a watched actor stood.
+        const std::vector<LevelObject> objects = window->document().objects;
+        QTest::mouseClick(map, Qt::LeftButton, Qt::NoModifier, cell(8, 11));
+        QVERIFY(!panel->watched());
+        QVERIFY(!window->isWindowModified());
+        QVERIFY(window->document().objects == objects);
+        const QImage level = map->grab(QRect(0, 0, 40 * 32 * 2, 15 * 32 * 2)).toImage();
+
+        // Watched to its end, the map shows the level again, not the last frame.
+        QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("searchWatch")), Qt::LeftButton);
+        QVERIFY(panel->watched());
+        for (size_t i = 0; i <= panel->proof()->result.controls.size() && panel->watched(); ++i)
+            panel->stepPlayback();
+        QVERIFY(!panel->watched());
+        const QImage afterWatching = map->grab(QRect(0, 0, 40 * 32 * 2, 15 * 32 * 2)).toImage();
+        afterWatching.save(QStringLiteral(SCREENSHOT_DIR "/searchWatchedToTheEnd.png"));
+        QVERIFY(afterWatching == level);
+
         // A change of the level drops the result.
         key(Qt::Key_1, Qt::ControlModifier);
         key(Qt::Key_3);
         drag(Qt::LeftButton, Qt::NoModifier, cell(170, 0), cell(170, 14)); // a wall before the goal
         QVERIFY(!panel->proof());
         QVERIFY(!panel->watched());
+
+        // A change while the search runs: its result, found for the level
+        // as it was, is never shown, and the search stops.
+        key(Qt::Key_F6);
+        QTRY_VERIFY_WITH_TIMEOUT(panel->findChild<QProgressBar*>(QStringLiteral("searchProgress"))->value() > 0, 60000);
+        drag(Qt::LeftButton, Qt::NoModifier, cell(12, 0), cell(12, 14)); // a wall right after the start
+        QTRY_VERIFY_WITH_TIMEOUT(!panel->searching(), 10000);
+        QVERIFY(!panel->proof());
+        QVERIFY2(status->text().contains(QStringLiteral("检查时关卡改了")), qPrintable(status->text()));
+        QCOMPARE(pixelsLike(map->grab(QRect(0, 0, 40 * 32 * 2, 15 * 32 * 2)).toImage(), QColor(40, 220, 60)), 0);
+        key(Qt::Key_Z, Qt::ControlModifier);
 
         // A long search is cancelled while the window goes on.
         key(Qt::Key_F6);
@@ -1132,6 +1162,59 @@ private slots:
 
         whenModal([](QWidget* box) { pressButton(box, QMessageBox::Discard); });
         window->close();
+    }
+
+    // An export that writes the open level's own file, through its folder
+    // or a link to it, is a save: the title loses its "*", an undo brings
+    // it back (the file holds the edit), and closing asks.
+    void exportOverTheOpenLevelIsASave_data()
+    {
+        QTest::addColumn<bool>("linked");
+        QTest::newRow("its folder") << false;
+        QTest::newRow("a link to its folder") << true;
+    }
+
+    void exportOverTheOpenLevelIsASave()
+    {
+        QFETCH(bool, linked);
+        QTemporaryDir folder;
+        const QByteArray level = QFile::encodeName(folder.filePath(QStringLiteral("share.peboMap")));
+        writeBytes(level, levelFile("Share", 2));
+        QString into = folder.path();
+        if (linked) {
+            QTemporaryDir elsewhere;
+            elsewhere.setAutoRemove(false);
+            into = elsewhere.path() + QStringLiteral("/link");
+            QVERIFY(QFile::link(folder.path(), into));
+        }
+
+        openWindow();
+        QVERIFY(window->openLevel(level));
+        key(Qt::Key_1, Qt::ControlModifier);
+        key(Qt::Key_2);
+        QTest::mouseClick(map, Qt::LeftButton, Qt::NoModifier, cell(20, 5));
+        QVERIFY(window->isWindowModified());
+        Seen clash;
+        exportInto(into, [&] { answerBox(&clash, QMessageBox::Save); });
+        QTRY_COMPARE(clash.name, QStringLiteral("exportClash"));
+        QTRY_VERIFY(readPath(level).at(5 * LEVEL_COLUMNS + 20) == '2');
+        QVERIFY(!window->isWindowModified());
+        const QByteArray edited = readPath(level);
+
+        key(Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(window->isWindowModified());
+        Seen question;
+        answerBox(&question, QMessageBox::Cancel);
+        window->close();
+        QCOMPARE(question.name, QStringLiteral("saveQuestion"));
+        QVERIFY(window->isVisible());
+        QCOMPARE(readPath(level), edited);
+        whenModal([](QWidget* box) { pressButton(box, QMessageBox::Discard); });
+        window->close();
+        if (linked) {
+            unlink(QFile::encodeName(into).constData());
+            rmdir(QFile::encodeName(into.left(into.lastIndexOf(QLatin1Char('/')))).constData());
+        }
     }
 
     // A read-only file system and a full disk (small tmpfs mounts, as root):
