@@ -40,6 +40,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <dirent.h>
 #include <sys/stat.h>
 #include <tuple>
 #include <csignal>
@@ -751,10 +752,17 @@ private slots:
         expected.insert(6, QStringLiteral("新的  (new.peboMap) | 未通过"));
         QTRY_COMPARE(rows(), expected);
 
-        // Nothing was made under another name than the data folder's bytes.
-        QStringList made = QDir(parent.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-        made.sort();
-        QCOMPARE(made, QStringList({QStringLiteral("cache"), QFile::decodeName(dataName)}));
+        // Nothing was made under another name than the data folder's bytes
+        // (read as bytes: QDir would show two names that read alike as one).
+        QList<QByteArray> made;
+        DIR* folder = opendir(QFile::encodeName(parent.path()).constData());
+        QVERIFY(folder);
+        while (const dirent* entry = readdir(folder))
+            if (entry->d_name[0] != '.')
+                made.append(entry->d_name);
+        closedir(folder);
+        std::sort(made.begin(), made.end());
+        QCOMPARE(made, QList<QByteArray>({QByteArray("cache"), dataName}));
         form.reset();  // before its folders go
         qunsetenv("XDG_DATA_HOME");
         qunsetenv("XDG_CACHE_HOME");
