@@ -636,7 +636,7 @@ private slots:
     // A file whose name's bytes need not be UTF-8.
     void writeFile(const QByteArray& path, const QByteArray& bytes)
     {
-        QDir().mkpath(QFileInfo(QFile::decodeName(path)).path());
+        QVERIFY(makeFolders(path.left(path.lastIndexOf('/'))));
         std::FILE* file = std::fopen(path.constData(), "wb");
         QVERIFY(file);
         std::fwrite(bytes.constData(), 1, bytes.size(), file);
