@@ -22,6 +22,7 @@ namespace {
 const QSize PICTURE_SIZE(362, 30);  // the level's 5792 x 480 shrunk 16 times
 const size_t PICTURE_LIMIT = 1 << 20;
 const int PATH_ROLE = Qt::UserRole;
+const int HASH_ROLE = Qt::UserRole + 1;  // of a readable level: its picture's name
 const QColor PASSED_COLOUR(0, 128, 0);
 
 QPixmap placeholder(const QString& text)
@@ -163,6 +164,8 @@ void LevelTab::showListing(const LevelListing& listing)
         auto* item = new QListWidgetItem(title + '\n'
             + (level.readable ? recordText(level.record) : QStringLiteral("无法读取这个关卡文件")));
         item->setData(PATH_ROLE, level.path);
+        if (level.readable)
+            item->setData(HASH_ROLE, level.hash);
         item->setToolTip(QFile::decodeName(level.path));
         if (level.record.passes > 0)
             item->setForeground(PASSED_COLOUR);
@@ -258,11 +261,12 @@ void LevelTab::pictureDone()
     QPixmap picture;
     if (!painted || !cachedPicture(painting, &picture))
         picture = placeholder(QStringLiteral("无图"));
+    // One pass over the rows: a folder of a thousand levels gets a thousand pictures.
     for (int row = 0; row < list->count(); ++row) {
         QListWidgetItem* item = list->item(row);
-        for (const LevelEntry& level : levels)
-            if (level.hash == painting && item->data(PATH_ROLE).toByteArray() == level.path)
-                item->setIcon(picture);
+        const QVariant hash = item->data(HASH_ROLE);
+        if (hash.isValid() && hash.toULongLong() == painting)
+            item->setIcon(picture);
     }
     painting = 0;
     QTimer::singleShot(0, this, &LevelTab::paintNextPicture);
