@@ -148,8 +148,10 @@ void LevelTab::refresh()
             item->setForeground(PASSED_COLOUR);
         list->addItem(item);
         showPicture(item, level);
-        if (level.path == current)
+        if (level.path == current || level.path == wanted)
             list->setCurrentItem(item);
+        if (level.path == wanted)
+            wanted.clear();
     }
     if (!ownSection)
         list->addItem(sectionItem(QStringLiteral("我的关卡 (还没有：用关卡编辑器制作)")));
@@ -168,6 +170,19 @@ void LevelTab::chooseNextLevel()
         }
     }
     list->setFocus();
+}
+
+void LevelTab::selectLevel(const QByteArray& path)
+{
+    wanted = path;
+    for (int row = 0; row < list->count(); ++row) {
+        QListWidgetItem* item = list->item(row);
+        if (item->flags() != Qt::NoItemFlags && item->data(PATH_ROLE).toByteArray() == path) {
+            list->setCurrentItem(item);
+            list->scrollToItem(item);
+            wanted.clear();
+        }
+    }
 }
 
 QString LevelTab::picturePath(quint64 hash) const

@@ -30,6 +30,9 @@ public:
     void setFolders(const QString& programFolder, const QString& dataFolder);
     void refresh();
     void chooseNextLevel();  // "下一关"
+    // Chooses the level at path (as the list names it) now, or when the
+    // list is next read and holds it.
+    void selectLevel(const QByteArray& path);
 
     QList<LevelEntry> levels;  // in list order
     QListWidget* list;
@@ -54,4 +57,5 @@ private:
     QProcess* painter;    // one level picture at a time, off the main thread
     QList<LevelEntry> waiting;  // levels whose pictures are still to be painted
     quint64 painting = 0;       // hash of the picture being painted
+    QByteArray wanted;          // selectLevel's path, until the list holds it
 };
