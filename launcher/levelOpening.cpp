@@ -80,7 +80,11 @@ void LevelOpening::dropped(const QList<QByteArray>& files)
             first = first.isEmpty() ? seen : first;
             continue;
         }
-        const KeptLevel kept = levelsFolder.isEmpty() ? KeptLevel() : keepLevelCopy(file, levelsFolder);
+        KeptLevel kept;
+        if (levelsFolder.isEmpty())
+            kept.error = QStringLiteral("没有我的关卡文件夹（HOME 和 XDG_DATA_HOME 都不能用）");
+        else
+            kept = keepLevelCopy(file, levelsFolder);
         if (kept.result == KEPT_NEW || kept.result == KEPT_ALREADY)
             first = first.isEmpty() ? kept.path : first;
         else
