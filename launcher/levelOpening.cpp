@@ -11,6 +11,12 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+namespace {
+
+const int OFFER_BOTTOM_MARGIN = 80;  // from the form's lower edge to the question's
+
+}  // namespace
+
 LevelOpening::LevelOpening(TmainForm* form, const QByteArray& levelsFolder)
     : QObject(form), form(form), levelsFolder(levelsFolder)
 {
@@ -38,6 +44,11 @@ void LevelOpening::opened(const QByteArray& level)
     offer->addButton(QStringLiteral("不用了"), QMessageBox::RejectRole);
     offer->setDefaultButton(keep);
     offer->setAttribute(Qt::WA_DeleteOnClose);
+    // Over the pages, low in the form: the level, mode and start controls
+    // stay free to use.
+    offer->adjustSize();
+    offer->move(form->mapToGlobal(
+        QPoint((form->width() - offer->width()) / 2, form->height() - offer->height() - OFFER_BOTTOM_MARGIN)));
     // Not modal (a message box is, unless told): the launcher stays usable
     // while the question waits.
     offer->setWindowModality(Qt::NonModal);
