@@ -171,8 +171,10 @@ void LevelTab::showListing(const LevelListing& listing)
             item->setForeground(PASSED_COLOUR);
         list->addItem(item);
         showPicture(item, level);
-        if (level.path == current)
+        if (level.path == current || level.path == wanted)
             list->setCurrentItem(item);
+        if (level.path == wanted)
+            wanted.clear();
     }
     if (!ownSection) {
         leftOutNote(listing.shippedLeftOut);
@@ -193,6 +195,19 @@ void LevelTab::chooseNextLevel()
         }
     }
     list->setFocus();
+}
+
+void LevelTab::selectLevel(const QByteArray& path)
+{
+    wanted = path;
+    for (int row = 0; row < list->count(); ++row) {
+        QListWidgetItem* item = list->item(row);
+        if (item->flags() != Qt::NoItemFlags && item->data(PATH_ROLE).toByteArray() == path) {
+            list->setCurrentItem(item);
+            list->scrollToItem(item);
+            wanted.clear();
+        }
+    }
 }
 
 QString LevelTab::picturePath(quint64 hash) const

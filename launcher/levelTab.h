@@ -32,6 +32,9 @@ public:
     void refresh();  // soon: the list changes once the files are read
     LevelScanner* scanner;
     void chooseNextLevel();  // "下一关"
+    // Chooses the level at path (as the list names it) now, or when the
+    // list is next read and holds it.
+    void selectLevel(const QByteArray& path);
 
     QList<LevelEntry> levels;  // in list order
     QListWidget* list;
@@ -59,4 +62,5 @@ private:
     QProcess* painter;    // one level picture at a time, off the main thread
     QList<LevelEntry> waiting;  // levels whose pictures are still to be painted
     quint64 painting = 0;       // hash of the picture being painted
+    QByteArray wanted;          // selectLevel's path, until the list holds it
 };

@@ -1,7 +1,11 @@
 // launcher: chooses a Brinko level and display mode, starts the game with
 // them and shows the publisher's pages.
+#include "levelFolder.h"
+#include "levelOpening.h"
 #include "mainForm.h"
 #include "qtTranslations.h"
+#include "singleLauncher.h"
+#include "userFolders.h"
 
 #include <QApplication>
 
@@ -43,9 +47,17 @@ int main(int argc, char** argv)
 
     // The level path is taken as the bytes it was given (QApplication has
     // removed its own options from argv): a file name need not be UTF-8.
+    const QByteArray level = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    LauncherPlace place;
+    if (takeLauncherPlace(level.isEmpty() ? level : absolutePath(level), &place) == HANDED_OVER)
+        return 0;
     TmainForm mainForm;
-    mainForm.FormCreate(QCoreApplication::applicationDirPath() + QStringLiteral("/"),
-        argc > 1 ? QByteArray(argv[1]) : QByteArray());
+    mainForm.FormCreate(QCoreApplication::applicationDirPath() + QStringLiteral("/"), level);
+    auto* opening = new LevelOpening(&mainForm, QByteArray::fromStdString(userLevelsFolder()));
+    if (!place.socketPath.isEmpty() && place.lockFile >= 0)
+        listenForLevels(&place, &mainForm, [opening](const QByteArray& given) { opening->handedOver(given); });
     mainForm.show();
+    if (!level.isEmpty())
+        opening->opened(level);
     return application.exec();
 }

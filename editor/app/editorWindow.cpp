@@ -13,6 +13,7 @@
 #include "leftovers.h"
 #include "levelChecks.h"
 #include "levelChooser.h"
+#include "levelDrops.h"
 #include "levelExport.h"
 #include "levelFolder.h"
 #include "mapView.h"
@@ -145,6 +146,11 @@ EditorWindow::EditorWindow(const QString& programFolder)
     statusBar()->addPermanentWidget(pointerLabel);
     buildMenus();
 
+    // A level file dropped on the window opens, as Ctrl+O would.
+    acceptLevelDrops(this, [this](const QList<QByteArray>& files) {
+        if (maybeSave())
+            openLevel(files.first());
+    });
     connect(doc, &EditorDocument::levelChanged, this, &EditorWindow::levelChanged);
     connect(doc, &EditorDocument::fileChanged, this, &EditorWindow::fileChanged);
     connect(doc, &EditorDocument::backupFailed, this, &EditorWindow::backupFailed);

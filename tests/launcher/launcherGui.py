@@ -74,8 +74,10 @@ def geometry(window):
 
 
 def launcher_window():
+    """The launcher's form: its largest window (a level from elsewhere also
+    brings the question whether to keep a copy)."""
     windows = run("xdotool", "search", "--onlyvisible", "--classname", "^launcher$").split()
-    return windows[0] if windows else None
+    return max(windows, key=lambda w: geometry(w)[2] * geometry(w)[3]) if windows else None
 
 
 def click(window, offset):
@@ -245,8 +247,15 @@ def test_two(dist, work):
     """Each launcher counts its class names from 0, so both games are
     ZANTORPEBOWINCLASS0; quitting one launcher must leave the other's game."""
     levels = [own_level(dist, work, b"first.peboMap"), own_level(dist, work, b"second.peboMap")]
-    launchers = [start_launcher(os.path.join(dist, "launcher"), [os.fsdecode(level)], web_environment("http://127.0.0.1:9"))
-                 for level in levels]
+    # One launcher runs per user and display: each of these two has a
+    # runtime folder of its own, as two users would.
+    environments = []
+    for n in range(2):
+        environments.append(web_environment("http://127.0.0.1:9"))
+        environments[-1]["XDG_RUNTIME_DIR"] = os.path.join(work, "runtime%d" % n)
+        os.makedirs(environments[-1]["XDG_RUNTIME_DIR"], mode=0o700)
+    launchers = [start_launcher(os.path.join(dist, "launcher"), [os.fsdecode(level)], environment)
+                 for level, environment in zip(levels, environments)]
     try:
         for level in levels:
             if not wait_for(lambda: game_command_lines(level), 30):
@@ -255,7 +264,8 @@ def test_two(dist, work):
             fail("expected two game windows of class ZANTORPEBOWINCLASS0")
         time.sleep(2)
         forms = [w for w in run("xdotool", "search", "--onlyvisible", "--classname", "^launcher$").split()]
-        first = [w for w in forms if run("xdotool", "getwindowpid", w).strip() == str(launchers[0].pid)]
+        first = [w for w in forms if run("xdotool", "getwindowpid", w).strip() == str(launchers[0].pid)
+                 and geometry(w)[2:] == (700, 580)]
         if not first:
             fail("no window of the first launcher")
             return

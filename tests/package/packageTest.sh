@@ -39,7 +39,8 @@ dpkg-deb -x "$deb" "$work/contents"
 contents="$work/contents/usr"
 for file in lib/brinko/pebo lib/brinko/launcher lib/brinko/editor lib/brinko/levelsearch lib/brinko/maps/peboMap8.peboMap \
   lib/brinko/bmps/begin.bmp lib/brinko/sounds/bg.wav lib/brinko/defaultGameHtml.htm lib/brinko/brinko.png \
-  share/icons/hicolor/128x128/apps/brinko.png; do
+  share/icons/hicolor/128x128/apps/brinko.png bin/brinko-thumbnailer share/thumbnailers/brinko-thumbnailer.thumbnailer \
+  share/mime/packages/com.zantor.brinko.level.xml share/metainfo/com.zantor.brinko.editor.metainfo.xml; do
   [[ -f "$contents/$file" ]] || fail "the package has no /usr/$file"
 done
 # Every command, and the game itself, has its manual page.
@@ -50,6 +51,13 @@ for entry in "$contents"/share/applications/*.desktop; do
   desktop-file-validate "$entry" || fail "desktop-file-validate $(basename "$entry")"
 done
 appstreamcli validate --no-net "$contents"/share/metainfo/*.metainfo.xml || fail "appstreamcli validate"
+# Both programs open level files, and the software centres offer them for it.
+for entry in "$contents"/share/applications/*.desktop; do
+  grep -qx 'MimeType=application/x-brinko-level;' "$entry" || fail "$(basename "$entry") does not open level files"
+done
+for data in "$contents"/share/metainfo/*.metainfo.xml; do
+  grep -q '<mediatype>application/x-brinko-level</mediatype>' "$data" || fail "$(basename "$data") provides no level type"
+done
 
 # 2. Installed as a user installs it.
 apt_quiet() { DEBIAN_FRONTEND=noninteractive apt-get "$@" -y -q >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; return 1; }; }
@@ -63,7 +71,42 @@ installed_here=1
 dpkg -L brinko | while read -r path; do [[ -f "$path" ]] && echo "$path"; done >"$work/files"
 echo "installed: $(wc -l <"$work/files") files"
 
-# 3. The menu entries' commands, as a desktop runs them, open their windows.
+# 3. Level files on the desktop: the system knows their type (Debian's
+# trigger ran update-mime-database), the launcher opens them, and the
+# installed thumbnailer, as the thumbnailer file runs it, draws each shipped
+# level at the sizes file managers ask and nothing for a hostile file.
+level_type="$(xdg-mime query filetype /usr/lib/brinko/maps/peboMap1.peboMap)"
+[[ "$level_type" == application/x-brinko-level ]] || fail "xdg-mime says a level is $level_type"
+opener="$(xdg-mime query default application/x-brinko-level)"
+[[ "$opener" == com.zantor.brinko.desktop ]] || fail "level files open with '$opener', not the launcher"
+thumbnailer=/usr/share/thumbnailers/brinko-thumbnailer.thumbnailer
+exec_line="$(sed -n 's/^Exec=//p' "$thumbnailer")"
+command -v "$(sed -n 's/^TryExec=//p' "$thumbnailer")" >/dev/null || fail "the thumbnailer's TryExec is not on PATH"
+# Run as a file manager runs it: %s the size, %i the input, %o the output.
+thumbnail() {
+  local word words=()
+  for word in $exec_line; do
+    case "$word" in %s) words+=("$1") ;; %i) words+=("$2") ;; %o) words+=("$3") ;; *) words+=("$word") ;; esac
+  done
+  "${words[@]}"
+}
+for level in /usr/lib/brinko/maps/*.peboMap; do
+  for size in 128 256 512 1024; do
+    out="$work/thumb-$(basename "$level" .peboMap)-$size.png"
+    thumbnail "$size" "$level" "$out" || fail "the thumbnailer failed on $level at $size"
+    [[ "$(identify -format '%w' "$out" 2>/dev/null)" == "$size" ]] || fail "the thumbnail of $level is not $size wide"
+  done
+done
+mkfifo "$work/fifo.peboMap"
+head -c 4096 /dev/urandom >"$work/garbage.peboMap"
+truncate -s 100M "$work/big.peboMap"
+for hostile in "$work/fifo.peboMap" "$work/garbage.peboMap" "$work/big.peboMap" "$work"; do
+  if thumbnail 256 "$hostile" "$work/hostile.png" || [[ -e "$work/hostile.png" ]]; then
+    fail "the thumbnailer wrote a picture of $hostile"
+  fi
+done
+
+# 4. The menu entries' commands, as a desktop runs them, open their windows.
 start_display 1024x768 || finish "Debian package"
 mkdir -p "$work/home"
 export HOME="$work/home" XDG_DATA_HOME="$work/home/data" XDG_CONFIG_HOME="$work/home/config"
@@ -97,7 +140,7 @@ for entry in /usr/share/applications/com.zantor.brinko.desktop /usr/share/applic
   wait "$pid" 2>/dev/null
 done
 
-# 4. Removed, nothing of it is left.
+# 5. Removed, nothing of it is left.
 if apt_quiet remove brinko; then
   installed_here=0
   while read -r path; do
