@@ -1,6 +1,7 @@
 #include "resultsFile.h"
 
 #include "regularFile.h"
+#include "safeWrite.h"
 
 #include <cerrno>
 #include <cinttypes>
@@ -105,56 +106,9 @@ std::vector<std::string> splitFields(const std::string& line)
     }
 }
 
-int writeAll(int fd, const std::string& bytes)
-{
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t wrote = write(fd, bytes.data() + done, bytes.size() - done);
-        if (wrote < 0 && errno == EINTR)
-            continue;
-        if (wrote <= 0)
-            return -1;
-        done += static_cast<size_t>(wrote);
-    }
-    return 0;
-}
-
 std::string systemError(const std::string& what)
 {
     return what + ": " + std::strerror(errno);
-}
-
-// Writes text into a new file beside path and renames it over path.
-int replaceFile(const std::string& folder, const std::string& path, const std::string& text, std::string* error)
-{
-    std::string temporary = path + ".new-" + std::to_string(getpid());
-    int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        *error = systemError("cannot create " + temporary);
-        return -1;
-    }
-    bool written = writeAll(fd, text) == 0 && fsync(fd) == 0;
-    if (!written)
-        *error = systemError("cannot write " + temporary);
-    if (close(fd) != 0 && written) {
-        *error = systemError("cannot write " + temporary);
-        written = false;
-    }
-    if (written && rename(temporary.c_str(), path.c_str()) != 0) {
-        *error = systemError("cannot rename " + temporary + " to " + path);
-        written = false;
-    }
-    if (!written) {
-        unlink(temporary.c_str());
-        return -1;
-    }
-    // The rename itself reaches the disk with the folder.
-    int folderFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderFd >= 0) {
-        fsync(folderFd);
-        close(folderFd);
-    }
-    return 0;
 }
 
 int makeFolders(const std::string& folder)
@@ -298,7 +252,10 @@ int appendResult(const std::string& folder, const ResultRecord& record, std::str
         if (text.empty())
             text = std::string(RESULTS_HEADER) + "\n";
         text += formatResult(record) + "\n";
-        result = replaceFile(folder, path, text, error);
+        WriteFailure failure;
+        result = writeFileSafely(path, text, &failure);
+        if (result != 0)
+            *error = "cannot write " + path + ": " + writeFailureText(failure);
     }
     close(lock);  // releases the lock
     return result;

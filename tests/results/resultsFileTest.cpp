@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -221,11 +223,21 @@ TEST_F(ResultsFolder, FailedWriteLeavesTheOldFileWhole)
     std::string notice, error;
     ASSERT_EQ(appendResult(folder, sampleRecord(1), &notice, &error), 0);
     const std::string before = fileText(folder + "/results.txt");
-    // The new file cannot be made: its name is taken by a folder.
-    fs::create_directories(folder + "/results.txt.new-" + std::to_string(getpid()));
-    EXPECT_EQ(appendResult(folder, sampleRecord(2), &notice, &error), -1);
-    EXPECT_NE(error.find("results.txt.new-"), std::string::npos) << error;
+    // The new file cannot grow past a few bytes, as on a full disk.
+    rlimit old {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = 16;
+    std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const int appended = appendResult(folder, sampleRecord(2), &notice, &error);
+    setrlimit(RLIMIT_FSIZE, &old);
+    EXPECT_EQ(appended, -1);
+    EXPECT_NE(error.find("while writing"), std::string::npos) << error;
     EXPECT_EQ(fileText(folder + "/results.txt"), before);
+    for (const auto& entry : fs::directory_iterator(folder))
+        EXPECT_TRUE(entry.path().filename() == "results.txt" || entry.path().filename() == "results.lock")
+            << entry.path() << " left behind";
 }
 
 // The data folder cannot be made where a file takes a part of its path's name.
