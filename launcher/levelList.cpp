@@ -2,8 +2,7 @@
 
 #include "frameTime.h"
 #include "levelFolder.h"
-#include "levelLoader.h" // the level file's grid size and size limit
-#include "regularFile.h"
+#include "levelFile.h"
 
 #include <QFile>
 #include <QStandardPaths>
@@ -14,7 +13,6 @@
 
 namespace {
 
-const int GRID_BYTES = LEVEL_ROWS * LEVEL_COLUMNS; // the grid's characters come first in a level file
 const int MAX_LEVELS = 1000;         // a folder of more lists the first ones
 
 QList<LevelEntry> levelsIn(const QByteArray& folder, bool shipped)
@@ -67,19 +65,15 @@ QList<LevelEntry> listLevels(const QByteArray& shippedFolder, const QByteArray& 
 
 bool readLevelBytes(const QByteArray& path, std::string* bytes)
 {
-    return readRegularFile(path.constData(), LEVEL_FILE_LIMIT, bytes) == 0 && bytes->size() <= LEVEL_FILE_LIMIT;
+    return readLevelFile(path.toStdString(), bytes) == 0 && bytes->size() <= LEVEL_FILE_LIMIT;
 }
 
 QString levelCaption(const QByteArray& bytes)
 {
-    QByteArray text = bytes;
-    text.replace("\r\n", "\n");
-    if (text.startsWith('a'))
-        text.remove(0, 1);
-    if (text.size() < GRID_BYTES)
+    LevelFile level;
+    if (readLevelText(bytes.toStdString(), &level) != LEVEL_LOADED)
         return QString();
-    const qsizetype end = text.indexOf('#', GRID_BYTES);
-    const QByteArray caption = text.mid(GRID_BYTES, end < 0 ? -1 : end - GRID_BYTES).trimmed().left(255);
+    const QByteArray caption = QByteArray::fromStdString(level.caption).trimmed().left(CAPTION_BYTE_LIMIT);
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString decoded = utf8.decode(caption);
     if (!utf8.hasError())
