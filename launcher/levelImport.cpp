@@ -2,8 +2,7 @@
 
 #include "levelFolder.h"
 #include "levelList.h"
-#include "levelLoader.h"
-#include "levelMap.h"
+#include "levelFile.h"
 #include "safeWrite.h"
 
 #include <QDir>
@@ -13,7 +12,6 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 
 #include <sys/stat.h>
 
@@ -23,8 +21,8 @@ const int NAME_TRIES = 100;  // "name (2)" to "name (100)"
 
 bool isPlayableLevel(const std::string& bytes)
 {
-    auto map = std::make_unique<LevelMap>();
-    return loadLevelText(map.get(), bytes) == LEVEL_LOADED;
+    LevelFile level;
+    return readLevelText(bytes, &level) == LEVEL_LOADED;
 }
 
 QByteArray realFolder(const QByteArray& folder)

@@ -2,8 +2,7 @@
 
 #include "frameTime.h"
 #include "levelFolder.h"
-#include "levelLoader.h" // the level file's grid size and size limit
-#include "regularFile.h"
+#include "levelFile.h"
 
 #include <QFile>
 #include <QStandardPaths>
@@ -15,7 +14,6 @@
 
 namespace {
 
-const int GRID_BYTES = LEVEL_ROWS * LEVEL_COLUMNS; // the grid's characters come first in a level file
 const int NAMES_READ = 1 << 20;      // of a folder of more, the rest is only counted
 
 bool byName(const LevelEntry& a, const LevelEntry& b)
@@ -99,19 +97,15 @@ LevelListing listLevels(const QByteArray& shippedFolder, const QByteArray& ownFo
 
 bool readLevelBytes(const QByteArray& path, std::string* bytes)
 {
-    return readRegularFile(path.constData(), LEVEL_FILE_LIMIT, bytes) == 0 && bytes->size() <= LEVEL_FILE_LIMIT;
+    return readLevelFile(path.toStdString(), bytes) == 0 && bytes->size() <= LEVEL_FILE_LIMIT;
 }
 
 QString levelCaption(const QByteArray& bytes)
 {
-    QByteArray text = bytes;
-    text.replace("\r\n", "\n");
-    if (text.startsWith('a'))
-        text.remove(0, 1);
-    if (text.size() < GRID_BYTES)
+    LevelFile level;
+    if (readLevelText(bytes.toStdString(), &level) != LEVEL_LOADED)
         return QString();
-    const qsizetype end = text.indexOf('#', GRID_BYTES);
-    const QByteArray caption = text.mid(GRID_BYTES, end < 0 ? -1 : end - GRID_BYTES).trimmed().left(255);
+    const QByteArray caption = QByteArray::fromStdString(level.caption).trimmed().left(CAPTION_BYTE_LIMIT);
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString decoded = utf8.decode(caption);
     if (!utf8.hasError())

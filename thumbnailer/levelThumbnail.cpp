@@ -34,12 +34,10 @@ Image fittedInto(const Image* src, int size)
     return out;
 }
 
-int drawLevelThumbnail(const ArtSet* set, const std::string& levelText, int size, Image* thumbnail)
+void drawLevelThumbnail(const ArtSet* set, const LevelFile& level, int size, Image* thumbnail)
 {
-    Image level;
-    if (drawLevelText(set, levelText, &level) != 0)
-        return -1;
-    const Image start = cropped(&level, 0, 0, THUMBNAIL_VIEW_WIDTH, THUMBNAIL_VIEW_HEIGHT);
+    Image whole;
+    drawLevel(set, level, &whole);
+    const Image start = cropped(&whole, 0, 0, THUMBNAIL_VIEW_WIDTH, THUMBNAIL_VIEW_HEIGHT);
     *thumbnail = fittedInto(&start, size);
-    return 0;
 }

@@ -8,6 +8,7 @@
 
 #include "artSet.h"
 #include "image.h"
+#include "levelFile.h"
 
 constexpr int THUMBNAIL_VIEW_WIDTH = 640;
 constexpr int THUMBNAIL_VIEW_HEIGHT = 480;
@@ -17,6 +18,5 @@ constexpr int THUMBNAIL_SIZE_LIMIT = 4096;  // beyond any file manager's largest
 // average of the source area it covers (the larger side becomes size).
 Image fittedInto(const Image* src, int size);
 
-// Draws the level text (as the game reads it) and fits its start into size.
-// Returns 0, or -1 when the text has no whole tile grid.
-int drawLevelThumbnail(const ArtSet* set, const std::string& levelText, int size, Image* thumbnail);
+// Draws the level and fits its start into size.
+void drawLevelThumbnail(const ArtSet* set, const LevelFile& level, int size, Image* thumbnail);

@@ -103,8 +103,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "brinko-thumbnailer: %s is not a local file\n", argv[3]);
         return 1;
     }
-    std::string text;
-    if (readLevelForThumbnail(input, &text, &error) != 0) {
+    LevelFile level;
+    if (readLevelForThumbnail(input, &level, &error) != 0) {
         std::fprintf(stderr, "brinko-thumbnailer: %s\n", error.c_str());
         return 1;
     }
@@ -116,10 +116,7 @@ int main(int argc, char** argv)
         return 1;
     }
     Image thumbnail;
-    if (drawLevelThumbnail(&set, text, static_cast<int>(size), &thumbnail) != 0) {
-        std::fprintf(stderr, "brinko-thumbnailer: %s has no whole tile grid\n", input.c_str());
-        return 1;
-    }
+    drawLevelThumbnail(&set, level, static_cast<int>(size), &thumbnail);
     if (writeThumbnail(argv[4], &thumbnail, &error) != 0) {
         std::fprintf(stderr, "brinko-thumbnailer: %s\n", error.c_str());
         return 1;

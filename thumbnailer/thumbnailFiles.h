@@ -5,12 +5,12 @@
 #include <string>
 
 #include "image.h"
+#include "levelFile.h"
 
-// The level at `path` as text for drawing: its tile grid as the game placed
-// it (CR LF read as LF), then its counted objects. Returns 0, or -1 with
-// *error when the file is not a regular file within the limit or not a
-// level the game plays.
-int readLevelForThumbnail(const std::string& path, std::string* text, std::string* error);
+// The level at `path` as the game reads it (CR LF read as LF, only the
+// counted objects). Returns 0, or -1 with *error when the file is not a
+// regular file within the limit or not a level the game plays.
+int readLevelForThumbnail(const std::string& path, LevelFile* level, std::string* error);
 
 // Writes the picture as a PNG at `path` through the safe write (a new file
 // beside it, synced, renamed). Returns 0, or -1 with *error.

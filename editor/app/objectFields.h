@@ -1,7 +1,7 @@
 // The fields of one object, with the limits the editor enforces shown beside
 // them: its kind, x and y.
 #pragma once
-#include "levelWriter.h"
+#include "levelFile.h"
 
 class QWidget;
 

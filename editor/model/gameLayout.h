@@ -2,7 +2,7 @@
 // and picture of each object kind, taken from the game's own start-up code
 // and kind templates so that the editor shows exactly what the game places.
 #pragma once
-#include "levelWriter.h"
+#include "levelFile.h"
 
 constexpr int OBJECT_KIND_COUNT = 5;
 

@@ -1,33 +1,12 @@
 #include "levelDocument.h"
 
-#include "levelLoader.h"
-#include "play.h"
 #include "textEncoding.h"
-#include "tileTable.h"
 
 #include <algorithm>
-#include <memory>
-
-namespace {
-
-// The writer's view of the document.
-LevelContent levelContentOf(const LevelDocument& doc)
-{
-    LevelContent content;
-    content.caption = doc.caption;
-    for (const auto& row : doc.tiles)
-        content.rows.emplace_back(row.begin(), row.end());
-    content.objects = doc.objects;
-    return content;
-}
-
-} // namespace
 
 LevelDocument newLevelDocument()
 {
-    LevelDocument doc;
-    for (auto& row : doc.tiles)
-        row.fill(EMPTY_TILE);
+    LevelDocument doc = emptyLevelFile();
     for (int r = GROUND_ROW; r < LEVEL_ROWS; ++r)
         doc.tiles[r].fill(GROUND_TILE);
     return doc;
@@ -35,37 +14,22 @@ LevelDocument newLevelDocument()
 
 int readLevelDocument(const std::string& fileBytes, LevelDocument* doc, std::string* message)
 {
-    // The level started as the game starts it.
-    auto play = std::make_unique<Play>();
-    if (startPlay(play.get(), fileBytes) != LEVEL_LOADED) {
+    LevelFile read;
+    int32_t stated = 0;
+    if (readLevelText(fileBytes, &read, &stated) != LEVEL_LOADED) {
         *message = "这不是游戏能读的关卡文件（格式不对）。";
         return -1;
     }
-    const LevelMap* map = &play->levelMap;
-    const EnemyList* list = &play->enemyList;
-
-    LevelDocument read;
-    for (int r = 0; r < LEVEL_ROWS; ++r) {
-        for (int c = 0; c < LEVEL_COLUMNS; ++c) {
-            const TileKind* kind = tileKind(map->cells[r][c]);
-            read.tiles[r][c] = kind ? kind->fileCharacter : EMPTY_TILE;
-        }
-    }
-    read.caption = map->caption;
-    int ignored = 0;
-    const int dropped = std::max(0, map->entryCount - ENEMY_LIST_SIZE);
-    for (int i = 0; i < list->count; ++i) {
-        const Enemy& e = list->records[i];
-        if (!e.active) {
-            ++ignored; // an unknown kind: the game places nothing for it
-            continue;
-        }
-        read.objects.push_back(LevelObject{e.kind - ENEMY_WALKER, e.x, e.y});
-    }
+    // An object of an unknown kind: the game places nothing for it.
+    const auto unknown = std::remove_if(read.objects.begin(), read.objects.end(),
+                                        [](const LevelObject& o) { return o.kind == OBJECT_KIND_UNKNOWN; });
+    const long ignored = read.objects.end() - unknown;
+    read.objects.erase(unknown, read.objects.end());
+    const int dropped = std::max(0, stated - LEVEL_OBJECT_LIMIT);
     message->clear();
     if (dropped > 0)
-        *message += "文件里有 " + std::to_string(map->entryCount) + " 个物体，游戏只读前 " +
-                    std::to_string(ENEMY_LIST_SIZE) + " 个：保存时后面的 " + std::to_string(dropped) +
+        *message += "文件里有 " + std::to_string(stated) + " 个物体，游戏只读前 " +
+                    std::to_string(LEVEL_OBJECT_LIMIT) + " 个：保存时后面的 " + std::to_string(dropped) +
                     " 个会被去掉。\n";
     if (ignored > 0)
         *message += "游戏不认识其中 " + std::to_string(ignored) + " 个物体的种类：保存时它们会被去掉。\n";
@@ -73,11 +37,10 @@ int readLevelDocument(const std::string& fileBytes, LevelDocument* doc, std::str
     return 0;
 }
 
-
 int levelDocumentText(const LevelDocument& doc, std::string* text, std::string* error)
 {
     std::string written;
-    if (writeLevelText(levelContentOf(doc), &written, error, WRITER_CHINESE) != 0)
+    if (writeLevelText(doc, &written, error, WRITER_CHINESE) != 0)
         return -1;
     LevelDocument readBack;
     std::string message;

@@ -2,20 +2,13 @@
 // Enemies and moving platforms: the records parseObjectList fills at each
 // level load, their step, drawing and contact tests. A record acts only
 // while it is in the visible band (enemyVisible) and is frozen outside it.
+#include "enemyKinds.h"
+#include "levelFile.h"
 #include "outline.h"
 
-enum EnemyKind {
-    ENEMY_WALKER = 300,   // walks, turns at walls
-    ENEMY_SHELLED = 301,  // walks; a stomp leaves a shell that can be kicked
-    ENEMY_BOBBER = 302,   // rises and sinks around its start height
-    ENEMY_HOPPER = 303,   // walks and jumps after each landing
-    ENEMY_PLATFORM = 304, // moves sideways; the player can stand on it
-};
-
-constexpr int ENEMY_FRAMES = 14;
 constexpr int ENEMY_FRAME_FLAT = 12;    // squashed, or the shell
 constexpr int ENEMY_FRAME_KNOCKED = 13; // knocked over
-constexpr int ENEMY_LIST_SIZE = 100;
+constexpr int ENEMY_LIST_SIZE = LEVEL_OBJECT_LIMIT;
 
 struct Enemy {
     EnemyKind kind; // ENEMY_WALKER .. ENEMY_PLATFORM

@@ -1,7 +1,9 @@
 #include "objectList.h"
 
+#include <algorithm>
+
+#include "enemies.h"
 #include "enemyKinds.h"
-#include "textFields.h"
 
 namespace {
 
@@ -22,27 +24,15 @@ void copyKind(Enemy* e, const EnemyKindRow& k)
     e->active = true;
 }
 
-int limitPosition(int value)
-{
-    if (value > OBJECT_POSITION_LIMIT)
-        return OBJECT_POSITION_LIMIT;
-    if (value < -OBJECT_POSITION_LIMIT)
-        return -OBJECT_POSITION_LIMIT;
-    return value;
-}
-
 } // namespace
 
-int parseObjectList(EnemyList* list, const std::string& text, int entryCount)
+void placeObjects(EnemyList* list, const std::vector<LevelObject>& objects)
 {
-    int count = entryCount < 0 ? 0 : (entryCount > ENEMY_LIST_SIZE ? ENEMY_LIST_SIZE : entryCount);
-    list->count = count;
-    std::vector<std::string> entries = splitFields(text, "%", count);
-    for (int i = 0; i < count; ++i) {
-        std::vector<std::string> field = splitFields(entries[i], ",", 3);
+    list->count = static_cast<int>(std::min(objects.size(), static_cast<size_t>(ENEMY_LIST_SIZE)));
+    for (int i = 0; i < list->count; ++i) {
+        const LevelObject& object = objects[static_cast<size_t>(i)];
         Enemy* e = &list->records[i];
-        const std::string& kind = field[0];
-        const EnemyKindRow* row = kind.size() == 1 ? enemyKindOf(kind[0]) : nullptr;
+        const EnemyKindRow* row = objectKindRow(object.kind);
         if (row) {
             copyKind(e, *row);
         } else {
@@ -50,8 +40,8 @@ int parseObjectList(EnemyList* list, const std::string& text, int entryCount)
             e->active = false;
             e->alive = false;
         }
-        e->x = limitPosition(readDecimal(field[1]));
-        e->y = limitPosition(readDecimal(field[2]));
+        e->x = object.x;
+        e->y = object.y;
         if (e->kind == ENEMY_BOBBER)
             e->homeY = e->y;
         if (e->kind == ENEMY_PLATFORM)
@@ -59,5 +49,10 @@ int parseObjectList(EnemyList* list, const std::string& text, int entryCount)
         for (int j = 0; j < ENEMY_FRAMES; ++j)
             makeBoxOutline(&e->frameOutline[j], e->frameWidth[j], e->frameHeight[j]);
     }
+}
+
+int parseObjectList(EnemyList* list, const std::string& text, int entryCount)
+{
+    placeObjects(list, readObjectList(text, entryCount));
     return 0;
 }

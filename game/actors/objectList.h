@@ -1,15 +1,17 @@
 #pragma once
-// The level file's object list: "kind,x,y,%" entries, one enemy or platform
-// each, turned into the EnemyList at every level load.
+// A level file's objects (levelFile.h) turned into the EnemyList at every
+// level load: one record each, in file order.
+#include "levelFile.h"
+
 #include <string>
+#include <vector>
 
 struct EnemyList;
 
-// Positions further out than this are limited to it, so that no step's
-// arithmetic can overflow whatever a level file says.
-constexpr int OBJECT_POSITION_LIMIT = 1000000;
+// Fills records 0 .. objects.size()-1 and sets count. An object of an
+// unknown kind leaves an inactive record in its place.
+void placeObjects(EnemyList* list, const std::vector<LevelObject>& objects);
 
-// Fills records 0 .. entryCount-1 from `text` (the file after its first "*")
-// and sets count; the count is limited to 0 .. 100. A kind other than "0" to
-// "4" leaves an inactive record. Returns 0.
+// The objects of an object list text under a stated count (readObjectList),
+// placed. Returns 0.
 int parseObjectList(EnemyList* list, const std::string& text, int entryCount);

@@ -35,11 +35,11 @@ ShotTable newShotTable()
 
 int startPlay(Play* play, const std::string& levelText, PlayEntry entry)
 {
-    int loaded = loadLevelText(&play->levelMap, levelText);
+    LevelFile level;
+    int loaded = loadLevelText(&play->levelMap, levelText, &level);
     if (loaded != LEVEL_LOADED)
         return loaded;
-    // The loader keeps the object list's text; the enemies are made from it here.
-    parseObjectList(&play->enemyList, play->levelMap.objectListText, play->levelMap.entryCount);
+    placeObjects(&play->enemyList, level.objects);
     layOutDecorations(&play->decorationTable, &play->levelMap);
     resetItems(&play->itemTable);
     if (entry.afterPass)

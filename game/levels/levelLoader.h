@@ -1,29 +1,18 @@
 #pragma once
-// Reading a level file (.peboMap) into the LevelMap.
+// Filling the LevelMap from a level file (levelFile.h): the tiles and the
+// caption. The objects of the same file are the actors' (objectList.h).
+#include "levelFile.h"
 #include "levelMap.h"
 
-#include <cstddef>
 #include <string>
 
-constexpr int LEVEL_LOADED = 0;
-constexpr int LEVEL_NOT_READ = -1;       // missing, unreadable, or not a regular file (a directory, a pipe, a device)
-constexpr int LEVEL_UNKNOWN_FORMAT = -5; // not a level this game understands
+// Reads the file at `path` (see readLevelFile) and fills the map from it
+// (see loadLevelText). Returns LEVEL_LOADED, LEVEL_NOT_READ when the file
+// cannot be read (nothing changes then) or LEVEL_UNKNOWN_FORMAT.
+int loadLevel(LevelMap* map, const std::string& path, LevelFile* level);
 
-// Largest level file accepted, in bytes; larger files get LEVEL_UNKNOWN_FORMAT.
-constexpr size_t LEVEL_FILE_LIMIT = 1 << 20;
-
-// Reads the bytes of the level file at `path` into *bytes, stopping one byte
-// after LEVEL_FILE_LIMIT. Returns 0, or -1 when the file cannot be opened or
-// read, or is not a regular file (a named pipe is refused at once).
-int readLevelFile(const std::string& path, std::string* bytes);
-
-// Reads the file at `path` as text and fills the map from it (see loadLevelText).
-// Returns 0, -1 when the file cannot be opened or read or is not a regular
-// file (nothing changes then), or -5 for an unknown format or an oversized file.
-// Called by the state machine in the first frame of play; it sets cameraX 0.
-int loadLevel(LevelMap* map, const std::string& path);
-
-// Fills the map from a level file's raw bytes: CR LF counts as one line feed,
-// a byte 26 ends the text. Clears the grid and cameraX first; on -5 the
-// caption and object list keep what they held. Returns 0 or -5.
-int loadLevelText(LevelMap* map, const std::string& fileBytes);
+// Reads a level file's raw bytes through readLevelText into *level and
+// fills the map from it. Clears the grid and cameraX first; on
+// LEVEL_UNKNOWN_FORMAT the caption and *level keep what they held.
+// Called when play starts (startPlay).
+int loadLevelText(LevelMap* map, const std::string& fileBytes, LevelFile* level);

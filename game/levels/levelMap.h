@@ -31,12 +31,6 @@ struct LevelMap {
     int startScreenX = 90;  // the player's screen x at its start
     int levelRight = LEVEL_COLUMNS * 32 - 1; // 5791: world x of the level's last pixel column
     std::string caption; // bytes between the grid and the first "#", as they stand
-
-    // The level's object list, kept for the enemy list parser: the text after
-    // the first "*" and the entry count read between "#" and "*". A rejected
-    // file leaves both (and the caption) as the previous level had them.
-    std::string objectListText;
-    int32_t entryCount = 0;
 };
 
 // Whether (row, column) lies in the 30 x 360 grid.

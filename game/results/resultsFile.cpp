@@ -1,8 +1,13 @@
 #include "resultsFile.h"
 
 #include "regularFile.h"
+#include "safeWrite.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <dirent.h>
+#include <map>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -82,7 +87,10 @@ bool number(const std::string& field, int64_t low, int64_t high, int64_t* value)
     for (; i < field.size(); ++i) {
         if (field[i] < '0' || field[i] > '9')
             return false;
-        n = n * 10 + (field[i] - '0');
+        const int digit = field[i] - '0';
+        if (n > (INT64_MAX - digit) / 10)
+            return false; // beyond every bound a field has
+        n = n * 10 + digit;
     }
     if (field[0] == '-')
         n = -n;
@@ -105,56 +113,109 @@ std::vector<std::string> splitFields(const std::string& line)
     }
 }
 
-int writeAll(int fd, const std::string& bytes)
-{
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t wrote = write(fd, bytes.data() + done, bytes.size() - done);
-        if (wrote < 0 && errno == EINTR)
-            continue;
-        if (wrote <= 0)
-            return -1;
-        done += static_cast<size_t>(wrote);
-    }
-    return 0;
-}
-
 std::string systemError(const std::string& what)
 {
     return what + ": " + std::strerror(errno);
 }
 
-// Writes text into a new file beside path and renames it over path.
-int replaceFile(const std::string& folder, const std::string& path, const std::string& text, std::string* error)
+// Temporary files of writers that were killed: the safe write's own
+// (removeLeftTemporaries) and "results.txt.new-PID" of older versions,
+// whose process is gone. Called under the lock.
+void removeKilledWritersFiles(const std::string& folder)
 {
-    std::string temporary = path + ".new-" + std::to_string(getpid());
-    int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        *error = systemError("cannot create " + temporary);
-        return -1;
+    removeLeftTemporaries(folder, ".txt");
+    DIR* directory = opendir(folder.c_str());
+    if (!directory)
+        return;
+    const std::string prefix = std::string(RESULTS_FILE) + ".new-";
+    while (const dirent* entry = readdir(directory)) {
+        const std::string name = entry->d_name;
+        const std::string pid = name.compare(0, prefix.size(), prefix) == 0 ? name.substr(prefix.size()) : "";
+        if (pid.empty() || pid.size() > 9 || pid.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        if (kill(static_cast<pid_t>(std::stol(pid)), 0) == 0 || errno != ESRCH)
+            continue;
+        const std::string path = folder + "/" + name;
+        struct stat status {};
+        if (lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == getuid())
+            unlink(path.c_str());
     }
-    bool written = writeAll(fd, text) == 0 && fsync(fd) == 0;
-    if (!written)
-        *error = systemError("cannot write " + temporary);
-    if (close(fd) != 0 && written) {
-        *error = systemError("cannot write " + temporary);
-        written = false;
+    closedir(directory);
+}
+
+// The records as a file's text, kept within RESULTS_FILE_LIMIT: while it is
+// larger, the oldest record that is none of its level's bests (fewest
+// frames, fewest lives lost, most coins) gives way. Returns false when the
+// bests alone are larger than the limit.
+bool boundedText(std::vector<ResultRecord> records, std::string* text)
+{
+    std::vector<std::string> lines;
+    size_t size = std::string(RESULTS_HEADER).size() + 1;
+    for (const ResultRecord& r : records) {
+        lines.push_back(formatResult(r));
+        size += lines.back().size() + 1;
     }
-    if (written && rename(temporary.c_str(), path.c_str()) != 0) {
-        *error = systemError("cannot rename " + temporary + " to " + path);
-        written = false;
+    if (size > RESULTS_FILE_LIMIT) {
+        std::map<uint64_t, size_t> fewestFrames, fewestLost, mostCoins;
+        for (size_t i = 0; i < records.size(); ++i) {
+            const ResultRecord& r = records[i];
+            auto best = [&](std::map<uint64_t, size_t>* bests, bool better) {
+                auto found = bests->find(r.levelHash);
+                if (found == bests->end() || better)
+                    (*bests)[r.levelHash] = i;
+            };
+            auto held = [&](const std::map<uint64_t, size_t>& bests) {
+                auto found = bests.find(r.levelHash);
+                return found == bests.end() ? nullptr : &records[found->second];
+            };
+            const ResultRecord* f = held(fewestFrames);
+            const ResultRecord* l = held(fewestLost);
+            const ResultRecord* c = held(mostCoins);
+            best(&fewestFrames, f && r.frames < f->frames);
+            best(&fewestLost, l && r.livesLost < l->livesLost);
+            best(&mostCoins, c && r.coins > c->coins);
+        }
+        std::vector<bool> kept(records.size(), false);
+        for (const auto* bests : {&fewestFrames, &fewestLost, &mostCoins})
+            for (const auto& [hash, index] : *bests)
+                kept[index] = true;
+        std::vector<size_t> oldestFirst;
+        for (size_t i = 0; i < records.size(); ++i)
+            if (!kept[i])
+                oldestFirst.push_back(i);
+        std::stable_sort(oldestFirst.begin(), oldestFirst.end(),
+            [&](size_t a, size_t b) { return records[a].time < records[b].time; });
+        std::vector<bool> dropped(records.size(), false);
+        for (size_t i = 0; i < oldestFirst.size() && size > RESULTS_FILE_LIMIT; ++i) {
+            dropped[oldestFirst[i]] = true;
+            size -= lines[oldestFirst[i]].size() + 1;
+        }
+        if (size > RESULTS_FILE_LIMIT)
+            return false;
+        for (size_t i = records.size(); i-- > 0;)
+            if (dropped[i])
+                lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
     }
-    if (!written) {
-        unlink(temporary.c_str());
-        return -1;
+    *text = std::string(RESULTS_HEADER) + "\n";
+    text->reserve(size);
+    for (const std::string& line : lines)
+        *text += line + "\n";
+    return true;
+}
+
+// Takes the lock on `fd`, waiting at most waitMilliseconds for another
+// holder. Returns 0, or -1 with errno (EWOULDBLOCK when the wait ran out).
+int lockWithin(int fd, int waitMilliseconds)
+{
+    for (int waited = 0;; waited += 10) {
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0)
+            return 0;
+        if (errno == EINTR)
+            continue;
+        if (errno != EWOULDBLOCK || waited >= waitMilliseconds)
+            return -1;
+        usleep(10000);
     }
-    // The rename itself reaches the disk with the folder.
-    int folderFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderFd >= 0) {
-        fsync(folderFd);
-        close(folderFd);
-    }
-    return 0;
 }
 
 int makeFolders(const std::string& folder)
@@ -219,22 +280,24 @@ bool parseResult(const std::string& line, ResultRecord* record)
 bool parseResults(const std::string& text, std::vector<ResultRecord>* records)
 {
     records->clear();
-    const std::string header = std::string(RESULTS_HEADER) + "\n";
-    bool whole = text.compare(0, header.size(), header) == 0;
-    size_t start = whole ? header.size() : 0;
-    if (!whole) {
-        // A damaged file's records are still read, past its first line.
-        size_t firstEnd = text.find('\n');
-        start = firstEnd == std::string::npos ? text.size() : firstEnd + 1;
-    }
+    const std::string header = std::string(RESULTS_HEADER) + "\n", crLfHeader = std::string(RESULTS_HEADER) + "\r\n";
+    size_t start = 0;
+    if (text.compare(0, header.size(), header) == 0)
+        start = header.size();
+    else if (text.compare(0, crLfHeader.size(), crLfHeader) == 0)
+        start = crLfHeader.size();
+    // A damaged file's records are still read, its first line too.
+    bool whole = start > 0;
     while (start < text.size()) {
         size_t end = text.find('\n', start);
         if (end == std::string::npos) {
             whole = false;
             break;
         }
+        // A CR before the line feed is part of the line break.
+        const size_t lineEnd = end > start && text[end - 1] == '\r' ? end - 1 : end;
         ResultRecord record;
-        if (parseResult(text.substr(start, end - start), &record))
+        if (parseResult(text.substr(start, lineEnd - start), &record))
             records->push_back(record);
         else
             whole = false;
@@ -254,7 +317,8 @@ std::string brinkoDataFolder()
     return std::string();
 }
 
-int appendResult(const std::string& folder, const ResultRecord& record, std::string* notice, std::string* error)
+int appendResult(const std::string& folder, const ResultRecord& record, std::string* notice, std::string* error,
+    int lockWaitMilliseconds)
 {
     notice->clear();
     if (folder.empty() || makeFolders(folder) != 0) {
@@ -267,21 +331,25 @@ int appendResult(const std::string& folder, const ResultRecord& record, std::str
         *error = systemError("cannot open " + lockPath);
         return -1;
     }
-    while (flock(lock, LOCK_EX) != 0) {
-        if (errno != EINTR) {
-            *error = systemError("cannot lock " + lockPath);
-            close(lock);
-            return -1;
-        }
+    if (lockWithin(lock, lockWaitMilliseconds) != 0) {
+        *error = errno == EWOULDBLOCK ? "another program held " + lockPath + " too long"
+                                      : systemError("cannot lock " + lockPath);
+        close(lock);
+        return -1;
     }
+    removeKilledWritersFiles(folder);
     const std::string path = folder + "/" + RESULTS_FILE;
     std::string text;
     struct stat status {};
     bool exists = lstat(path.c_str(), &status) == 0;
     std::vector<ResultRecord> records;
-    bool damaged = exists
-        && (readRegularFile(path.c_str(), RESULTS_FILE_LIMIT, &text) != 0 || text.size() > RESULTS_FILE_LIMIT
-            || !parseResults(text, &records));
+    bool damaged = false;
+    if (exists) {
+        // A damaged file's readable records go on into the new one.
+        const bool readable = readRegularFile(path.c_str(), RESULTS_FILE_LIMIT, &text) == 0;
+        const bool whole = readable && parseResults(text, &records);
+        damaged = !whole || text.size() > RESULTS_FILE_LIMIT;
+    }
     int result = 0;
     if (damaged) {
         const std::string aside = folder + "/results.damaged-" + std::to_string(std::time(nullptr)) + "-"
@@ -290,15 +358,22 @@ int appendResult(const std::string& folder, const ResultRecord& record, std::str
             *error = systemError("the results file is damaged and cannot be moved aside");
             result = -1;
         } else {
-            *notice = "the results file " + path + " was damaged; it is kept as " + aside + " and a new one started";
-            text.clear();
+            *notice = "the results file " + path + " was damaged; it is kept as " + aside + " and a new one started with its " +
+                std::to_string(records.size()) + " readable records";
         }
     }
     if (result == 0) {
-        if (text.empty())
-            text = std::string(RESULTS_HEADER) + "\n";
-        text += formatResult(record) + "\n";
-        result = replaceFile(folder, path, text, error);
+        records.push_back(record);
+        if (!boundedText(std::move(records), &text)) {
+            *error = "the results file would grow past " + std::to_string(RESULTS_FILE_LIMIT) + " bytes";
+            result = -1;
+        }
+    }
+    if (result == 0) {
+        WriteFailure failure;
+        result = writeFileSafely(path, text, &failure);
+        if (result != 0)
+            *error = "cannot write " + path + ": " + writeFailureText(failure);
     }
     close(lock);  // releases the lock
     return result;

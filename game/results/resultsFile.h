@@ -36,7 +36,11 @@ struct ResultRecord {
 
 constexpr const char* RESULTS_HEADER = "BrinkoResults 1";
 constexpr const char* RESULTS_FILE = "results.txt";
-constexpr size_t RESULTS_FILE_LIMIT = 8u << 20;  // larger counts as damaged
+// The one bound of the file: the reader takes no larger file, the writer
+// writes none (a level's oldest records beyond its bests give way).
+constexpr size_t RESULTS_FILE_LIMIT = 8u << 20;
+// How long a writer waits for another holding the lock.
+constexpr int RESULTS_LOCK_WAIT_MS = 2000;
 
 // 64-bit FNV-1a of the bytes.
 uint64_t levelHash(const std::string& bytes);
@@ -55,12 +59,16 @@ std::string brinkoDataFolder();
 
 // Adds a record to folder/results.txt (making the folder): under an
 // exclusive lock on folder/results.lock, the old records and the new one go
-// into a new file that is flushed, synced and renamed over the old one, so
-// games passing levels at once keep each other's records and a failed write
-// leaves the old file whole. A damaged file is first renamed to
-// results.damaged-TIME.txt and a new one started, with a line on *notice.
+// through the safe write, so games passing levels at once keep each other's
+// records and a failed write leaves the old file whole. The lock is waited
+// for at most lockWaitMilliseconds. A damaged file (unreadable, too large,
+// a line that is not a record) is first renamed to
+// results.damaged-TIME-PID.txt and a new one started with its readable
+// records, with a line on *notice. The file is kept within
+// RESULTS_FILE_LIMIT, and temporary files of killed writers are removed.
 // Returns 0, or -1 with the reason in *error.
-int appendResult(const std::string& folder, const ResultRecord& record, std::string* notice, std::string* error);
+int appendResult(const std::string& folder, const ResultRecord& record, std::string* notice, std::string* error,
+    int lockWaitMilliseconds = RESULTS_LOCK_WAIT_MS);
 
 // The records of folder/results.txt, read as an untrusted file (a regular
 // file within the size limit). A missing file has no records; a damaged one

@@ -11,6 +11,7 @@
 
 #include "levelLoader.h"
 #include "safeWrite.h"
+#include "sameFile.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -38,6 +39,7 @@ const char* const usage =
     "  --out RUN.txt  writes the run found (or the run to the furthest point) as\n"
     "                 per-frame controls, one \"KEYS COUNT\" line per stretch\n"
     "  --help         shows this text\n"
+    "  --             ends the options: a LEVEL may then begin with \"-\"\n"
     "\n"
     "Status: 0 finished, 1 not finished, 2 the level cannot be read or the\n"
     "command line is wrong.\n";
@@ -54,8 +56,19 @@ int main(int argc, char** argv)
 {
     std::string levelPath, outPath;
     SearchOptions options;
+    bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (optionsEnded || arg.empty() || arg[0] != '-') {
+            if (!levelPath.empty())
+                return refuse("only one level file");
+            levelPath = arg;
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
         if (arg == "--help" || arg == "-h") {
             std::fputs(usage, stdout);
             return 0;
@@ -65,6 +78,8 @@ int main(int argc, char** argv)
                 return refuse((arg + " needs a value").c_str());
             const std::string value = argv[++i];
             if (arg == "--out") {
+                if (value.empty())
+                    return refuse("--out needs a file name");
                 outPath = value;
                 continue;
             }
@@ -74,16 +89,14 @@ int main(int argc, char** argv)
             if (value.empty() || *end || errno || frames < 0 || frames > MAX_IDLE_FRAMES)
                 return refuse("--idle takes a number of frames from 0 to 100000");
             options.idleFrames = static_cast<int>(frames);
-        } else if (!arg.empty() && arg[0] == '-') {
-            return refuse(("unknown option " + arg).c_str());
-        } else if (levelPath.empty()) {
-            levelPath = arg;
         } else {
-            return refuse("only one level file");
+            return refuse(("unknown option " + arg).c_str());
         }
     }
     if (levelPath.empty())
         return refuse("no level file given");
+    if (!outPath.empty() && namesSameFile(levelPath, outPath))
+        return refuse("--out names the level file itself");
 
     std::string text;
     if (readLevelFile(levelPath, &text) != 0) {

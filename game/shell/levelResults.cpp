@@ -49,14 +49,17 @@ static std::string absolutePath(const std::string& path)
     return getcwd(folder, sizeof folder) ? std::string(folder) + "/" + path : path;
 }
 
-static void writeRecord(ResultRecord record)
+// Returns false when the record could not be written.
+static bool writeRecord(ResultRecord record)
 {
     record.levelPath = absolutePath(record.levelPath);
     std::string notice, error;
-    if (appendResult(brinkoDataFolder(), record, &notice, &error) != 0)
-        std::fprintf(stderr, "pebo: the result is not recorded: %s\n", error.c_str());
+    const bool written = appendResult(brinkoDataFolder(), record, &notice, &error) == 0;
+    if (!written)
+        std::fprintf(stderr, "pebo: 这次通关的成绩没能记下（%s）\n", error.c_str());
     if (!notice.empty())
         std::fprintf(stderr, "pebo: %s\n", notice.c_str());
+    return written;
 }
 
 void ResultsWriter::post(ResultRecord record)
@@ -68,7 +71,7 @@ void ResultsWriter::post(ResultRecord record)
     wake.notify_one();
 }
 
-ResultsWriter::~ResultsWriter()
+int ResultsWriter::finish()
 {
     {
         std::lock_guard<std::mutex> hold(mutex);
@@ -77,6 +80,12 @@ ResultsWriter::~ResultsWriter()
     }
     if (thread.joinable())
         thread.join();
+    return unwritten;
+}
+
+ResultsWriter::~ResultsWriter()
+{
+    finish();
 }
 
 void ResultsWriter::run()
@@ -89,7 +98,9 @@ void ResultsWriter::run()
         ResultRecord record = std::move(waiting.front());
         waiting.pop_front();
         hold.unlock();
-        writeRecord(std::move(record));
+        const bool written = writeRecord(std::move(record));
         hold.lock();
+        if (!written)
+            ++unwritten;
     }
 }

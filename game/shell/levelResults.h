@@ -36,12 +36,22 @@ void countLevelFrame(LevelRun* run, const Player* player);
 // the path is the caller's).
 ResultRecord passedLevelRecord(const LevelRun* run, const Player* player);
 
+// The game's exit status when it ended well but a passed level's record
+// could not be written: the launcher shows what the game said about it.
+constexpr int EXIT_RESULTS_UNWRITTEN = 3;
+
 // One thread that appends records to the results file in the order they
 // were handed over. It starts with the first record; at the program's end
 // it writes the records still waiting, so a pass just before quitting is kept.
+// Each write waits for another game's lock a bounded time, so a game that
+// was ended always ends; a record that cannot be written is told on
+// standard error, in the player's words.
 class ResultsWriter {
 public:
     void post(ResultRecord record);
+    // Writes what is waiting and stops the thread. Returns how many records
+    // of this run could not be written.
+    int finish();
     ~ResultsWriter();
 
 private:
@@ -51,5 +61,6 @@ private:
     std::condition_variable wake;
     std::deque<ResultRecord> waiting;
     bool stopping = false;
+    int unwritten = 0;
     std::thread thread;
 };

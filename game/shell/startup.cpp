@@ -151,5 +151,9 @@ int runGame(const std::string& commandLine)
     int exitCode = runMainLoop(shell.get());
     shutdownGame();
     closeWindow(&shell->window);
+    // The window is gone; the results still waiting are written (each wait
+    // for another game's lock is bounded) and a lost one changes the status.
+    if (shell->results.finish() > 0 && exitCode == 0)
+        exitCode = EXIT_RESULTS_UNWRITTEN;
     return exitCode;
 }

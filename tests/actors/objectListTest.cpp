@@ -1,5 +1,8 @@
 #include "enemies.h"
 #include "objectList.h"
+#include "play.h"
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -131,6 +134,47 @@ TEST(ObjectListLimitsTest, FarPositionsAreLimited)
     parseObjectList(&list, "0,99999999999,-2147483648,%", 1);
     EXPECT_EQ(list.records[0].x, OBJECT_POSITION_LIMIT);
     EXPECT_EQ(list.records[0].y, -OBJECT_POSITION_LIMIT);
+}
+
+// Play starts from the level file's record: a level written with CR LF rows
+// plays as its LF twin, and entries beyond the count are never placed.
+TEST(LevelFilePlay, CrLfTwinsPlayAlikeAndUncountedEntriesAreNotPlaced)
+{
+    std::string rows;
+    for (int r = 0; r < 15; ++r)
+        rows += std::string(180, r >= 13 ? '3' : '0') + "\n";
+    std::string crLfRows;
+    for (char c : rows)
+        crLfRows += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const std::string entries = "0,400,384,%3,700,366,%";
+    const struct {
+        const char* what;
+        std::string text;
+        std::string twin;
+        int placed;
+    } cases[] = {
+        {"CR LF rows", crLfRows + "cap#2*" + entries + "\r\n", rows + "cap#2*" + entries + "\n", 2},
+        {"count 1 of 2", rows + "cap#1*" + entries, rows + "cap#1*0,400,384,%", 1},
+        {"count 0", rows + "cap#0*" + entries, rows + "cap#0*", 0},
+    };
+    for (const auto& c : cases) {
+        auto play = std::make_unique<Play>(), twin = std::make_unique<Play>();
+        ASSERT_EQ(startPlay(play.get(), c.text, PlayEntry{false, true}), 0) << c.what;
+        ASSERT_EQ(startPlay(twin.get(), c.twin, PlayEntry{false, true}), 0) << c.what;
+        EXPECT_EQ(play->enemyList.count, c.placed) << c.what;
+        for (int frame = 0; frame < 90; ++frame) {
+            runPlayFrame(play.get(), PlayControls{false, true, frame % 20 == 0, false});
+            runPlayFrame(twin.get(), PlayControls{false, true, frame % 20 == 0, false});
+        }
+        EXPECT_EQ(std::memcmp(play->levelMap.cells, twin->levelMap.cells, sizeof play->levelMap.cells), 0) << c.what;
+        EXPECT_EQ(play->player.worldX, twin->player.worldX) << c.what;
+        EXPECT_EQ(play->player.lives, twin->player.lives) << c.what;
+        ASSERT_EQ(play->enemyList.count, twin->enemyList.count) << c.what;
+        for (int i = 0; i < play->enemyList.count; ++i) {
+            EXPECT_EQ(play->enemyList.records[i].x, twin->enemyList.records[i].x) << c.what;
+            EXPECT_EQ(play->enemyList.records[i].alive, twin->enemyList.records[i].alive) << c.what;
+        }
+    }
 }
 
 } // namespace

@@ -54,8 +54,9 @@ struct LoadedLevel {
 void loadShipped(const std::string& name, LoadedLevel* level)
 {
     initLevelMap(&level->map);
-    ASSERT_EQ(loadLevel(&level->map, levelPath(name)), LEVEL_LOADED) << name;
-    ASSERT_EQ(parseObjectList(&level->enemies, level->map.objectListText, level->map.entryCount), 0);
+    LevelFile file;
+    ASSERT_EQ(loadLevel(&level->map, levelPath(name), &file), LEVEL_LOADED) << name;
+    placeObjects(&level->enemies, file.objects);
 }
 
 class ShippedLevelTest : public ::testing::TestWithParam<std::string> {

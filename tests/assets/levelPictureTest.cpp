@@ -12,6 +12,9 @@
 #include <fstream>
 #include <iterator>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <string>
 
 namespace {
@@ -115,6 +118,37 @@ TEST_F(LevelPictureTest, DrawsObjectsWhereTheFilePlacesThemAndSkipsBrokenEntries
     EXPECT_TRUE(cellShows(level, 14, 180, "bmps/texture4.bmp", 0, 0)) << "the grid shifted by the leading 'a'";
 }
 
+// The picture shows what the game plays: a level written with CR LF rows
+// is drawn as its LF twin, and entries beyond the count are not drawn.
+TEST_F(LevelPictureTest, DrawsTheLevelTheGamePlays)
+{
+    std::string rows;
+    for (int r = 0; r < 15; ++r)
+        rows += std::string(20, '0') + (r >= 12 ? std::string(160, '3') : "0ab" + std::string(157, '0')) + "\n";
+    std::string crLfRows;
+    for (char c : rows)
+        crLfRows += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const std::string walker = "0,1000,352,%", platform = "4,2000,300,%";
+    const struct {
+        const char* what;
+        std::string text;
+        std::string twin;
+    } cases[] = {
+        {"CR LF rows", crLfRows + "cap#1*" + walker + "\r\n", rows + "cap#1*" + walker + "\n"},
+        {"count 0", rows + "cap#0*" + walker + platform, rows + "cap#0*"},
+        {"count 1 of 2", rows + "cap#1*" + walker + platform, rows + "cap#1*" + walker},
+    };
+    Image empty;
+    ASSERT_EQ(drawLevelText(&set, rows + "cap#0*", &empty), 0);
+    for (const auto& c : cases) {
+        Image level, twin;
+        ASSERT_EQ(drawLevelText(&set, c.text, &level), 0) << c.what;
+        ASSERT_EQ(drawLevelText(&set, c.twin, &twin), 0) << c.what;
+        EXPECT_TRUE(level.pixels == twin.pixels) << c.what;
+        EXPECT_FALSE(twin.pixels == empty.pixels && c.twin.find('%') != std::string::npos) << c.what;
+    }
+}
+
 TEST_F(LevelPictureTest, RefusesMissingShortOversizedAndUnreadableFiles)
 {
     const std::string shortPath = write("short.peboMap", std::string(15 * COLUMNS - 1, '4'));
@@ -128,6 +162,49 @@ TEST_F(LevelPictureTest, RefusesMissingShortOversizedAndUnreadableFiles)
         EXPECT_EQ(drawLevelPicture(&set, path, &level, &error), -1) << path;
         EXPECT_FALSE(error.empty()) << path;
     }
+}
+
+// The levelpicture program writes its picture through the safe write and
+// never over its level: each case runs it with an output that must survive.
+TEST_F(LevelPictureTest, ProgramKeepsWhatItCannotReplace)
+{
+    const std::string folder = std::string(WORK_DIR) + "/program";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::string level = write("program/level.peboMap", levelText({{14, 3, '4'}}, "caption#0*\n"));
+    const std::string oldPicture = "an old picture";
+    std::ofstream(folder + "/old.png", std::ios::binary) << oldPicture;
+    ASSERT_EQ(mkfifo((folder + "/fifo.png").c_str(), 0644), 0);
+    ASSERT_EQ(link(level.c_str(), (folder + "/linked.peboMap").c_str()), 0);
+    const bool device = mknod((folder + "/null.png").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    const struct {
+        const char* out;
+        const char* limit; // shell words run before the program
+        const char* survivor;
+        std::string bytes;
+    } cases[] = {
+        {"level.peboMap", "", "level.peboMap", levelText({{14, 3, '4'}}, "caption#0*\n")},
+        {"linked.peboMap", "", "level.peboMap", levelText({{14, 3, '4'}}, "caption#0*\n")},
+        {"old.png", "trap '' XFSZ; ulimit -f 1;", "old.png", oldPicture},  // a write that fails part way
+        {"fifo.png", "", "fifo.png", ""},
+        {"null.png", "", "null.png", ""},
+    };
+    for (const auto& c : cases) {
+        if (std::string(c.out) == "null.png" && !device)
+            continue;
+        const std::string command = std::string("sh -c \"") + c.limit + " exec '" + BRINKO_DIST_DIR + "/levelpicture' '" +
+                                    BRINKO_DIST_DIR + "' '" + level + "' '" + folder + "/" + c.out + "'\" 2>/dev/null";
+        const int status = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << c.out;
+        struct stat kept {};
+        ASSERT_EQ(lstat((folder + "/" + c.survivor).c_str(), &kept), 0) << c.out << ": removed";
+        if (S_ISREG(kept.st_mode)) {
+            std::ifstream in(folder + "/" + c.survivor, std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.bytes) << c.out;
+        }
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        EXPECT_EQ(entry.path().filename().string().find(".png."), std::string::npos) << entry.path() << " left";
 }
 
 // The launcher's painter reads the program folder's bitmaps back: what

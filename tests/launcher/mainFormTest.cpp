@@ -650,7 +650,7 @@ private slots:
         QTest::newRow("UTF-8") << levelBytes("晴空原") << QStringLiteral("晴空原");
         QTest::newRow("GBK") << levelBytes("\xc7\xe7\xbf\xd5") << QStringLiteral("晴空");
         QTest::newRow("leading a") << "a" + levelBytes("Meadow") << QStringLiteral("Meadow");
-        QTest::newRow("CR LF rows") << (QByteArray(180, '.') + "\r\n").repeated(15) + "Rows#0*"
+        QTest::newRow("CR LF rows") << (QByteArray(180, '0') + "\r\n").repeated(15) + "Rows#0*"
                                     << QStringLiteral("Rows");
         QTest::newRow("short grid") << QByteArray(100, '.') << QString();
     }

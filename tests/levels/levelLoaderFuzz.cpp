@@ -25,14 +25,15 @@ void loadAndCheck(const std::string& bytes)
     static LevelMap map;
     static EnemyList enemies;
     initLevelMap(&map);
-    int result = loadLevelText(&map, bytes);
+    static LevelFile level;
+    int result = loadLevelText(&map, bytes, &level);
     check(result == 0 || result == -5);
     if (result == 0) {
-        parseObjectList(&enemies, map.objectListText, map.entryCount);
+        placeObjects(&enemies, level.objects);
         check(enemies.count >= 0 && enemies.count <= ENEMY_LIST_SIZE);
     }
     check(map.cameraX == 0);
-    check(map.caption.size() <= bytes.size() && map.objectListText.size() <= bytes.size());
+    check(map.caption.size() <= bytes.size() && level.objects.size() <= size_t(LEVEL_OBJECT_LIMIT));
     static const int32_t zeros[MAP_COLUMNS] = {};
     for (int r = 0; r < MAP_ROWS; ++r) {
         int used = r < LEVEL_ROWS ? LEVEL_COLUMNS : 0;

@@ -15,102 +15,17 @@ class LevelLoaderTest : public ::testing::Test {
 protected:
     void SetUp() override { initLevelMap(&map); }
     LevelMap map;
+    LevelFile file; // the record the last load read
 };
-
-// One level text per row, with what the loader must make of it.
-struct TextCase {
-    const char* name;
-    std::string text;
-    int result;
-    int32_t firstCell; // cells[0][0]
-    int32_t secondCell; // cells[0][1]
-    std::string caption;
-    int32_t count;
-    friend void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
-};
-
-std::string withPrefix(const std::string& prefix)
-{
-    LevelTextParts parts = sampleLevel();
-    parts.rows[0].erase(0, 1); // the prefix supplies row 0's first character
-    return prefix + levelText(parts);
-}
-
-std::string withCount(const std::string& count)
-{
-    LevelTextParts parts = sampleLevel();
-    parts.count = count;
-    return levelText(parts);
-}
-
-std::string withCaption(const std::string& caption)
-{
-    LevelTextParts parts = sampleLevel();
-    parts.caption = caption;
-    return levelText(parts);
-}
-
-std::string gridThen(const std::string& rest)
-{
-    LevelTextParts parts = sampleLevel();
-    std::string text = levelText(parts);
-    return text.substr(0, 15 * 181) + rest;
-}
-
-class LevelTextTable : public LevelLoaderTest, public ::testing::WithParamInterface<TextCase> {};
-
-TEST_P(LevelTextTable, ReadsOrRejects)
-{
-    const TextCase& c = GetParam();
-    map.caption = "before";
-    map.entryCount = -7;
-    EXPECT_EQ(loadLevelText(&map, c.text), c.result);
-    EXPECT_EQ(map.cells[0][0], c.firstCell);
-    EXPECT_EQ(map.cells[0][1], c.secondCell);
-    EXPECT_EQ(map.caption, c.caption);
-    EXPECT_EQ(map.entryCount, c.count);
-}
-
-const std::string CTRL_Z(1, '\x1a');
-
-INSTANTIATE_TEST_SUITE_P(
-    Texts, LevelTextTable,
-    ::testing::Values(
-        TextCase{"plain", levelText(sampleLevel()), 0, 200, 0, "Level one", 1},
-        TextCase{"leadingZero", withPrefix("0"), 0, 0, 0, "Level one", 1},
-        TextCase{"markerThenDigit", withPrefix("a1"), 0, 200, 0, "Level one", 1},
-        TextCase{"markerThenLetter", withPrefix("ab"), 0, 210, 0, "Level one", 1},
-        TextCase{"upperCaseA", withPrefix("A"), -5, 0, 0, "before", -7},
-        TextCase{"blankFirst", withPrefix(" "), -5, 0, 0, "before", -7},
-        TextCase{"lineBreakFirst", withPrefix("\n"), -5, 0, 0, "before", -7},
-        TextCase{"crLfFirst", withPrefix("\r\n"), -5, 0, 0, "before", -7},
-        TextCase{"empty", "", -5, 0, 0, "before", -7},
-        TextCase{"markerOnly", "a", -5, 0, 0, "before", -7},
-        TextCase{"ctrlZFirst", CTRL_Z + levelText(sampleLevel()), -5, 0, 0, "before", -7},
-        TextCase{"emptyCaption", withCaption(""), 0, 200, 0, "", 1},
-        TextCase{"captionBytesKept", withCaption("\xb5\xda\xd2\xbb\xb9\xd8 x\r"), 0, 200, 0, "\xb5\xda\xd2\xbb\xb9\xd8 x\r", 1},
-        TextCase{"countWithBlankAndBreak", withCount(" 12\n"), 0, 200, 0, "Level one", 12},
-        TextCase{"countNegative", withCount("-3"), 0, 200, 0, "Level one", -3},
-        TextCase{"countWithoutDigits", withCount("x9"), 0, 200, 0, "Level one", 0},
-        TextCase{"countEmpty", withCount(""), 0, 200, 0, "Level one", 0},
-        TextCase{"countHuge", withCount("99999999999999"), 0, 200, 0, "Level one", INT32_MAX},
-        TextCase{"hashInsideGrid", gridThen("").substr(0, 2714) + "#3*", -5, 0, 0, "before", -7},
-        TextCase{"hashMissing", gridThen("cap3*0,1,2,%"), -5, 0, 0, "before", -7},
-        TextCase{"starMissing", gridThen("cap#3"), -5, 0, 0, "before", -7},
-        TextCase{"starBeforeHash", gridThen("cap*3#0,1,2,%"), -5, 0, 0, "before", -7},
-        TextCase{"ctrlZEndsTextBeforeHash", gridThen("cap" + CTRL_Z + "#1*0,1,2,%"), -5, 0, 0, "before", -7},
-        TextCase{"ctrlZAfterObjects", gridThen("cap#1*0,1,2,%" + CTRL_Z + "*junk"), 0, 200, 0, "cap", 1}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 // A rejected file clears the grid, so rows beyond row 0 must be empty too.
 TEST_F(LevelLoaderTest, RejectedFileAfterGoodOneKeepsCaptionAndObjectsButEmptiesGrid)
 {
-    ASSERT_EQ(loadLevelText(&map, levelText(sampleLevel())), 0);
+    ASSERT_EQ(loadLevelText(&map, levelText(sampleLevel()), &file), 0);
     map.cameraX = 700;
-    EXPECT_EQ(loadLevelText(&map, "Bad level"), -5);
+    EXPECT_EQ(loadLevelText(&map, "Bad level", &file), -5);
     EXPECT_EQ(map.caption, "Level one");
-    EXPECT_EQ(map.entryCount, 1);
-    EXPECT_EQ(map.objectListText, "0,640,384,%\n");
+    EXPECT_EQ(file.objects, (std::vector<LevelObject>{{0, 640, 384}}));
     EXPECT_EQ(map.cameraX, 0);
     for (int r = 0; r < MAP_ROWS; ++r)
         for (int c = 0; c < MAP_COLUMNS; ++c)
@@ -122,16 +37,14 @@ TEST_F(LevelLoaderTest, CrLfAndLfLevelsReadAlike)
     LevelTextParts parts = sampleLevel();
     parts.caption = "Two\r\nlines";
     parts.count = " 1\r\n";
-    ASSERT_EQ(loadLevelText(&map, levelText(parts)), 0);
+    ASSERT_EQ(loadLevelText(&map, levelText(parts), &file), 0);
     LevelMap lf = map;
 
     parts.lineBreak = "\r\n";
-    ASSERT_EQ(loadLevelText(&map, levelText(parts)), 0);
+    ASSERT_EQ(loadLevelText(&map, levelText(parts), &file), 0);
     EXPECT_EQ(std::memcmp(map.cells, lf.cells, sizeof map.cells), 0);
     EXPECT_EQ(map.caption, "Two\nlines");
     EXPECT_EQ(lf.caption, "Two\nlines");
-    EXPECT_EQ(map.entryCount, lf.entryCount);
-    EXPECT_EQ(map.objectListText, lf.objectListText);
 }
 
 // The table of tile characters, and the grid's layout: row r starts at r x 181.
@@ -140,7 +53,7 @@ TEST_F(LevelLoaderTest, TileCharactersBecomeCodesAtTheirCells)
     LevelTextParts parts = sampleLevel();
     const std::string tiles = "0123456789abcdefghijklmnopqrstuvwxyzABCZ%, .";
     parts.rows[3].replace(0, tiles.size(), tiles);
-    ASSERT_EQ(loadLevelText(&map, levelText(parts)), 0);
+    ASSERT_EQ(loadLevelText(&map, levelText(parts), &file), 0);
 
     const int32_t expected[] = {0,   200, 201, 202, 203, 204, 205, 206, 207, 208, // "0" to "9"
                                 209, 210, 211, 212,                               // small pipe
@@ -160,14 +73,14 @@ TEST_F(LevelLoaderTest, TileCharactersBecomeCodesAtTheirCells)
 TEST_F(LevelLoaderTest, LineBreakFillsColumn180UnlessRowsHave181Tiles)
 {
     LevelTextParts parts = sampleLevel();
-    ASSERT_EQ(loadLevelText(&map, levelText(parts)), 0);
+    ASSERT_EQ(loadLevelText(&map, levelText(parts), &file), 0);
     for (int r = 0; r < LEVEL_ROWS; ++r)
         EXPECT_EQ(map.cells[r][180], 0) << "row " << r;
 
     for (auto& row : parts.rows)
         row += '4';
     parts.lineBreak = "";
-    ASSERT_EQ(loadLevelText(&map, levelText(parts)), 0);
+    ASSERT_EQ(loadLevelText(&map, levelText(parts), &file), 0);
     for (int r = 0; r < LEVEL_ROWS; ++r)
         EXPECT_EQ(map.cells[r][180], 203) << "row " << r;
     EXPECT_EQ(map.cells[14][0], 202);
@@ -183,21 +96,20 @@ TEST_F(LevelLoaderTest, CellsOutsideTheLevelAreClearedAtEveryLoad)
     for (auto& row : parts.rows)
         row = std::string(180, '2') + '2';
     parts.lineBreak = "";
-    ASSERT_EQ(loadLevelText(&map, levelText(parts)), 0);
+    ASSERT_EQ(loadLevelText(&map, levelText(parts), &file), 0);
     for (int r = 0; r < MAP_ROWS; ++r)
         for (int c = 0; c < MAP_COLUMNS; ++c)
             ASSERT_EQ(map.cells[r][c], r < LEVEL_ROWS && c < LEVEL_COLUMNS ? 201 : 0) << r << "," << c;
 }
 
-TEST_F(LevelLoaderTest, ObjectListIsTheTextAfterTheFirstStar)
+TEST_F(LevelLoaderTest, ObjectsAreTheEntriesAfterTheFirstStar)
 {
     LevelTextParts parts = sampleLevel();
     parts.caption = "Stars ahead";
     parts.count = "3 ";
     parts.objects = "0,640,384,%4,1200,300,%3,1500,366,%*\r\n";
-    ASSERT_EQ(loadLevelText(&map, levelText(parts)), 0);
-    EXPECT_EQ(map.entryCount, 3);
-    EXPECT_EQ(map.objectListText, "0,640,384,%4,1200,300,%3,1500,366,%*\n");
+    ASSERT_EQ(loadLevelText(&map, levelText(parts), &file), 0);
+    EXPECT_EQ(file.objects, (std::vector<LevelObject>{{0, 640, 384}, {4, 1200, 300}, {3, 1500, 366}}));
 }
 
 class LevelFileTest : public LevelLoaderTest {
@@ -226,23 +138,22 @@ TEST_F(LevelFileTest, ReadsTheSameFileAlikeTwice)
     LevelTextParts parts = sampleLevel();
     parts.lineBreak = "\r\n";
     std::string path = write("level.peboMap", levelText(parts));
-    ASSERT_EQ(loadLevel(&map, path), 0);
+    ASSERT_EQ(loadLevel(&map, path, &file), 0);
     LevelMap first = map;
     map.cells[0][0] = -1; // as a bump would leave it
-    ASSERT_EQ(loadLevel(&map, path), 0);
+    ASSERT_EQ(loadLevel(&map, path, &file), 0);
     EXPECT_EQ(std::memcmp(map.cells, first.cells, sizeof map.cells), 0);
     EXPECT_EQ(map.cells[0][0], 200);
     EXPECT_EQ(map.caption, first.caption);
-    EXPECT_EQ(map.entryCount, first.entryCount);
 }
 
 TEST_F(LevelFileTest, UnreadableFilesChangeNothing)
 {
-    ASSERT_EQ(loadLevelText(&map, levelText(sampleLevel())), 0);
+    ASSERT_EQ(loadLevelText(&map, levelText(sampleLevel()), &file), 0);
     map.cameraX = 321;
     LevelMap before = map;
     for (const std::string& path : {(dir / "missing.peboMap").string(), dir.string()}) {
-        EXPECT_EQ(loadLevel(&map, path), -1) << path;
+        EXPECT_EQ(loadLevel(&map, path, &file), -1) << path;
         EXPECT_EQ(std::memcmp(map.cells, before.cells, sizeof map.cells), 0);
         EXPECT_EQ(map.cameraX, 321);
         EXPECT_EQ(map.caption, before.caption);
@@ -255,9 +166,9 @@ TEST_F(LevelFileTest, FilesBeyondTheSizeLimitAreRejected)
     parts.objects = "0,640,384,%";
     std::string text = levelText(parts);
     std::string atLimit = text + std::string(LEVEL_FILE_LIMIT - text.size(), '\n');
-    EXPECT_EQ(loadLevel(&map, write("atLimit.peboMap", atLimit)), 0);
-    EXPECT_EQ(map.objectListText.size(), LEVEL_FILE_LIMIT - text.size() + 11);
-    EXPECT_EQ(loadLevel(&map, write("overLimit.peboMap", atLimit + "\n")), -5);
+    EXPECT_EQ(loadLevel(&map, write("atLimit.peboMap", atLimit), &file), 0);
+    EXPECT_EQ(file.objects, (std::vector<LevelObject>{{0, 640, 384}}));
+    EXPECT_EQ(loadLevel(&map, write("overLimit.peboMap", atLimit + "\n"), &file), -5);
     EXPECT_EQ(map.cells[0][0], 0);
 }
 

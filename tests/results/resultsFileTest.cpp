@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -121,6 +125,8 @@ TEST(ResultLine, WhatIsNotARecordIsRefused)
         "passed 4611686018427387904 0123456789abcdef 7 4 1 12 3 /a",  // time past its limit
         "passed 1700000000 0123456789abcdef 1000000001 4 1 12 3 /a",   // frames past their limit
         "passed 1700000000 0123456789abcdef 7 4 1 1000000001 3 /a",    // coins past their limit
+        "passed 9999999999999999999 0123456789abcdef 7 4 1 12 3 /a",   // 19 digits, past 64 bits
+        "passed 1700000000 0123456789abcdef 9223372036854775808 4 1 12 3 /a",  // one past 64 bits
     };
     for (const char* line : lines) {
         ResultRecord record;
@@ -175,18 +181,26 @@ TEST_F(ResultsFolder, GamesAppendingAtOnceLoseNoRecord)
     EXPECT_EQ(seen.size(), static_cast<size_t>(GAMES * EACH));
 }
 
-TEST_F(ResultsFolder, DamagedFileIsKeptAsideAndANewOneStarted)
+// A damaged file is kept aside, and its readable records go on into the
+// new file with the new one; a file with CR LF line ends is not damaged.
+TEST_F(ResultsFolder, DamagedFileIsKeptAsideAndItsRecordsCarriedOn)
 {
-    const std::string good = std::string(RESULTS_HEADER) + "\n" + formatResult(sampleRecord(5)) + "\n";
+    const std::string one = formatResult(sampleRecord(1)) + "\n", two = formatResult(sampleRecord(2)) + "\n";
+    const std::string good = std::string(RESULTS_HEADER) + "\n" + one + two;
     const struct {
         const char* what;
         std::string text;
+        bool damaged;
+        std::vector<int> carried; // frames of the records carried on
     } cases[] = {
-        {"a line that is not a record", good + "passed 12 garbage\n"},
-        {"no header", formatResult(sampleRecord(5)) + "\n"},
-        {"a cut last line", good + "passed 1700000000 0123"},
-        {"binary noise", std::string("\x7f" "ELF\0\1\2", 7)},
-        {"too large", std::string(RESULTS_HEADER) + "\n" + std::string(RESULTS_FILE_LIMIT, 'x')},
+        {"a line that is not a record", good + "passed 12 garbage\n", true, {1, 2}},
+        {"a line with a tenth field", std::string(RESULTS_HEADER) + "\n" + one + formatResult(sampleRecord(3)) + " x\n" + two, true, {1, 2}},
+        {"another version's header", std::string("BrinkoResults 2\n") + one + two, true, {1, 2}},
+        {"no header", one + two, true, {1, 2}},
+        {"a cut last line", good + "passed 1700000000 0123", true, {1, 2}},
+        {"binary noise", std::string("\x7f" "ELF\0\1\2", 7), true, {}},
+        {"too large", good + std::string(RESULTS_FILE_LIMIT, 'x'), true, {1, 2}},
+        {"CR LF line ends", std::string(RESULTS_HEADER) + "\r\n" + formatResult(sampleRecord(1)) + "\r\n", false, {1}},
     };
     for (const auto& c : cases) {
         fs::remove_all(folder);
@@ -194,13 +208,94 @@ TEST_F(ResultsFolder, DamagedFileIsKeptAsideAndANewOneStarted)
         std::ofstream(folder + "/results.txt", std::ios::binary) << c.text;
         std::string notice, error;
         ASSERT_EQ(appendResult(folder, sampleRecord(77), &notice, &error), 0) << c.what << ": " << error;
-        EXPECT_NE(notice.find("damaged"), std::string::npos) << c.what;
         const std::vector<std::string> aside = damagedCopies();
-        ASSERT_EQ(aside.size(), 1u) << c.what;
-        EXPECT_EQ(fileText(aside[0]), c.text) << c.what;
-        EXPECT_EQ(fileText(folder + "/results.txt"),
-                  std::string(RESULTS_HEADER) + "\n" + formatResult(sampleRecord(77)) + "\n") << c.what;
+        EXPECT_EQ(notice.find("damaged") != std::string::npos, c.damaged) << c.what;
+        ASSERT_EQ(aside.size(), c.damaged ? 1u : 0u) << c.what;
+        if (c.damaged)
+            EXPECT_EQ(fileText(aside[0]), c.text) << c.what;
+        std::string expected = std::string(RESULTS_HEADER) + "\n";
+        for (int frames : c.carried)
+            expected += formatResult(sampleRecord(frames)) + "\n";
+        EXPECT_EQ(fileText(folder + "/results.txt"), expected + formatResult(sampleRecord(77)) + "\n") << c.what;
     }
+}
+
+// A file the launcher could read is never written larger than the one
+// bound; the oldest records beyond a level's bests give way first.
+TEST_F(ResultsFolder, TheFileStaysWithinTheBoundKeepingEveryLevelsBests)
+{
+    fs::create_directories(folder);
+    std::string text = std::string(RESULTS_HEADER) + "\n";
+    ResultRecord best = sampleRecord(500); // the fewest frames of level A, and its oldest
+    best.time = 1000;
+    text += formatResult(best) + "\n";
+    ResultRecord other = sampleRecord(900, "/levels/b.peboMap"); // level B's only record
+    other.levelHash = 0xbbbbbbbbbbbbbbbbull;
+    other.time = 1001;
+    text += formatResult(other) + "\n";
+    for (int64_t i = 0; text.size() < RESULTS_FILE_LIMIT - 100; ++i) {
+        ResultRecord r = sampleRecord(1000 + static_cast<int>(i % 50));
+        r.time = 2000 + i;
+        text += formatResult(r) + "\n";
+    }
+    std::ofstream(folder + "/results.txt", std::ios::binary) << text;
+    for (int pass = 0; pass < 5; ++pass) {
+        ResultRecord record = sampleRecord(2000);
+        record.time = 9000000 + pass;
+        std::string notice, error;
+        ASSERT_EQ(appendResult(folder, record, &notice, &error), 0) << error;
+        EXPECT_EQ(notice, "");
+        EXPECT_LE(fs::file_size(folder + "/results.txt"), RESULTS_FILE_LIMIT);
+    }
+    std::vector<ResultRecord> records;
+    ASSERT_EQ(readResults(folder, &records), 0);
+    EXPECT_TRUE(sameRecord(records[0], best));
+    EXPECT_TRUE(sameRecord(records[1], other));
+    EXPECT_GT(records[2].time, 2000) << "the oldest record beyond the bests gave way first";
+    EXPECT_EQ(records.back().time, 9000004);
+    EXPECT_TRUE(damagedCopies().empty());
+}
+
+// Temporary files of games killed while writing are removed by the next
+// writer; a running writer's and the player's own files are not.
+TEST_F(ResultsFolder, LeftoversOfKilledWritersAreRemoved)
+{
+    fs::create_directories(folder);
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    waitpid(child, nullptr, 0); // a process that is gone
+    const std::string gone = std::to_string(child), running = std::to_string(getppid());
+    const std::string leftovers[] = {"results.txt.new-" + gone, "results.txt." + gone + "-a1B2c3"};
+    const std::string kept[] = {"results.txt.new-" + running, "results.txt." + running + "-a1B2c3",
+                                "results.txt.backup", "results.txt.new-copy"};
+    for (const std::string& name : leftovers)
+        std::ofstream(folder + "/" + name) << "cut";
+    for (const std::string& name : kept)
+        std::ofstream(folder + "/" + name) << "mine";
+    std::string notice, error;
+    ASSERT_EQ(appendResult(folder, sampleRecord(1), &notice, &error), 0) << error;
+    for (const std::string& name : leftovers)
+        EXPECT_FALSE(fs::exists(folder + "/" + name)) << name;
+    for (const std::string& name : kept)
+        EXPECT_TRUE(fs::exists(folder + "/" + name)) << name;
+}
+
+// Another program holding the lock delays a writer only as long as it was
+// told to wait; the record is then not written and the file is unchanged.
+TEST_F(ResultsFolder, AHeldLockIsWaitedForABoundedTime)
+{
+    std::string notice, error;
+    ASSERT_EQ(appendResult(folder, sampleRecord(1), &notice, &error), 0) << error;
+    const std::string before = fileText(folder + "/results.txt");
+    const int lock = open((folder + "/results.lock").c_str(), O_RDWR);
+    ASSERT_GE(lock, 0);
+    ASSERT_EQ(flock(lock, LOCK_EX), 0);
+    EXPECT_EQ(appendResult(folder, sampleRecord(2), &notice, &error, 50), -1);
+    EXPECT_NE(error.find("results.lock"), std::string::npos) << error;
+    close(lock);
+    EXPECT_EQ(fileText(folder + "/results.txt"), before);
+    EXPECT_EQ(appendResult(folder, sampleRecord(3), &notice, &error, 50), 0) << error;
 }
 
 TEST_F(ResultsFolder, FifoIsNeitherReadNorWaitedFor)
@@ -221,11 +316,21 @@ TEST_F(ResultsFolder, FailedWriteLeavesTheOldFileWhole)
     std::string notice, error;
     ASSERT_EQ(appendResult(folder, sampleRecord(1), &notice, &error), 0);
     const std::string before = fileText(folder + "/results.txt");
-    // The new file cannot be made: its name is taken by a folder.
-    fs::create_directories(folder + "/results.txt.new-" + std::to_string(getpid()));
-    EXPECT_EQ(appendResult(folder, sampleRecord(2), &notice, &error), -1);
-    EXPECT_NE(error.find("results.txt.new-"), std::string::npos) << error;
+    // The new file cannot grow past a few bytes, as on a full disk.
+    rlimit old {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = 16;
+    std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const int appended = appendResult(folder, sampleRecord(2), &notice, &error);
+    setrlimit(RLIMIT_FSIZE, &old);
+    EXPECT_EQ(appended, -1);
+    EXPECT_NE(error.find("while writing"), std::string::npos) << error;
     EXPECT_EQ(fileText(folder + "/results.txt"), before);
+    for (const auto& entry : fs::directory_iterator(folder))
+        EXPECT_TRUE(entry.path().filename() == "results.txt" || entry.path().filename() == "results.lock")
+            << entry.path() << " left behind";
 }
 
 // The data folder cannot be made where a file takes a part of its path's name.

@@ -22,10 +22,12 @@ struct Outcome {
     std::string out; // standard output
 };
 
-// Runs levelsearch with `args` (already quoted where needed).
-Outcome levelsearch(const std::string& args)
+// Runs levelsearch with `args` (already quoted where needed), in `folder`
+// when one is given.
+Outcome levelsearch(const std::string& args, const std::string& folder = "")
 {
-    const std::string command = std::string(BRINKO_DIST_DIR) + "/levelsearch " + args + " 2>/dev/null";
+    const std::string command = (folder.empty() ? "" : "cd '" + folder + "' && ") + std::string(BRINKO_DIST_DIR) +
+                                "/levelsearch " + args + " 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     Outcome outcome{-1, ""};
     if (!pipe)
@@ -171,6 +173,7 @@ TEST(Levelsearch, RefusesWhatItCannotUse)
         {level("peboMap1") + " --fast", 2},
         {level("peboMap1") + " " + level("peboMap2"), 2},
         {level("peboMap1") + " --out " + folder + "/no/such/folder/run.txt", 2},
+        {level("peboMap1") + " --out ''", 2},
     };
     for (const auto& c : cases) {
         const Outcome outcome = levelsearch(c.args);
@@ -180,6 +183,27 @@ TEST(Levelsearch, RefusesWhatItCannotUse)
     const Outcome help = levelsearch("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("usage: levelsearch LEVEL [--idle FRAMES] [--out RUN.txt]"), std::string::npos);
+}
+
+// The run never replaces the level it was found for, by whatever path the
+// output names it; a level whose name begins with "-" is read after "--".
+TEST(Levelsearch, NeverWritesOverItsLevel)
+{
+    const std::string folder = scratchFolder();
+    const std::string levelText = fixture(30, 30, true);
+    writeFile(folder + "/level.peboMap", levelText);
+    ASSERT_EQ(link((folder + "/level.peboMap").c_str(), (folder + "/linked.peboMap").c_str()), 0);
+    for (const std::string& out : {folder + "/level.peboMap", folder + "/./level.peboMap", folder + "/linked.peboMap"}) {
+        const Outcome outcome = levelsearch(folder + "/level.peboMap --out " + out);
+        EXPECT_EQ(outcome.status, 2) << out;
+        EXPECT_EQ(readFile(folder + "/level.peboMap"), levelText) << out;
+    }
+    writeFile(folder + "/-dash.peboMap", levelText);
+    const Outcome dashed = levelsearch("--out -run.txt -- -dash.peboMap", folder);
+    EXPECT_EQ(dashed.status, 1);
+    EXPECT_EQ(dashed.out, "not finished: furthest column 29 (wall)\n");
+    EXPECT_FALSE(readFile(folder + "/-run.txt").empty());
+    EXPECT_EQ(levelsearch("-dash.peboMap", folder).status, 2);
 }
 
 } // namespace

@@ -9,7 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -77,6 +81,51 @@ TEST(LevelResults, TheWriterKeepsEveryRecordInOrderUpToTheProgramsEnd)
     EXPECT_EQ(records[0].frames, 100);
     EXPECT_EQ(records[2].frames, 300);
     EXPECT_EQ(records[1].levelPath, root + "/level.peboMap");
+
+    fs::remove_all(root);
+    if (saved)
+        setenv("XDG_DATA_HOME", savedData.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+}
+
+// A record that cannot be written (the data folder's place is taken by a
+// file, or another game holds the lock past the bounded wait) is counted,
+// so that the game ends with EXIT_RESULTS_UNWRITTEN; the game still ends.
+TEST(LevelResults, TheWriterCountsTheRecordsItCouldNotWrite)
+{
+    char pattern[] = "/tmp/brinkoLevelResultsXXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string root = pattern;
+    const char* saved = std::getenv("XDG_DATA_HOME");
+    const std::string savedData = saved ? saved : "";
+    setenv("XDG_DATA_HOME", root.c_str(), 1);
+
+    {
+        std::ofstream(root + "/Brinko", std::ios::binary) << "a file where the folder belongs";
+        ResultsWriter writer;
+        ResultRecord record;
+        record.frames = 100;
+        record.levelPath = "/level.peboMap";
+        writer.post(record);
+        writer.post(record);
+        EXPECT_EQ(writer.finish(), 2);
+        EXPECT_EQ(writer.finish(), 2) << "a second finish changes nothing";
+    }
+    {
+        fs::remove(root + "/Brinko");
+        fs::create_directories(root + "/Brinko");
+        const int lock = open((root + "/Brinko/results.lock").c_str(), O_RDWR | O_CREAT, 0644);
+        ASSERT_GE(lock, 0);
+        ASSERT_EQ(flock(lock, LOCK_EX), 0); // another game that never lets go
+        ResultsWriter writer;
+        ResultRecord record;
+        record.levelPath = "/level.peboMap";
+        writer.post(record);
+        EXPECT_EQ(writer.finish(), 1);
+        close(lock);
+        EXPECT_FALSE(fs::exists(root + "/Brinko/results.txt"));
+    }
 
     fs::remove_all(root);
     if (saved)

@@ -1,15 +1,15 @@
 #include "levelPicture.h"
 
-#include <cstdlib>
-#include <sstream>
-
 #include "catalogue.h"
+#include "enemyKinds.h"
 #include "imageFiles.h"
-#include "regularFile.h"
+#include "levelFile.h"
+#include "pictureList.h"
+#include "tileTable.h"
 
 namespace {
 
-constexpr int ROWS = 15, COLUMNS = 181, TILE = 32;
+constexpr int TILE = 32;
 
 void put(Image* picture, const ArtSet* set, const std::string& file, int x, int y, bool keyed)
 {
@@ -17,30 +17,13 @@ void put(Image* picture, const ArtSet* set, const std::string& file, int x, int 
     drawImage(picture, madeImage(set, file), x, y, keyed, key);
 }
 
-// The picture and the 32 x 32 piece of it that a tile character shows.
-bool tilePiece(char ch, std::string* file, int* pieceX, int* pieceY)
+// The picture file that the game loads into a slot.
+std::string slotFile(int slot)
 {
-    static const char* const blockFiles[] = {"texture1", "texture2", "texture3", "texture4", "texture5",
-                                             "texture1", "texture2", "texture1", "texture2"};
-    *pieceX = *pieceY = 0;
-    if (ch >= '1' && ch <= '9') {
-        *file = std::string("bmps/") + blockFiles[ch - '1'] + ".bmp";
-        return true;
-    }
-    int k = -1;
-    if (ch >= 'a' && ch <= 'd') {
-        *file = "bmps/pipe1.bmp";
-        k = ch - 'a';
-    } else if (ch >= 'e' && ch <= 'j') {
-        *file = "bmps/pipe2.bmp";
-        k = ch - 'e';
-    } else if (ch >= 'k' && ch <= 'r') {
-        *file = "bmps/pipe3.bmp";
-        k = ch - 'k';
-    }
-    *pieceX = (k % 2) * TILE;
-    *pieceY = (k / 2) * TILE;
-    return k >= 0;
+    for (const Picture& picture : PICTURES)
+        if (picture.slot == slot)
+            return picture.file;
+    return std::string();
 }
 
 // Decorations: four a group, one group every 576 pixels, at fixed heights.
@@ -56,26 +39,30 @@ void drawDecorations(Image* picture, const ArtSet* set)
             put(picture, set, d.file, 576 * i + d.x, d.y, false);
 }
 
-// Objects "kind,x,y,%" after the caption's "#count*"; ignores what does not
-// parse or lies off the picture.
-void drawObjects(Image* picture, const ArtSet* set, const std::string& text)
+// Each tile as the tile table draws it: its picture, or its piece of a pipe.
+void drawTiles(Image* picture, const ArtSet* set, const LevelFile& level)
 {
-    static const char* const sprites[] = {"bmps/spritA1.bmp", "bmps/spritB1.bmp", "bmps/spritC1.bmp",
-                                          "bmps/spritD1.bmp", "bmps/spritE.bmp"};
-    const size_t star = text.find('*');
-    if (star == std::string::npos)
-        return;
-    std::istringstream entries(text.substr(star + 1));
-    std::string entry;
-    while (std::getline(entries, entry, '%')) {
-        int kind = -1, x = 0, y = 0;
-        char comma1 = 0, comma2 = 0;
-        std::istringstream fields(entry);
-        const bool parsed = fields >> kind >> comma1 >> x >> comma2 >> y && comma1 == ',' && comma2 == ',';
-        const bool onPicture = x > -LEVEL_PICTURE_WIDTH && x < LEVEL_PICTURE_WIDTH && y > -LEVEL_PICTURE_HEIGHT &&
-                               y < LEVEL_PICTURE_HEIGHT;  // far-off places would overflow the pixel sums
-        if (parsed && onPicture && kind >= 0 && kind <= 4)
-            put(picture, set, sprites[kind], x, y, true);
+    for (int r = 0; r < LEVEL_ROWS; ++r)
+        for (int c = 0; c < LEVEL_COLUMNS; ++c) {
+            const TileKind* tile = tileKind(tileCodeOf(level.tiles[r][c]));
+            if (!tile)
+                continue;
+            const int piece = tile->piece < 0 ? 0 : tile->piece;
+            const Image cut = cropped(madeImage(set, slotFile(tile->slot)), (piece % 2) * TILE, (piece / 2) * TILE, TILE, TILE);
+            drawImage(picture, &cut, c * TILE, r * TILE);
+        }
+}
+
+// The objects the game places, in the first picture of their kind; those of
+// unknown kinds or off the picture draw nothing.
+void drawObjects(Image* picture, const ArtSet* set, const LevelFile& level)
+{
+    for (const LevelObject& o : level.objects) {
+        const EnemyKindRow* kind = objectKindRow(o.kind);
+        const bool onPicture = o.x > -LEVEL_PICTURE_WIDTH && o.x < LEVEL_PICTURE_WIDTH && o.y > -LEVEL_PICTURE_HEIGHT &&
+                               o.y < LEVEL_PICTURE_HEIGHT;  // far-off places would overflow the pixel sums
+        if (kind && onPicture)
+            put(picture, set, slotFile(kind->frameSlot[0]), o.x, o.y, true);
     }
 }
 
@@ -102,42 +89,37 @@ int loadLevelPictureSet(const std::string& programDir, ArtSet* set, std::string*
 
 int drawLevelPicture(const ArtSet* set, const std::string& levelPath, Image* picture, std::string* error)
 {
-    constexpr size_t LEVEL_LIMIT = 1 << 20;  // the game's own limit
     std::string text;
-    if (readRegularFile(levelPath.c_str(), LEVEL_LIMIT, &text) != 0 || text.size() > LEVEL_LIMIT) {
-        *error = "cannot read " + levelPath + " (a regular file of at most 1 MB)";
+    if (readLevelFile(levelPath, &text) != 0) {
+        *error = "cannot read " + levelPath + " (missing, unreadable, or not a regular file)";
         return -1;
     }
     if (drawLevelText(set, text, picture) != 0) {
-        *error = levelPath + ": the tile grid is short";
+        *error = levelPath + " is not a level file";
         return -1;
     }
     return 0;
 }
 
-int drawLevelText(const ArtSet* set, std::string text, Image* picture)
+int drawLevelText(const ArtSet* set, const std::string& text, Image* picture)
 {
-    if (!text.empty() && text[0] == 'a')
-        text.erase(0, 1);
-    if (text.size() < static_cast<size_t>(ROWS * COLUMNS))
+    LevelFile level;
+    if (readLevelText(text, &level) != LEVEL_LOADED)
         return -1;
+    drawLevel(set, level, picture);
+    return 0;
+}
+
+void drawLevel(const ArtSet* set, const LevelFile& level, Image* picture)
+{
     *picture = makeImage(LEVEL_PICTURE_WIDTH, LEVEL_PICTURE_HEIGHT, SKY);
     const Image* background = madeImage(set, "bmps/bg.bmp");
     const Image field = cropped(background, 0, 0, 576, LEVEL_PICTURE_HEIGHT);  // the panel covers the rest
     for (int x = 0; x < LEVEL_PICTURE_WIDTH; x += field.width)
         drawImage(picture, &field, x, 0);
     drawDecorations(picture, set);
-    for (int r = 0; r < ROWS; ++r)
-        for (int c = 0; c < COLUMNS; ++c) {
-            std::string tileFile;
-            int pieceX = 0, pieceY = 0;
-            if (!tilePiece(text[static_cast<size_t>(r) * COLUMNS + c], &tileFile, &pieceX, &pieceY))
-                continue;
-            const Image piece = cropped(madeImage(set, tileFile), pieceX, pieceY, TILE, TILE);
-            drawImage(picture, &piece, c * TILE, r * TILE);
-        }
+    drawTiles(picture, set, level);
     put(picture, set, "bmps/gloab.bmp", LEVEL_PICTURE_WIDTH - 1 - 140, 66, true);
-    drawObjects(picture, set, text.substr(static_cast<size_t>(ROWS) * COLUMNS));
+    drawObjects(picture, set, level);
     put(picture, set, "bmps/pebo1.bmp", 90, 415 - 34 + 1, true);
-    return 0;
 }

@@ -1,11 +1,14 @@
 // A whole level drawn as one long picture, the way the game draws it while
 // scrolling: background, decorations, tiles, goal, then the enemies and
-// platforms at their starting places and the hero at the start.
+// platforms at their starting places and the hero at the start. The level is
+// read through the level file's reader, so the picture shows what the game
+// plays: CR LF rows as LF rows, only the objects the count takes.
 #pragma once
 #include <string>
 #include <vector>
 
 #include "artSet.h"
+#include "levelFile.h"
 
 constexpr int LEVEL_PICTURE_WIDTH = 181 * 32;
 constexpr int LEVEL_PICTURE_HEIGHT = 480;
@@ -17,9 +20,13 @@ std::vector<std::string> levelPictureFiles();
 // with *missing naming the first that cannot be read.
 int loadLevelPictureSet(const std::string& programDir, ArtSet* set, std::string* missing);
 
-// Draws a level from its file text. Returns 0, or -1 when the tile grid is short.
-int drawLevelText(const ArtSet* set, std::string text, Image* picture);
+// Draws a level record.
+void drawLevel(const ArtSet* set, const LevelFile& level, Image* picture);
+
+// Draws a level from its file's bytes. Returns 0, or -1 when the game would
+// not read them as a level.
+int drawLevelText(const ArtSet* set, const std::string& text, Image* picture);
 
 // Reads a level file (a regular file of at most 1 MB) and draws it. Returns 0, or -1 with a message when the
-// file cannot be read or its tile grid is short.
+// file cannot be read or is not a level.
 int drawLevelPicture(const ArtSet* set, const std::string& levelPath, Image* picture, std::string* error);

@@ -11,6 +11,8 @@
 #include "artSet.h"
 #include "imageFiles.h"
 #include "levelPicture.h"
+#include "safeWrite.h"
+#include "sameFile.h"
 
 namespace {
 
@@ -25,6 +27,10 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::string programDir = argv[1];
+    if (namesSameFile(argv[2], argv[3])) {
+        std::fprintf(stderr, "levelpicture: %s is the level file itself\n", argv[3]);
+        return 1;
+    }
     static ArtSet set;
     std::string missing;
     if (loadLevelPictureSet(programDir, &set, &missing) != 0) {
@@ -37,9 +43,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "levelpicture: %s\n", error.c_str());
         return 1;
     }
+    // Through the safe write: a failed write leaves an old picture whole,
+    // and a pipe or device in its place is refused, never waited on or removed.
     const Image small = shrunk(&level, SHRINK);
-    if (writePng(argv[3], &small) != 0) {
-        std::fprintf(stderr, "levelpicture: cannot write %s\n", argv[3]);
+    std::string png;
+    WriteFailure failure;
+    if (encodePng(&small, &png) != 0 || writeFileSafely(argv[3], png, &failure) != 0) {
+        std::fprintf(stderr, "levelpicture: cannot write %s: %s\n", argv[3], writeFailureText(failure).c_str());
         return 1;
     }
     return 0;

@@ -1,5 +1,6 @@
 #include "levelSource.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace {
@@ -81,8 +82,9 @@ int parseObject(const std::string& line, LevelObject* object)
 
 } // namespace
 
-int parseLevelSource(const std::string& text, LevelContent* level, std::string* error)
+int parseLevelSource(const std::string& text, LevelFile* level, std::string* error)
 {
+    std::vector<std::string> rows;
     enum class Section { header, grid, objects } section = Section::header;
     std::istringstream lines(text);
     std::string line;
@@ -101,7 +103,7 @@ int parseLevelSource(const std::string& text, LevelContent* level, std::string* 
         if (line.empty() || line[0] == '#') {
             continue;
         }
-        if (section == Section::grid && static_cast<int>(level->rows.size()) < SOURCE_ROWS) {
+        if (section == Section::grid && static_cast<int>(rows.size()) < SOURCE_ROWS) {
             if (static_cast<int>(line.size()) != SOURCE_COLUMNS) {
                 return fail("a grid row has " + std::to_string(line.size()) + " characters, not 181");
             }
@@ -113,7 +115,7 @@ int parseLevelSource(const std::string& text, LevelContent* level, std::string* 
                     c = '0';
                 }
             }
-            level->rows.push_back(line);
+            rows.push_back(line);
         } else if (line.rfind("caption ", 0) == 0) {
             level->caption = line.substr(8);
             hasCaption = true;
@@ -134,8 +136,10 @@ int parseLevelSource(const std::string& text, LevelContent* level, std::string* 
     if (!hasCaption) {
         return fail("no caption");
     }
-    if (static_cast<int>(level->rows.size()) != SOURCE_ROWS) {
+    if (static_cast<int>(rows.size()) != SOURCE_ROWS) {
         return fail("the grid needs 15 rows");
     }
-    return checkPipes(level->rows, error);
+    for (int r = 0; r < SOURCE_ROWS; ++r)
+        std::copy(rows[r].begin(), rows[r].end(), level->tiles[r].begin());
+    return checkPipes(rows, error);
 }

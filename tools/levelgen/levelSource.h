@@ -1,5 +1,5 @@
 // The readable source of a level (assets/levels/*.txt), read into the
-// content that the shared level writer turns into the game's level file.
+// record that the level file writer (levelFile.h) turns into the game's file.
 //
 // Source layout, line by line:
 //   # ...                    a comment
@@ -11,14 +11,14 @@
 //                            KIND X Y with KIND walker, shelled, bobber,
 //                            hopper or platform, X and Y in pixels
 #pragma once
-#include "levelWriter.h"
+#include "levelFile.h"
 
 #include <string>
 
-constexpr int SOURCE_ROWS = 15;
-constexpr int SOURCE_COLUMNS = 181;
+constexpr int SOURCE_ROWS = LEVEL_ROWS;
+constexpr int SOURCE_COLUMNS = LEVEL_COLUMNS;
 
 // Reads and checks a source text: row lengths and characters, whole pipes,
 // a caption line, known object kinds (the writer checks the rest).
 // Returns 0, or -1 with a message naming the line or cell in error.
-int parseLevelSource(const std::string& text, LevelContent* level, std::string* error);
+int parseLevelSource(const std::string& text, LevelFile* level, std::string* error);

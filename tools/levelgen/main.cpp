@@ -22,7 +22,7 @@ int main(int argc, char** argv)
     std::stringstream source;
     source << in.rdbuf();
 
-    LevelContent level;
+    LevelFile level;
     std::string text;
     std::string error;
     if (parseLevelSource(source.str(), &level, &error) != 0 || writeLevelText(level, &text, &error) != 0) {

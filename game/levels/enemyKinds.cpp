@@ -66,3 +66,13 @@ const EnemyKindRow* enemyKindRow(int kind)
             return &row;
     return nullptr;
 }
+
+int levelObjectKind(const EnemyKindRow* row)
+{
+    return row->objectCharacter - '0';
+}
+
+const EnemyKindRow* objectKindRow(int levelKind)
+{
+    return levelKind >= 0 && levelKind <= 9 ? enemyKindOf(static_cast<char>('0' + levelKind)) : nullptr;
+}

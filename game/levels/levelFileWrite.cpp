@@ -1,14 +1,14 @@
-#include "levelWriter.h"
+#include "levelFile.h"
 
-#include "enemies.h"
-#include "levelMap.h"
-#include "objectList.h"
+#include "enemyKinds.h"
+#include "tileTable.h"
 
 namespace {
 
+// A character the reader gives back as it stands: empty, or a tile's.
 bool isTileCharacter(char c)
 {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'r');
+    return c == EMPTY_TILE || tileCodeOf(c) != TILE_EMPTY;
 }
 
 // The refusal in the caller's language.
@@ -17,25 +17,11 @@ std::string say(WriterLanguage language, const std::string& english, const std::
     return language == WRITER_CHINESE ? chinese : english;
 }
 
-int checkContent(const LevelContent& level, std::string* error, WriterLanguage lang)
+int checkLevel(const LevelFile& level, std::string* error, WriterLanguage lang)
 {
-    if (static_cast<int>(level.rows.size()) != LEVEL_ROWS) {
-        *error = say(lang, "the grid needs " + std::to_string(LEVEL_ROWS) + " rows",
-                     "地图必须有 " + std::to_string(LEVEL_ROWS) + " 行");
-        return -1;
-    }
     for (int r = 0; r < LEVEL_ROWS; ++r) {
-        const std::string& row = level.rows[r];
-        if (static_cast<int>(row.size()) != LEVEL_COLUMNS) {
-            *error = say(lang,
-                         "row " + std::to_string(r) + " has " + std::to_string(row.size()) + " tiles, not " +
-                             std::to_string(LEVEL_COLUMNS),
-                         "第 " + std::to_string(r) + " 行有 " + std::to_string(row.size()) + " 格，应为 " +
-                             std::to_string(LEVEL_COLUMNS) + " 格");
-            return -1;
-        }
         for (int c = 0; c < LEVEL_COLUMNS; ++c) {
-            if (!isTileCharacter(row[c])) {
+            if (!isTileCharacter(level.tiles[r][c])) {
                 *error = say(lang, "row " + std::to_string(r) + ", column " + std::to_string(c) + " is not a tile character",
                              "第 " + std::to_string(r) + " 行第 " + std::to_string(c) + " 列不是方块字符");
                 return -1;
@@ -54,16 +40,16 @@ int checkContent(const LevelContent& level, std::string* error, WriterLanguage l
             return -1;
         }
     }
-    if (static_cast<int>(level.objects.size()) > ENEMY_LIST_SIZE) {
-        *error = say(lang, "more than " + std::to_string(ENEMY_LIST_SIZE) + " objects",
-                     "物体超过 " + std::to_string(ENEMY_LIST_SIZE) + " 个");
+    if (static_cast<int>(level.objects.size()) > LEVEL_OBJECT_LIMIT) {
+        *error = say(lang, "more than " + std::to_string(LEVEL_OBJECT_LIMIT) + " objects",
+                     "物体超过 " + std::to_string(LEVEL_OBJECT_LIMIT) + " 个");
         return -1;
     }
     for (size_t i = 0; i < level.objects.size(); ++i) {
         const LevelObject& o = level.objects[i];
-        bool inside = o.x >= -OBJECT_POSITION_LIMIT && o.x <= OBJECT_POSITION_LIMIT &&
-                      o.y >= -OBJECT_POSITION_LIMIT && o.y <= OBJECT_POSITION_LIMIT;
-        if (o.kind < 0 || o.kind > 4 || !inside) {
+        const bool inside = o.x >= -OBJECT_POSITION_LIMIT && o.x <= OBJECT_POSITION_LIMIT &&
+                            o.y >= -OBJECT_POSITION_LIMIT && o.y <= OBJECT_POSITION_LIMIT;
+        if (!objectKindRow(o.kind) || !inside) {
             *error = say(lang,
                          "object " + std::to_string(i + 1) + " has an unknown kind or a position beyond " +
                              std::to_string(OBJECT_POSITION_LIMIT),
@@ -82,19 +68,20 @@ bool captionByteAllowed(char c)
     return c != '#' && c != '*' && c != '\n' && c != '\r' && c != 26;
 }
 
-int writeLevelText(const LevelContent& level, std::string* text, std::string* error, WriterLanguage language)
+int writeLevelText(const LevelFile& level, std::string* text, std::string* error, WriterLanguage language)
 {
-    if (checkContent(level, error, language) != 0)
+    if (checkLevel(level, error, language) != 0)
         return -1;
     std::string out;
-    if (level.rows[0][0] >= 'a')
+    if (level.tiles[0][0] >= 'a')
         out += 'a';
-    for (const std::string& row : level.rows)
-        out += row;
+    for (const auto& row : level.tiles)
+        out.append(row.begin(), row.end());
     out += level.caption;
     out += "#" + std::to_string(level.objects.size()) + "*";
     for (const LevelObject& o : level.objects)
-        out += std::to_string(o.kind) + "," + std::to_string(o.x) + "," + std::to_string(o.y) + ",%";
+        out += std::string(1, objectKindRow(o.kind)->objectCharacter) + "," + std::to_string(o.x) + "," +
+               std::to_string(o.y) + ",%";
     out += "\n";
     *text = std::move(out);
     return 0;

@@ -1,8 +1,18 @@
 #pragma once
 // What each kind of enemy or platform starts with and how fast and how far
-// it moves, written once: the object list fills its records from a row, the
-// enemy step takes its speeds and limits from it.
-#include "enemies.h"
+// it moves, written once: the level file reader knows the kinds by it, the
+// object list fills its records from a row, the enemy step takes its speeds
+// and limits from it. A level file numbers a kind by its object character
+// ("0" is kind 0).
+enum EnemyKind {
+    ENEMY_WALKER = 300,   // walks, turns at walls
+    ENEMY_SHELLED = 301,  // walks; a stomp leaves a shell that can be kicked
+    ENEMY_BOBBER = 302,   // rises and sinks around its start height
+    ENEMY_HOPPER = 303,   // walks and jumps after each landing
+    ENEMY_PLATFORM = 304, // moves sideways; the player can stand on it
+};
+
+constexpr int ENEMY_FRAMES = 14;
 
 struct EnemyKindRow {
     EnemyKind kind;
@@ -26,3 +36,8 @@ const EnemyKindRow* enemyKindOf(char objectCharacter);
 
 // The row of a kind the record holds; nullptr for a record that holds none.
 const EnemyKindRow* enemyKindRow(int kind);
+
+// The number a level file gives a row's kind (LevelObject::kind), and the
+// row of such a number (nullptr when it names no kind).
+int levelObjectKind(const EnemyKindRow* row);
+const EnemyKindRow* objectKindRow(int levelKind);
