@@ -67,9 +67,9 @@ int carryOutAction(Shell* shell, const ShellAction& action)
         machine->gameState = STATE_RESTART;
         return FRAME_GO_ON;
     case ACTION_RECORD_PASS: {
-        ResultRecord record = passedLevelRecord(&machine->levelRun, &machine->play.player);
-        record.levelPath = shell->options.levelPath;
-        shell->results.post(std::move(record));
+        PassedLevel pass = passedLevel(&machine->levelRun, &machine->play.player);
+        pass.record.levelPath = shell->options.levelPath;
+        shell->results.post(std::move(pass));
         return FRAME_GO_ON;
     }
     case ACTION_QUIT:

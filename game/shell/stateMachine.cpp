@@ -44,7 +44,7 @@ int startLevel(StateMachine* machine, int readResult, const std::string& levelTe
         return -1;
     }
     machine->nextEntry = PlayEntry{};
-    startLevelRun(&machine->levelRun, &machine->play.player, levelText);
+    startLevelRun(&machine->levelRun, &machine->play, levelText);
     // The caption is rendered here once; the frames only copy it.
     PrepareCaption(machine->play.levelMap.caption);
     machine->levelPhase = LEVEL_RUNNING;
@@ -55,7 +55,8 @@ int startLevel(StateMachine* machine, int readResult, const std::string& levelTe
 static ShellAction playingStep(StateMachine* machine, const InputState* controls, int levelsBeforeFullReset)
 {
     Play* play = &machine->play;
-    runPlayFrame(play, playControls(controls));
+    const PlayControls frameControls = playControls(controls);
+    runPlayFrame(play, frameControls);
     // Over the background that the frame drew first.
     drawPlay(play);
     DrawHud(play->player.lives, play->player.shotAllowance, machine->levelCounter + 1);
@@ -63,7 +64,7 @@ static ShellAction playingStep(StateMachine* machine, const InputState* controls
     // The player's resets for what follows are noted here and made when
     // the next level starts; nothing reads the player in between.
     machine->lastLevelResult = checkLevelResult(&play->player, &play->goal);
-    countLevelFrame(&machine->levelRun, &play->player);
+    countLevelFrame(&machine->levelRun, &play->player, frameControls);
     switch (machine->lastLevelResult) {
     case RESULT_GAME_OVER:
         StopSoundById(SOUND_MUSIC);
