@@ -61,6 +61,9 @@ ShellAction stateStep(Shell* shell);
 // (STATE_NO_LEVEL, or STATE_NEW_VERSION for an unknown format) and returns -1.
 int startLevel(StateMachine* machine, int readResult, const std::string& levelText);
 
+// True while a level is played (or paused): the playing state with the level started.
+bool levelInPlay(const StateMachine* machine);
+
 // 701 when the player has no lives left, else 700 when the goal was reached,
 // else 702.
 LevelResult checkLevelResult(const Player* player, const Goal* goal);

@@ -43,7 +43,8 @@ void applyJoystickRead(JoystickState* joystick, const JoystickRead* read)
 }
 
 // The controls and what sets them: the keys, and the controller's buttons 0
-// to 9 (even ones jump, odd ones fire). The stick sets left, right and jump.
+// to 9 (even ones jump, odd ones fire, except Start, which pauses). The
+// stick sets left, right and jump.
 static int InputState::*const LEFT = &InputState::left;
 static int InputState::*const RIGHT = &InputState::right;
 static int InputState::*const JUMP = &InputState::jump;
@@ -60,8 +61,9 @@ static const KeyBinding keyBindings[] = {
 };
 
 static int InputState::*const buttonBindings[JOYSTICK_BUTTONS] = {
-    JUMP, FIRE, JUMP, FIRE, JUMP, FIRE, JUMP, FIRE, JUMP, FIRE,
+    JUMP, FIRE, JUMP, FIRE, JUMP, FIRE, JUMP, nullptr, JUMP, FIRE,
 };
+static_assert(JOYSTICK_START == 7, "the Start button's row sets no control");
 
 void mapControls(InputState* controls, const uint8_t* snapshot, const JoystickState* joystick)
 {
@@ -75,7 +77,7 @@ void mapControls(InputState* controls, const uint8_t* snapshot, const JoystickSt
     if (joystick->y == -1)
         controls->jump = 1;
     for (int i = 0; i < JOYSTICK_BUTTONS; ++i)
-        if (joystick->buttons[i])
+        if (joystick->buttons[i] && buttonBindings[i])
             controls->*buttonBindings[i] = 1;
 }
 

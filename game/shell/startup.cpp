@@ -118,11 +118,17 @@ static std::string videoFailure()
     return std::string("cannot open the X display \"") + name + "\" (" + platformError() + ")";
 }
 
-int runGame(const std::string& commandLine)
+int runGame(const std::string& commandLine, const std::vector<PlayControls>* watched)
 {
     // The record of play is large: the shell lives on the heap.
     auto shell = std::make_unique<Shell>();
     shell->options = parseLaunchOptions(commandLine);
+    if (watched) {
+        shell->watch.watching = true;
+        shell->watch.frames = *watched;
+    }
+    // A full-screen game cannot be seen behind the window that took the focus.
+    shell->pause.pauseOnFocusLoss = isFullScreen(shell->options.displayMode);
     const LaunchOptions& options = shell->options;
     if (initPlatform(options.windowClassName.c_str()) != 0) {
         reportStartupFailure(videoFailure());

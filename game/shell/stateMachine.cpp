@@ -16,6 +16,11 @@ void initStateMachine(StateMachine* machine)
     machine->play = Play{};
 }
 
+bool levelInPlay(const StateMachine* machine)
+{
+    return machine->gameState == STATE_PLAYING && machine->levelPhase == LEVEL_RUNNING;
+}
+
 LevelResult checkLevelResult(const Player* player, const Goal* goal)
 {
     if (player->lives == 0)
@@ -97,6 +102,17 @@ ShellAction stateStep(Shell* shell)
     case STATE_PLAYING:
         if (machine->levelPhase == LEVEL_PENDING)
             return {ACTION_START_LEVEL};
+        if (shell->pause.paused) {
+            // The scene as it stands, no frame of play.
+            drawPlay(&machine->play);
+            DrawHud(machine->play.player.lives, machine->play.player.shotAllowance, machine->levelCounter + 1);
+            DrawPauseNotice();
+            break;
+        }
+        if (shell->watch.watching) {
+            const PlayControls c = nextWatchedControls(&shell->watch);
+            shell->input.controls = InputState{c.jump, c.left, c.right, c.fire};
+        }
         return playingStep(machine, &shell->input.controls, shell->options.levelsBeforeFullReset);
     case STATE_RESTART:
         machine->nextEntry.newGame = true;
