@@ -16,6 +16,7 @@ class QPixmap;
 class QProcess;
 class QPushButton;
 class QTimer;
+class RunButtons;
 
 class LevelTab : public QWidget {
     Q_OBJECT
@@ -34,6 +35,7 @@ public:
     QList<LevelEntry> levels;  // in list order
     QListWidget* list;
     QPushButton* nextButton;
+    RunButtons* runButtons;  // "观看最佳" and "看演示" for the chosen level
 
 signals:
     void levelChosen(const QByteArray& path);
