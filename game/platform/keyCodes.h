@@ -34,3 +34,9 @@ enum GameKey : int {
 };
 
 constexpr int KEY_TABLE_SIZE = KEY_L + 1; // the keys keyDown knows
+
+// Each key's name in the player's settings file, by GameKey.
+constexpr const char* gameKeyNames[GAME_KEY_COUNT] = {
+    "UP", "DOWN", "LEFT", "RIGHT", "A", "D", "W", "S", "SPACE", "LCTRL", "LSHIFT", "TAB", "Z",
+    "X", "C", "V", "F", "G", "H", "J", "K", "L", "P", "PAUSE", "ESCAPE",
+};

@@ -84,7 +84,7 @@ static void writePass(PassedLevel pass)
         std::fprintf(stderr, "pebo: %s\n", notice.c_str());
     if (!pass.keepRun || folder.empty())
         return;
-    if (keepRun(runsFolder(folder), pass.run, true, &notice, &error) != 0)
+    if (keepRun(runsFolder(folder), pass.run, !record.assisted, &notice, &error) != 0)
         std::fprintf(stderr, "pebo: the run is not kept: %s\n", error.c_str());
     if (!notice.empty())
         std::fprintf(stderr, "pebo: %s\n", notice.c_str());

@@ -72,6 +72,8 @@ int carryOutAction(Shell* shell, const ShellAction& action)
             return FRAME_GO_ON;
         PassedLevel pass = passedLevel(&machine->levelRun, &machine->play.player);
         pass.record.levelPath = shell->options.levelPath;
+        // A pass made with assist is recorded as such and gives no best run.
+        pass.record.assisted = assisted(shell->settings);
         shell->results.post(std::move(pass));
         return FRAME_GO_ON;
     }
@@ -117,7 +119,7 @@ int gameFrame(Shell* shell)
 
     ++loop->framesRun;
     reportFrameCount(loop);
-    waitSinceTick(loop->frameStartTick, FRAME_MILLISECONDS);
+    waitSinceTick(loop->frameStartTick, static_cast<uint32_t>(loop->frameMilliseconds));
     return FRAME_GO_ON;
 }
 

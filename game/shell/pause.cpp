@@ -10,7 +10,7 @@ Input ignoredKeys(const Input& input)
     Input ignored = input;
     std::memset(ignored.keys, 0, sizeof ignored.keys);
     ignored.controls = InputState{};
-    mapControls(&ignored.controls, ignored.keys, &ignored.joystick);
+    mapControls(&ignored.controls, ignored.keys, &ignored.joystick, ignored.bindings);
     return ignored;
 }
 
@@ -33,7 +33,7 @@ bool keysAllowed(const PauseState* pause)
 
 bool stepPause(PauseState* pause, const Input* input, bool inPlay)
 {
-    const bool down = input->keys[KEY_P] || input->keys[KEY_PAUSE] || input->joystick.buttons[JOYSTICK_START];
+    const bool down = actionDown(input, PLAYER_PAUSE);
     const bool pressed = down && !pause->keyWasDown;
     pause->keyWasDown = down;
     if (!inPlay) {

@@ -28,4 +28,5 @@ struct Shell {
     ResultsWriter results;  // appends passed levels to the player's results file
     PauseState pause;       // play frozen by the player or by a lost focus
     WatchState watch;       // the run played instead of the player's controls (pebo --watch)
+    PlayerSettings settings; // the player's settings file, read at start-up
 };
