@@ -165,6 +165,7 @@ int runGame(const std::string& commandLine, const std::vector<PlayControls>* wat
         return 1;
     }
 
+    shell->machine.noHarm = shell->settings.assistNoHarm && !shell->watch.watching;
     shell->loop.appActive = true;
     int exitCode = runMainLoop(shell.get());
     shutdownGame();

@@ -14,6 +14,8 @@ void initStateMachine(StateMachine* machine)
     machine->lastLevelResult = LevelResult{};
     machine->nextEntry = PlayEntry{};
     machine->play = Play{};
+    machine->noHarm = false;
+    machine->safeGround = SafeGround{};
 }
 
 bool levelInPlay(const StateMachine* machine)
@@ -50,6 +52,7 @@ int startLevel(StateMachine* machine, int readResult, const std::string& levelTe
     }
     machine->nextEntry = PlayEntry{};
     startLevelRun(&machine->levelRun, &machine->play, levelText);
+    machine->safeGround = SafeGround{};
     // The caption is rendered here once; the frames only copy it.
     PrepareCaption(machine->play.levelMap.caption);
     machine->levelPhase = LEVEL_RUNNING;
@@ -61,7 +64,12 @@ static ShellAction playingStep(StateMachine* machine, const InputState* controls
 {
     Play* play = &machine->play;
     const PlayControls frameControls = playControls(controls);
+    const int livesBefore = play->player.lives;
+    if (machine->noHarm)
+        noteSafeGround(&machine->safeGround, play);
     runPlayFrame(play, frameControls);
+    if (machine->noHarm)
+        undoHarm(play, &machine->safeGround, livesBefore);
     // Over the background that the frame drew first.
     drawPlay(play);
     DrawHud(play->player.lives, play->player.shotAllowance, machine->levelCounter + 1);

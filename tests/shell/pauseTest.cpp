@@ -4,6 +4,7 @@
 // focus loss, which then ignores its keys but not the controller.
 #include "stateFixture.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -98,6 +99,50 @@ TEST(NoteFocus, ALostFocusPausesOnlyWhenAskedAndThenKeysAreIgnored)
     EXPECT_EQ(ignored.keys[KEY_UP], 0);
     EXPECT_EQ(ignored.controls.jump, 0);
     EXPECT_EQ(ignored.controls.right, 1);
+}
+
+} // namespace
+
+namespace {
+
+// Ground with a pit at columns 12 to 14, right of the player's start.
+std::string pitLevelText()
+{
+    std::string text;
+    for (int row = 0; row < 15; ++row)
+        for (int column = 0; column < 181; ++column)
+            text += column == 180 ? '\n' : row >= 13 && (column < 12 || column > 14) ? '3' : '0';
+    return text + "Pit level#0*";
+}
+
+using NoHarmTest = ShellFixture;
+
+// Running right into the pit costs a life, unless no harm is on: then the
+// player stands again where it last stood, with its lives.
+TEST_F(NoHarmTest, APitCostsNoLifeAndThePlayerStandsAgain)
+{
+    for (bool noHarm : {false, true}) {
+        SetUp();
+        levelText = pitLevelText();
+        machine.noHarm = noHarm;
+        ASSERT_EQ(step(), FRAME_GO_ON);
+        controls = InputState{0, 0, 1, 0};
+        int lowestLives = player.lives;
+        bool putBack = false; // moved left while only right is held
+        for (int i = 0; i < 150; ++i) {
+            const int x = player.worldX;
+            step();
+            lowestLives = std::min(lowestLives, player.lives);
+            putBack = putBack || player.worldX < x;
+        }
+        if (noHarm) {
+            EXPECT_EQ(lowestLives, PLAYER_NEW_GAME_LIVES);
+            EXPECT_TRUE(putBack);
+            EXPECT_TRUE(player.alive);
+        } else {
+            EXPECT_LT(lowestLives, PLAYER_NEW_GAME_LIVES);
+        }
+    }
 }
 
 } // namespace
