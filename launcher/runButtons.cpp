@@ -5,6 +5,7 @@
 #include "levelLoader.h"
 #include "resultsFile.h"
 #include "runFile.h"
+#include "settingsDialog.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,6 +44,10 @@ RunButtons::RunButtons(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(bestButton);
     layout->addWidget(demoButton);
+    settingsButton = new QPushButton(QStringLiteral("按键与辅助..."), this);
+    settingsButton->setObjectName(QStringLiteral("SettingsButton"));
+    layout->addWidget(settingsButton);
+    connect(settingsButton, &QPushButton::clicked, this, [this] { SettingsDialog(this).exec(); });
     bestButton->setEnabled(false);
     demoButton->setEnabled(false);
 

@@ -27,6 +27,7 @@ public:
 
     QPushButton* bestButton;
     QPushButton* demoButton;
+    QPushButton* settingsButton; // "按键与辅助...": the player's settings dialog
 
 private:
     QString bestRunPath() const;
