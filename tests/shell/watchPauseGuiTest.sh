@@ -8,6 +8,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/../support/guiTest.sh"
 need_display
 export ALSOFT_DRIVERS=null
+export XDG_DATA_HOME="$work/data"
 replay="${BRINKO_SOURCE:?}/tests/actors/replays/peboMap1.txt"
 run_frames="$(awk '{n += $2} END {print n}' "$replay")"
 
@@ -48,7 +49,11 @@ wait_until_frame() {
 start_watch
 wait_until_frame $((run_frames + 70))
 keep_shot watchPassScreen.png
+# The pass screen's dark panel stands over the middle of the sky.
+brightness="$(xwd -root -silent | convert xwd:- -crop 100x40+$((left + 270))+$((top + 180)) -format '%[fx:mean]' info:-)"
+awk -v b="$brightness" 'BEGIN {exit !(b < 0.35)}' || fail "no pass screen after the run's frames (brightness $brightness)"
 expect_exit "the watch after its pass screen" 0
+[[ -e "$XDG_DATA_HOME/Brinko/results.txt" ]] && fail "the watch recorded a result"
 (($(frames) >= run_frames + 90 && $(frames) < run_frames + 120)) ||
   fail "the watch ended after $(frames) frames; the run takes $run_frames and the pass screen about 95"
 
