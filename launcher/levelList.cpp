@@ -76,6 +76,10 @@ LevelListing listLevels(const QByteArray& shippedFolder, const QByteArray& ownFo
     QHash<quint64, LevelRecord> records;
     for (const ResultRecord& result : results) {
         LevelRecord& r = records[result.levelHash];
+        if (result.assisted) {
+            ++r.assistedPasses;
+            continue;
+        }
         r.bestFrames = r.passes == 0 ? result.frames : std::min<qint64>(r.bestFrames, result.frames);
         r.fewestLost = r.passes == 0 ? result.livesLost : std::min(r.fewestLost, result.livesLost);
         r.mostCoins = r.passes == 0 ? result.coins : std::max(r.mostCoins, result.coins);
@@ -124,12 +128,15 @@ int firstUnpassedShipped(const QList<LevelEntry>& levels)
 
 QString recordText(const LevelRecord& record)
 {
+    const QString assisted = record.assistedPasses == 0
+        ? QString()
+        : QStringLiteral("  （辅助模式通过 %1 次）").arg(record.assistedPasses);
     if (record.passes == 0)
-        return QStringLiteral("未通过");
+        return QStringLiteral("未通过") + assisted;
     return QStringLiteral("✔ 已通过  最佳 %1 秒  最少失命 %2  最多金币 %3")
         .arg(record.bestFrames * FRAME_MILLISECONDS / 1000.0, 0, 'f', 1)
         .arg(record.fewestLost)
-        .arg(record.mostCoins);
+        .arg(record.mostCoins) + assisted;
 }
 
 QString levelPictureFolder()

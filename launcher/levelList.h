@@ -21,6 +21,7 @@ struct LevelRecord {
     qint64 bestFrames = 0;  // fewest frames to the goal
     int fewestLost = 0;     // fewest lives lost
     int mostCoins = 0;
+    int assistedPasses = 0; // passes in assist mode: shown apart, no best from them
     bool operator==(const LevelRecord&) const = default;
 };
 

@@ -5,6 +5,7 @@
 #include "levelFolder.h"
 #include "levelScanner.h"
 #include "regularFile.h"
+#include "runButtons.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,6 +68,8 @@ LevelTab::LevelTab(QWidget* parent)
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(new QLabel(QStringLiteral("回车或双击开始所选关卡"), this), 1);
+    runButtons = new RunButtons(this);
+    buttons->addWidget(runButtons);
     buttons->addWidget(nextButton);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -74,8 +77,10 @@ LevelTab::LevelTab(QWidget* parent)
     layout->addLayout(buttons);
 
     connect(list, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
-        if (item && item->flags() != Qt::NoItemFlags)
+        if (item && item->flags() != Qt::NoItemFlags) {
+            runButtons->setLevel(item->data(PATH_ROLE).toByteArray());
             emit levelChosen(item->data(PATH_ROLE).toByteArray());
+        }
     });
     connect(list, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
         if (item->flags() != Qt::NoItemFlags)
@@ -113,6 +118,7 @@ void LevelTab::setFolders(const QString& programFolder_, const QByteArray& dataF
 {
     programFolder = programFolder_;
     dataFolder = dataFolder_;
+    runButtons->setFolders(programFolder, dataFolder);
     shippedFolder = shippedLevelsFolder(programFolder);
     ownFolder = dataFolder + "/levels";
     // The player's folder is made so that it can be watched (the editor

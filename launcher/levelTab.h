@@ -17,6 +17,7 @@ class QPixmap;
 class QProcess;
 class QPushButton;
 class QTimer;
+class RunButtons;
 
 class LevelTab : public QWidget {
     Q_OBJECT
@@ -39,6 +40,7 @@ public:
     QList<LevelEntry> levels;  // in list order
     QListWidget* list;
     QPushButton* nextButton;
+    RunButtons* runButtons;  // "观看最佳" and "看演示" for the chosen level
 
 signals:
     void levelChosen(const QByteArray& path);

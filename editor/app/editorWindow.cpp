@@ -616,6 +616,9 @@ bool EditorWindow::testPlay(const LevelDocument& played)
     ++testPlays;
     const int windowMode = 2;
     QString failure;
+    // The test play pauses when the editor takes the focus back, so keys typed
+    // into the editor (Escape in its questions) never act on the game.
+    qputenv("BRINKO_PAUSE_ON_FOCUS_LOSS", "1");
     GameProcess game = startGame(folder + "pebo", buildLaunchLine(folder, level, className, windowMode), &failure);
     if (game.pid < 0) {
         warn(QStringLiteral("testPlayError"), QStringLiteral("无法启动游戏 %1pebo：%2").arg(exeDir, failure));

@@ -96,7 +96,7 @@ void resetPlayer(Player* p, LevelMap* map, PlayerResetMode mode)
         placeAtStart(p, map);
         p->form = FORM_SMALL;
         p->shotAllowance = 0;
-        p->lives = 5;
+        p->lives = PLAYER_NEW_GAME_LIVES;
         p->invincible = false;
         p->invincibleTimer = 0;
         p->coins = 0;

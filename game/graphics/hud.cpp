@@ -48,3 +48,10 @@ int DrawPointer(int x, int y)
     const PointerShape& shape = pointerShapes[currentPointerShape];
     return DrawSlot(x - shape.hotSpotX, y - shape.hotSpotY, nullptr, shape.slot, true);
 }
+
+int DrawPauseNotice()
+{
+    // Two glyphs of two cells each, centred left of the side panel.
+    constexpr int NOTICE_WIDTH = 4 * 8;
+    return DrawTextLine("暂停", (SIDE_PANEL_X - NOTICE_WIDTH) / 2, 220, HUD_TEXT_COLOUR, TARGET_BACK_BUFFER);
+}

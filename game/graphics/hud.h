@@ -10,6 +10,10 @@
 // be drawn (no text is drawn then).
 int DrawHud(int lives, int shotAllowance, int levelNumber);
 
+// Draws "暂停" in white over the middle of the playing field, while play is
+// paused. Returns 0, or -1.
+int DrawPauseNotice();
+
 // Loads the pointer picture (bmps/cursor2.bmp, slot 16, black transparent)
 // and hides the system cursor in full screen. Returns 0, or -1 when the
 // picture could not be loaded.

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 constexpr int JOYSTICK_BUTTONS = 10; // buttons 0 to 9 are read; later ones are ignored
+constexpr int JOYSTICK_START = 7;    // the Start button: pauses and resumes play
 constexpr int JOYSTICK_AXIS_RANGE = 1000; // axes are scaled to -1000 ... +1000
 
 struct JoystickRead {

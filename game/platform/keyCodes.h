@@ -1,7 +1,7 @@
 #pragma once
 // The keys the game reads, each named once. The first 22, in this order, are
-// the game's key table (keyDown's indexes 0 to 21); Escape, which ends the
-// game, comes after them. A key snapshot holds one byte per key, indexed by
+// the game's key table (keyDown's indexes 0 to 21); the pause keys and
+// Escape, which ends the game, come after them. A key snapshot holds one byte per key, indexed by
 // these names. keyboard.cpp binds each key to its place on the keyboard.
 
 enum GameKey : int {
@@ -27,8 +27,16 @@ enum GameKey : int {
     KEY_J,        // 19
     KEY_K,        // 20
     KEY_L,        // 21
+    KEY_P,        // pauses and resumes play
+    KEY_PAUSE,    // the same
     KEY_ESCAPE,
     GAME_KEY_COUNT,
 };
 
 constexpr int KEY_TABLE_SIZE = KEY_L + 1; // the keys keyDown knows
+
+// Each key's name in the player's settings file, by GameKey.
+constexpr const char* gameKeyNames[GAME_KEY_COUNT] = {
+    "UP", "DOWN", "LEFT", "RIGHT", "A", "D", "W", "S", "SPACE", "LCTRL", "LSHIFT", "TAB", "Z",
+    "X", "C", "V", "F", "G", "H", "J", "K", "L", "P", "PAUSE", "ESCAPE",
+};

@@ -27,6 +27,7 @@ static constexpr KeyPlace keyPlaces[GAME_KEY_COUNT] = {
     {KEY_F, SDL_SCANCODE_F, "AC04"},        {KEY_G, SDL_SCANCODE_G, "AC05"},
     {KEY_H, SDL_SCANCODE_H, "AC06"},        {KEY_J, SDL_SCANCODE_J, "AC07"},
     {KEY_K, SDL_SCANCODE_K, "AC08"},        {KEY_L, SDL_SCANCODE_L, "AC09"},
+    {KEY_P, SDL_SCANCODE_P, "AD10"},        {KEY_PAUSE, SDL_SCANCODE_PAUSE, "PAUS"},
     {KEY_ESCAPE, SDL_SCANCODE_ESCAPE, "ESC"},
 };
 

@@ -32,6 +32,11 @@ static void translateWindowEvent(const SDL_WindowEvent& event, WindowMessage* me
     case SDL_WINDOWEVENT_EXPOSED:
         message->kind = MESSAGE_PAINT;
         break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        message->kind = MESSAGE_FOCUS;
+        message->focused = event.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+        break;
     default:
         break;
     }

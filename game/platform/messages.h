@@ -10,6 +10,7 @@ enum MessageKind {
     MESSAGE_PAINT,      // the window needs repainting
     MESSAGE_MOUSE_MOVE, // the pointer moved over the picture
     MESSAGE_DESTROYED,  // another program destroyed an X window of ours (x11Window names it)
+    MESSAGE_FOCUS,      // the window gained or lost the keyboard focus (focused says which)
 };
 
 enum SizeType {
@@ -23,6 +24,7 @@ struct WindowMessage {
     SizeType sizeType = SIZE_RESTORED; // MESSAGE_SIZE only
     int x = 0, y = 0;                  // MESSAGE_MOUSE_MOVE: position in the 640 x 480 picture
     unsigned long x11Window = 0;       // MESSAGE_DESTROYED: the window that is gone
+    bool focused = false;              // MESSAGE_FOCUS: true when gained
 };
 
 // Lets the X11 notices of destroyed windows through as MESSAGE_DESTROYED

@@ -243,17 +243,18 @@ uint64_t levelHash(const std::string& bytes)
 std::string formatResult(const ResultRecord& r)
 {
     char fields[160];
-    std::snprintf(fields, sizeof fields, "passed %" PRId64 " %016" PRIx64 " %" PRId64 " %d %d %d %d ", r.time,
-        r.levelHash, r.frames, r.livesLeft, r.livesLost, r.coins, r.shots);
+    std::snprintf(fields, sizeof fields, "%s %" PRId64 " %016" PRIx64 " %" PRId64 " %d %d %d %d ",
+        r.assisted ? "assisted" : "passed", r.time, r.levelHash, r.frames, r.livesLeft, r.livesLost, r.coins, r.shots);
     return fields + escapePath(r.levelPath);
 }
 
 bool parseResult(const std::string& line, ResultRecord* record)
 {
     std::vector<std::string> f = splitFields(line);
-    if (f.size() != 9 || f[0] != "passed" || f[2].size() != 16)
+    if (f.size() != 9 || (f[0] != "passed" && f[0] != "assisted") || f[2].size() != 16)
         return false;
     ResultRecord r;
+    r.assisted = f[0] == "assisted";
     for (char c : f[2]) {
         int digit = hexDigit(c);
         if (digit < 0)

@@ -8,6 +8,9 @@
 //
 //   passed TIME HASH FRAMES LIVES LOST COINS SHOTS PATH
 //
+// ("assisted" in place of "passed" for a pass made in assist mode: a
+// slower game or no harm)
+//
 //   TIME    when the level was passed, seconds since 1970 (UTC)
 //   HASH    the level file's contents hashed with 64-bit FNV-1a, 16 lower-case
 //           hex digits: an edited level is a new level
@@ -31,6 +34,7 @@ struct ResultRecord {
     int livesLost = 0;
     int coins = 0;
     int shots = 0;
+    bool assisted = false;  // passed with assist: the line begins "assisted" instead of "passed"
     std::string levelPath;  // bytes
 };
 

@@ -2,12 +2,14 @@
 // run with the game's own play frames.
 //
 //   levelsearch LEVEL [--idle FRAMES] [--out RUN.txt]
+//   levelsearch --check RUN LEVEL
 //
 // Prints one line, "finished in N frames, lives L" or "not finished:
 // furthest column C (CAUSE)", and ends with status 0 (finished), 1 (not
 // finished) or 2 (the level or the command line cannot be used).
 #include "levelSearch.h"
 #include "replayText.h"
+#include "runCheck.h"
 
 #include "levelLoader.h"
 #include "safeWrite.h"
@@ -24,6 +26,7 @@ constexpr int MAX_IDLE_FRAMES = 100000;
 
 const char* const usage =
     "usage: levelsearch LEVEL [--idle FRAMES] [--out RUN.txt]\n"
+    "       levelsearch --check RUN LEVEL\n"
     "\n"
     "Searches for a run that takes the player from the start of the level file\n"
     "LEVEL (.peboMap) to the goal post without being hurt, using the game's own\n"
@@ -38,6 +41,8 @@ const char* const usage =
     "                 each), standing or jumping in place\n"
     "  --out RUN.txt  writes the run found (or the run to the furthest point) as\n"
     "                 per-frame controls, one \"KEYS COUNT\" line per stretch\n"
+    "  --check RUN LEVEL  plays the run file RUN (per-frame controls, as --out and\n"
+    "                 the game write them) on LEVEL and prints the same line\n"
     "  --help         shows this text\n"
     "  --             ends the options: a LEVEL may then begin with \"-\"\n"
     "\n"
@@ -54,6 +59,14 @@ int refuse(const char* message)
 
 int main(int argc, char** argv)
 {
+    if (argc >= 2 && std::string(argv[1]) == "--check") {
+        if (argc != 4)
+            return refuse("--check takes a run file and a level file");
+        std::string line;
+        const int status = checkRun(argv[2], argv[3], &line);
+        std::fprintf(status == 2 ? stderr : stdout, status == 2 ? "levelsearch: %s\n" : "%s\n", line.c_str());
+        return status;
+    }
     std::string levelPath, outPath;
     SearchOptions options;
     bool optionsEnded = false;

@@ -2,17 +2,21 @@
 
 #include <sstream>
 
-int parseReplay(const std::string& text, std::vector<PlayControls>* frames)
+int parseReplay(const std::string& text, std::vector<PlayControls>* frames, size_t frameLimit)
 {
+    size_t total = 0;
     std::istringstream lines(text);
     std::string line;
     while (std::getline(lines, line)) {
         std::istringstream fields(line);
         std::string keys;
         long count = 0;
-        if (!(fields >> keys))
-            continue; // blank line
+        if (!(fields >> keys) || keys[0] == '#')
+            continue; // blank line or comment
         if (!(fields >> count) || count <= 0 || count > 100000)
+            return -1;
+        total += static_cast<size_t>(count);
+        if (total > frameLimit)
             return -1;
         PlayControls c{false, false, false, false};
         if (keys != "-") {

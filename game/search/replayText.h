@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
-// Appends the frames of `text` to *frames. Returns 0, or -1 on a line that
-// is not controls and a positive count.
-int parseReplay(const std::string& text, std::vector<PlayControls>* frames);
+// Appends the frames of `text` to *frames; lines beginning with '#' are
+// comments. Returns 0, or -1 on a line that is not controls and a positive
+// count, or when the text holds more than `frameLimit` frames (checked
+// before they are stored, so a hostile text cannot take all memory).
+int parseReplay(const std::string& text, std::vector<PlayControls>* frames, size_t frameLimit = 1000000);
 
 std::string formatReplay(const std::vector<PlayControls>& frames);

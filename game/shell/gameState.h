@@ -2,6 +2,7 @@
 // The game state machine: which screen the game is on, and the step each
 // state runs once per frame.
 #include "levelResults.h"
+#include "noHarm.h"
 #include "play.h"
 #include "shellAction.h"
 
@@ -39,6 +40,8 @@ struct StateMachine {
     PlayEntry nextEntry;         // how the player enters the next level started
     Play play;                   // the level in play and its player, kept between levels
     LevelRun levelRun;           // frames, lives lost and coins of the level in play, for its result
+    bool noHarm;                 // the assist: no life lost, the player put back on the ground
+    SafeGround safeGround;       // where the player last stood, for noHarm
 };
 
 struct Shell;
@@ -60,6 +63,9 @@ ShellAction stateStep(Shell* shell);
 // Starts play and its music and returns 0; or shows the panel of the error
 // (STATE_NO_LEVEL, or STATE_NEW_VERSION for an unknown format) and returns -1.
 int startLevel(StateMachine* machine, int readResult, const std::string& levelText);
+
+// True while a level is played (or paused): the playing state with the level started.
+bool levelInPlay(const StateMachine* machine);
 
 // 701 when the player has no lives left, else 700 when the goal was reached,
 // else 702.

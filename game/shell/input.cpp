@@ -43,39 +43,65 @@ void applyJoystickRead(JoystickState* joystick, const JoystickRead* read)
 }
 
 // The controls and what sets them: the keys, and the controller's buttons 0
-// to 9 (even ones jump, odd ones fire). The stick sets left, right and jump.
+// to 9 (even ones jump, odd ones fire, except Start, which pauses). The
+// stick sets left, right and jump.
 static int InputState::*const LEFT = &InputState::left;
 static int InputState::*const RIGHT = &InputState::right;
 static int InputState::*const JUMP = &InputState::jump;
 static int InputState::*const FIRE = &InputState::fire;
 
-struct KeyBinding {
-    GameKey key;
-    int InputState::*control;
-};
+// The control of each action; pause is no control of play.
+static int InputState::*const actionControls[PLAYER_ACTION_COUNT] = {LEFT, RIGHT, JUMP, FIRE, nullptr};
 
-static const KeyBinding keyBindings[] = {
-    {KEY_LEFT, LEFT}, {KEY_J, LEFT}, {KEY_RIGHT, RIGHT}, {KEY_K, RIGHT},
-    {KEY_UP, JUMP},   {KEY_F, JUMP}, {KEY_SPACE, FIRE},  {KEY_D, FIRE},
-};
-
+// The controller as it always was, unless the player bound its buttons.
 static int InputState::*const buttonBindings[JOYSTICK_BUTTONS] = {
-    JUMP, FIRE, JUMP, FIRE, JUMP, FIRE, JUMP, FIRE, JUMP, FIRE,
+    JUMP, FIRE, JUMP, FIRE, JUMP, FIRE, JUMP, nullptr, JUMP, FIRE,
 };
+static_assert(JOYSTICK_START == 7, "the Start button's row sets no control");
 
-void mapControls(InputState* controls, const uint8_t* snapshot, const JoystickState* joystick)
+static bool keyOfActionDown(const uint8_t* snapshot, const PlayerSettings& bindings, int action)
 {
-    for (const KeyBinding& binding : keyBindings)
-        if (keyDown(snapshot, binding.key))
-            controls->*binding.control = 1;
+    for (int key : bindings.keys[action])
+        if (key >= 0 && key < GAME_KEY_COUNT && snapshot[key])
+            return true;
+    return false;
+}
+
+static bool buttonOfActionDown(const JoystickState* joystick, const PlayerSettings& bindings, int action)
+{
+    const int button = bindings.button[action];
+    return button >= 0 && button < JOYSTICK_BUTTONS && joystick->buttons[button];
+}
+
+bool actionDown(const Input* input, PlayerAction action)
+{
+    if (keyOfActionDown(input->keys, input->bindings, action))
+        return true;
+    if (input->bindings.button[action] == DEFAULT_BUTTONS)
+        return action == PLAYER_PAUSE && input->joystick.buttons[JOYSTICK_START];
+    return buttonOfActionDown(&input->joystick, input->bindings, action);
+}
+
+void mapControls(InputState* controls, const uint8_t* snapshot, const JoystickState* joystick,
+                 const PlayerSettings& bindings)
+{
+    for (int action = 0; action < PLAYER_ACTION_COUNT; ++action) {
+        if (!actionControls[action])
+            continue;
+        if (keyOfActionDown(snapshot, bindings, action) || buttonOfActionDown(joystick, bindings, action))
+            controls->*actionControls[action] = 1;
+    }
     if (joystick->x == -1)
         controls->left = 1;
     if (joystick->x == 1)
         controls->right = 1;
     if (joystick->y == -1)
         controls->jump = 1;
+    // Buttons bound one by one replace the old set.
+    if (bindings.button[PLAYER_JUMP] != DEFAULT_BUTTONS)
+        return;
     for (int i = 0; i < JOYSTICK_BUTTONS; ++i)
-        if (joystick->buttons[i])
+        if (joystick->buttons[i] && buttonBindings[i])
             controls->*buttonBindings[i] = 1;
 }
 
@@ -126,7 +152,7 @@ int readInput(Input* input, GameWindow* window)
     if (readMouse(&input->mouse) != 0)
         return -1;
     readJoystick(&input->joystick);
-    mapControls(&input->controls, input->keys, &input->joystick);
+    mapControls(&input->controls, input->keys, &input->joystick, input->bindings);
     return 0;
 }
 

@@ -7,6 +7,7 @@
 
 #include "joystick.h"
 #include "keyCodes.h"
+#include "playerSettings.h"
 
 struct GameWindow;
 
@@ -47,6 +48,7 @@ struct Input {
     MouseState mouse;             // the pointer and its click
     JoystickState joystick;       // the controller in this frame
     uint8_t keys[GAME_KEY_COUNT]; // the last keyboard snapshot, 1 = down
+    PlayerSettings bindings = defaultSettings(); // which keys and buttons set which control
 };
 
 // Start-up: opens the mouse and the game controllers, clears `input` and
@@ -88,5 +90,10 @@ void applyMouseRead(MouseState* mouse, int dx, int dy, int dz, int leftDown);
 // A controller read on the game's axis scale turned into directions and buttons.
 void applyJoystickRead(JoystickState* joystick, const JoystickRead* read);
 
-// Sets the four controls from a key snapshot and the controller.
-void mapControls(InputState* controls, const uint8_t* snapshot, const JoystickState* joystick);
+// Sets the four controls from a key snapshot and the controller, by the
+// player's bindings (today's keys unless given).
+void mapControls(InputState* controls, const uint8_t* snapshot, const JoystickState* joystick,
+                 const PlayerSettings& bindings = defaultSettings());
+
+// True while a key or the button bound to `action` is down.
+bool actionDown(const Input* input, PlayerAction action);

@@ -40,6 +40,8 @@ CommandKind commandKind(const std::vector<std::string>& arguments)
         return COMMAND_HELP;
     if (arguments.size() == 1 && arguments[0] == "--version")
         return COMMAND_VERSION;
+    if ((arguments.size() == 3 || arguments.size() == 4) && arguments[0] == "--watch")
+        return COMMAND_WATCH;
     int stars = 0;
     for (const std::string& argument : arguments) {
         if (!argument.empty() && argument[0] == '-')

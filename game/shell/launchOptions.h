@@ -44,6 +44,7 @@ enum CommandKind {
     COMMAND_LAUNCH,  // a launch line: play
     COMMAND_HELP,    // exactly "--help"
     COMMAND_VERSION, // exactly "--version"
+    COMMAND_WATCH,   // "--watch RUN LEVEL [WINDOW_CLASS]": a kept run played in a window
     COMMAND_UNKNOWN, // an argument that begins with "-", a line with fewer than
                      //   four "*"-ended fields, or a mode field that is not
                      //   the digit of a launch mode: the usage, status 2

@@ -1,22 +1,38 @@
 #include "levelResults.h"
 
-#include "player.h"
+#include "keptRuns.h"
+#include "play.h"
 
 #include <cstdio>
 #include <ctime>
 #include <unistd.h>
 
-void startLevelRun(LevelRun* run, const Player* player, const std::string& levelText)
+// A run replays only from the player a new game begins with, and without
+// shots of the last level still in flight.
+static bool startsAsNewGame(const Play* play)
+{
+    const Player& p = play->player;
+    for (const Shot& shot : play->shotTable.shots)
+        if (shot.active)
+            return false;
+    return p.form == FORM_SMALL && p.shotAllowance == 0 && p.lives == PLAYER_NEW_GAME_LIVES && p.coins == 0 &&
+           !p.invincible;
+}
+
+void startLevelRun(LevelRun* run, const Play* play, const std::string& levelText)
 {
     *run = LevelRun{};
     run->levelHash = levelHash(levelText);
-    run->lastLives = player->lives;
-    run->lastCoins = player->coins;
+    run->lastLives = play->player.lives;
+    run->lastCoins = play->player.coins;
+    run->startedAsNewGame = startsAsNewGame(play);
 }
 
-void countLevelFrame(LevelRun* run, const Player* player)
+void countLevelFrame(LevelRun* run, const Player* player, const PlayControls& controls)
 {
     run->frames += 1;
+    if (run->controls.size() < RUN_FRAME_LIMIT)
+        run->controls.push_back(controls);
     if (player->lives < run->lastLives)
         run->livesLost += run->lastLives - player->lives;
     // The count starts again at 0 when a full set of coins became a life.
@@ -28,9 +44,10 @@ void countLevelFrame(LevelRun* run, const Player* player)
     run->lastCoins = player->coins;
 }
 
-ResultRecord passedLevelRecord(const LevelRun* run, const Player* player)
+PassedLevel passedLevel(const LevelRun* run, const Player* player)
 {
-    ResultRecord record;
+    PassedLevel pass;
+    ResultRecord& record = pass.record;
     record.time = static_cast<int64_t>(std::time(nullptr));
     record.levelHash = run->levelHash;
     record.frames = run->frames;
@@ -38,7 +55,13 @@ ResultRecord passedLevelRecord(const LevelRun* run, const Player* player)
     record.livesLost = run->livesLost;
     record.coins = run->coins;
     record.shots = player->shotAllowance;
-    return record;
+    pass.keepRun = run->startedAsNewGame && static_cast<int64_t>(run->controls.size()) == run->frames;
+    if (pass.keepRun) {
+        pass.run.hasLevelHash = true;
+        pass.run.levelHash = run->levelHash;
+        pass.run.frames = run->controls;
+    }
+    return pass;
 }
 
 static std::string absolutePath(const std::string& path)
@@ -50,22 +73,31 @@ static std::string absolutePath(const std::string& path)
 }
 
 // Returns false when the record could not be written.
-static bool writeRecord(ResultRecord record)
+static bool writePass(PassedLevel pass)
 {
+    ResultRecord& record = pass.record;
     record.levelPath = absolutePath(record.levelPath);
+    const std::string folder = brinkoDataFolder();
     std::string notice, error;
-    const bool written = appendResult(brinkoDataFolder(), record, &notice, &error) == 0;
+    const bool written = appendResult(folder, record, &notice, &error) == 0;
     if (!written)
         std::fprintf(stderr, "pebo: 这次通关的成绩没能记下（%s）\n", error.c_str());
     if (!notice.empty())
         std::fprintf(stderr, "pebo: %s\n", notice.c_str());
+    if (pass.keepRun && !folder.empty()) {
+        notice.clear();
+        if (keepRun(runsFolder(folder), pass.run, !record.assisted, &notice, &error) != 0)
+            std::fprintf(stderr, "pebo: the run is not kept: %s\n", error.c_str());
+        if (!notice.empty())
+            std::fprintf(stderr, "pebo: %s\n", notice.c_str());
+    }
     return written;
 }
 
-void ResultsWriter::post(ResultRecord record)
+void ResultsWriter::post(PassedLevel pass)
 {
     std::lock_guard<std::mutex> hold(mutex);
-    waiting.push_back(std::move(record));
+    waiting.push_back(std::move(pass));
     if (!thread.joinable())
         thread = std::thread([this] { run(); });
     wake.notify_one();
@@ -95,10 +127,10 @@ void ResultsWriter::run()
         wake.wait(hold, [this] { return stopping || !waiting.empty(); });
         if (waiting.empty())
             return;
-        ResultRecord record = std::move(waiting.front());
+        PassedLevel pass = std::move(waiting.front());
         waiting.pop_front();
         hold.unlock();
-        const bool written = writeRecord(std::move(record));
+        const bool written = writePass(std::move(pass));
         hold.lock();
         if (!written)
             ++unwritten;

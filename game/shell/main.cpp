@@ -1,4 +1,5 @@
 // pebo: the Brinko game program.
+#include "runFile.h"
 #include "startup.h"
 
 #include <cstdio>
@@ -14,6 +15,7 @@
 
 static const char USAGE[] =
     "Usage: pebo 'LAUNCHER_DIR*LEVEL_PATH*WINDOW_CLASS*MODE*[LEVELS*]'\n"
+    "       pebo --watch RUN LEVEL [WINDOW_CLASS]\n"
     "       pebo --help | --version\n"
     "\n"
     "Plays one Brinko level. The fields are separated by '*':\n"
@@ -26,7 +28,11 @@ static const char USAGE[] =
     "Example:\n"
     "  pebo \"$PWD/*maps/peboMap1.peboMap*ZANTORPEBOWINCLASS0*2*\"\n"
     "\n"
-    "Keys: arrows or F/J/K to move and jump, Space or D to fire, Escape to quit.\n"
+    "Keys: arrows or F/J/K to move and jump, Space or D to fire, P to pause,\n"
+    "Escape to quit.\n"
+    "  --watch RUN LEVEL [WINDOW_CLASS]  play the run file RUN (the game keeps the player's runs in\n"
+    "             ~/.local/share/Brinko/runs/) on LEVEL in a window, as it was played;\n"
+    "             F held runs four times as fast, P pauses, Escape ends it\n"
     "  --help     show this text\n"
     "  --version  show the version\n";
 
@@ -54,6 +60,26 @@ static void findDataFolder(std::string* commandLine)
         std::perror("pebo: cannot enter the program folder");
 }
 
+// The watch is a launch line of its own, in a window of the class given
+// (the launcher names it as it names its games, so that closing the
+// launcher closes it too) or "BrinkoWatch".
+static int watchRun(const std::string& runPath, const std::string& levelPath, const std::string& windowClass)
+{
+    RunFile run;
+    std::string error;
+    if (readRunFile(runPath, &run, &error) != 0) {
+        std::fprintf(stderr, "pebo: cannot watch %s: %s\n", runPath.c_str(), error.c_str());
+        return 2;
+    }
+    if (levelPath.find('*') != std::string::npos || windowClass.find('*') != std::string::npos) {
+        std::fprintf(stderr, "pebo: cannot watch a level whose path holds '*'\n");
+        return 2;
+    }
+    std::string commandLine = "*" + levelPath + "*" + windowClass + "*" + std::string(1, LAUNCH_MODE_DIGITS[LAUNCH_WINDOW]) + "*";
+    findDataFolder(&commandLine);
+    return runGame(commandLine, &run.frames);
+}
+
 int main(int argc, char** argv)
 {
     std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -67,6 +93,8 @@ int main(int argc, char** argv)
     case COMMAND_UNKNOWN:
         std::fputs(USAGE, stderr);
         return 2;
+    case COMMAND_WATCH:
+        return watchRun(arguments[1], arguments[2], arguments.size() > 3 ? arguments[3] : "BrinkoWatch");
     case COMMAND_LAUNCH:
         break;
     }

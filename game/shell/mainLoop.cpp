@@ -67,9 +67,14 @@ int carryOutAction(Shell* shell, const ShellAction& action)
         machine->gameState = STATE_RESTART;
         return FRAME_GO_ON;
     case ACTION_RECORD_PASS: {
-        ResultRecord record = passedLevelRecord(&machine->levelRun, &machine->play.player);
-        record.levelPath = shell->options.levelPath;
-        shell->results.post(std::move(record));
+        // A watched run is not the player's play.
+        if (shell->watch.watching)
+            return FRAME_GO_ON;
+        PassedLevel pass = passedLevel(&machine->levelRun, &machine->play.player);
+        pass.record.levelPath = shell->options.levelPath;
+        // A pass made with assist is recorded as such and gives no best run.
+        pass.record.assisted = assisted(shell->settings);
+        shell->results.post(std::move(pass));
         return FRAME_GO_ON;
     }
     case ACTION_QUIT:
@@ -88,10 +93,19 @@ int gameFrame(Shell* shell)
     // The keyboard is gone, or a button ended the game: nothing more is drawn.
     if (readInput(&shell->input, &shell->window) != 0)
         return FRAME_QUIT;
+    if (!keysAllowed(&shell->pause))
+        shell->input = ignoredKeys(shell->input);
+    stepPause(&shell->pause, &shell->input, levelInPlay(&shell->machine));
+    holdMusicWhilePaused(&shell->pause);
     int result = carryOutAction(shell, runHotSpots(&shell->screens, shell->machine.gameState, &shell->input.mouse));
-    if (result == FRAME_GO_ON)
+    // Fast-forward runs more play frames, each drawn over a fresh background.
+    const int steps = shell->watch.watching && shell->input.keys[KEY_F] ? WATCH_FAST_STEPS : 1;
+    for (int step = 0; step < steps && result == FRAME_GO_ON; ++step) {
+        if (step > 0)
+            DrawSlot(0, 0, nullptr, SLOT_BACKGROUND, false);
         result = carryOutAction(shell, stateStep(shell));
-    if (result == FRAME_QUIT)
+    }
+    if (result == FRAME_QUIT || watchIsOver(&shell->watch, shell->machine.gameState == STATE_BEGIN))
         return FRAME_QUIT;
     // A level file that cannot be used ends the frame here, unpresented.
     if (result == FRAME_END)
@@ -105,7 +119,7 @@ int gameFrame(Shell* shell)
 
     ++loop->framesRun;
     reportFrameCount(loop);
-    waitSinceTick(loop->frameStartTick, FRAME_MILLISECONDS);
+    waitSinceTick(loop->frameStartTick, static_cast<uint32_t>(loop->frameMilliseconds));
     return FRAME_GO_ON;
 }
 
@@ -121,6 +135,9 @@ void gameWindowProcedure(Shell* shell, const WindowMessage& message)
         break;
     case MESSAGE_SIZE:
         shell->loop.appActive = message.sizeType != SIZE_MINIMIZED && message.sizeType != SIZE_MAXHIDE;
+        break;
+    case MESSAGE_FOCUS:
+        noteFocus(&shell->pause, message.focused, levelInPlay(&shell->machine));
         break;
     case MESSAGE_MOUSE_MOVE:
         shell->input.mouse.x = message.x & 0xFFFF;
@@ -142,8 +159,9 @@ void gameWindowProcedure(Shell* shell, const WindowMessage& message)
 int runMainLoop(Shell* shell)
 {
     for (;;) {
-        // Escape ends the game whichever window has the keyboard focus.
-        if (escapeKeyDown(&shell->window)) {
+        // Escape ends the game whichever window has the keyboard focus,
+        // unless the game ignores keys while another window has it.
+        if (keysAllowed(&shell->pause) && escapeKeyDown(&shell->window)) {
             WindowMessage close;
             close.kind = MESSAGE_CLOSE;
             gameWindowProcedure(shell, close);

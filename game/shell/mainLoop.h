@@ -15,6 +15,7 @@ struct MainLoopState {
     uint32_t frameStartTick = 0; // tick count at the start of the current frame
     uint64_t framesRun = 0;      // frames run since start-up
     int frameCounterFile = -1;   // BRINKO_FRAME_COUNTER's file, -1 when frames are not counted
+    int frameMilliseconds = FRAME_MILLISECONDS; // longer at an assist's slower game speed
 };
 
 // Runs turns until the quit message arrives or a frame ends the game. Each

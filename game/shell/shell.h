@@ -7,7 +7,9 @@
 #include "launchOptions.h"
 #include "levelResults.h"
 #include "mainLoop.h"
+#include "pause.h"
 #include "screens.h"
+#include "watch.h"
 #include "window.h"
 
 struct DesktopMetrics {
@@ -24,4 +26,7 @@ struct Shell {
     Screens screens;        // places of the screens and hot spots; the sliding screens' progress
     StateMachine machine;   // the current screen and the record of play
     ResultsWriter results;  // appends passed levels to the player's results file
+    PauseState pause;       // play frozen by the player or by a lost focus
+    WatchState watch;       // the run played instead of the player's controls (pebo --watch)
+    PlayerSettings settings; // the player's settings file, read at start-up
 };

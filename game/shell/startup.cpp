@@ -82,6 +82,7 @@ int initGame(Shell* shell, int clientOffsetX, int clientOffsetY)
         return reportStartupFailure("cannot open the display");
     if (initInput(&shell->input, PICTURE_WIDTH, PICTURE_HEIGHT) != 0)
         return reportStartupFailure("cannot open the mouse");
+    shell->input.bindings = shell->settings;
 
     // The wait picture first, so it stays on screen while the rest loads.
     if (ShowWaitingPicture() != 0 || InitPointer() != 0 || LoadPictureGroups(GROUP_BEGIN_SCREEN, GROUP_LAST) != 0)
@@ -118,11 +119,28 @@ static std::string videoFailure()
     return std::string("cannot open the X display \"") + name + "\" (" + platformError() + ")";
 }
 
-int runGame(const std::string& commandLine)
+int runGame(const std::string& commandLine, const std::vector<PlayControls>* watched)
 {
     // The record of play is large: the shell lives on the heap.
     auto shell = std::make_unique<Shell>();
     shell->options = parseLaunchOptions(commandLine);
+    if (watched) {
+        shell->watch.watching = true;
+        shell->watch.frames = *watched;
+    }
+    std::string settingsError;
+    if (readSettings(settingsPath(), &shell->settings, &settingsError) != 0)
+        std::fprintf(stderr, "pebo: the settings file %s is damaged (%s): the defaults are used\n",
+                     settingsPath().c_str(), settingsError.c_str());
+    // A watched run plays at the game's own speed, as it was played.
+    if (!watched)
+        shell->loop.frameMilliseconds = frameMilliseconds(shell->settings);
+    // A full-screen game cannot be seen behind the window that took the
+    // focus; the editor's test play asks for the pause too, since its
+    // keys would otherwise act while the player works in the editor.
+    const char* testPlay = std::getenv("BRINKO_PAUSE_ON_FOCUS_LOSS");
+    shell->pause.pauseOnFocusLoss = isFullScreen(shell->options.displayMode) || shell->settings.pauseOnFocusLoss ||
+                                    (testPlay && std::string(testPlay) == "1");
     const LaunchOptions& options = shell->options;
     if (initPlatform(options.windowClassName.c_str()) != 0) {
         reportStartupFailure(videoFailure());
@@ -147,6 +165,7 @@ int runGame(const std::string& commandLine)
         return 1;
     }
 
+    shell->machine.noHarm = shell->settings.assistNoHarm && !shell->watch.watching;
     shell->loop.appActive = true;
     int exitCode = runMainLoop(shell.get());
     shutdownGame();

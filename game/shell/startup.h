@@ -1,6 +1,9 @@
 #pragma once
 // Start-up and shutdown of the game program.
 #include <string>
+#include <vector>
+
+#include "play.h"
 
 #include "display.h"
 #include "launchOptions.h"
@@ -11,7 +14,8 @@
 // up every subsystem, runs the main loop and shuts down. Returns the exit
 // status: 0 after a normal end, 1 when start-up failed (one line on stderr
 // names what failed).
-int runGame(const std::string& commandLine);
+// With `watched`, the game plays that run instead of the player's controls.
+int runGame(const std::string& commandLine, const std::vector<PlayControls>* watched = nullptr);
 
 // The game window the launch options ask for: their class name, full
 // screen or a 640 x 480 client area centred on the desktop.

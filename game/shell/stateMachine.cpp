@@ -14,6 +14,13 @@ void initStateMachine(StateMachine* machine)
     machine->lastLevelResult = LevelResult{};
     machine->nextEntry = PlayEntry{};
     machine->play = Play{};
+    machine->noHarm = false;
+    machine->safeGround = SafeGround{};
+}
+
+bool levelInPlay(const StateMachine* machine)
+{
+    return machine->gameState == STATE_PLAYING && machine->levelPhase == LEVEL_RUNNING;
 }
 
 LevelResult checkLevelResult(const Player* player, const Goal* goal)
@@ -44,7 +51,8 @@ int startLevel(StateMachine* machine, int readResult, const std::string& levelTe
         return -1;
     }
     machine->nextEntry = PlayEntry{};
-    startLevelRun(&machine->levelRun, &machine->play.player, levelText);
+    startLevelRun(&machine->levelRun, &machine->play, levelText);
+    machine->safeGround = SafeGround{};
     // The caption is rendered here once; the frames only copy it.
     PrepareCaption(machine->play.levelMap.caption);
     machine->levelPhase = LEVEL_RUNNING;
@@ -55,7 +63,13 @@ int startLevel(StateMachine* machine, int readResult, const std::string& levelTe
 static ShellAction playingStep(StateMachine* machine, const InputState* controls, int levelsBeforeFullReset)
 {
     Play* play = &machine->play;
-    runPlayFrame(play, playControls(controls));
+    const PlayControls frameControls = playControls(controls);
+    const int livesBefore = play->player.lives;
+    if (machine->noHarm)
+        noteSafeGround(&machine->safeGround, play);
+    runPlayFrame(play, frameControls);
+    if (machine->noHarm)
+        undoHarm(play, &machine->safeGround, livesBefore);
     // Over the background that the frame drew first.
     drawPlay(play);
     DrawHud(play->player.lives, play->player.shotAllowance, machine->levelCounter + 1);
@@ -63,7 +77,7 @@ static ShellAction playingStep(StateMachine* machine, const InputState* controls
     // The player's resets for what follows are noted here and made when
     // the next level starts; nothing reads the player in between.
     machine->lastLevelResult = checkLevelResult(&play->player, &play->goal);
-    countLevelFrame(&machine->levelRun, &play->player);
+    countLevelFrame(&machine->levelRun, &play->player, frameControls);
     switch (machine->lastLevelResult) {
     case RESULT_GAME_OVER:
         StopSoundById(SOUND_MUSIC);
@@ -96,6 +110,17 @@ ShellAction stateStep(Shell* shell)
     case STATE_PLAYING:
         if (machine->levelPhase == LEVEL_PENDING)
             return {ACTION_START_LEVEL};
+        if (shell->pause.paused) {
+            // The scene as it stands, no frame of play.
+            drawPlay(&machine->play);
+            DrawHud(machine->play.player.lives, machine->play.player.shotAllowance, machine->levelCounter + 1);
+            DrawPauseNotice();
+            break;
+        }
+        if (shell->watch.watching) {
+            const PlayControls c = nextWatchedControls(&shell->watch);
+            shell->input.controls = InputState{c.jump, c.left, c.right, c.fire};
+        }
         return playingStep(machine, &shell->input.controls, shell->options.levelsBeforeFullReset);
     case STATE_RESTART:
         machine->nextEntry.newGame = true;

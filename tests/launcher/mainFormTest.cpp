@@ -688,11 +688,15 @@ private slots:
         const QByteArray own = brinko + "/levels/mine\xff.peboMap";
         writeFile(own, levelBytes("我的"));
         QVERIFY(mkfifo((brinko + "/levels/pipe.peboMap").constData(), 0644) == 0);
-        // Two passes of peboMap1, one of a level that is not there.
+        // Two passes of peboMap1, one of a level that is not there; assisted
+        // passes are shown apart and give no best.
         std::string notice, error;
-        for (const auto& [hashed, frames, lost, coins] : {std::tuple{QByteArray("peboMap1"), 1200, 2, 3},
-                 std::tuple{QByteArray("peboMap1"), 1113, 3, 5}, std::tuple{QByteArray("gone"), 50, 0, 0}}) {
+        for (const auto& [hashed, frames, lost, coins, assisted] :
+                 {std::tuple{QByteArray("peboMap1"), 1200, 2, 3, false}, std::tuple{QByteArray("peboMap1"), 1113, 3, 5, false},
+                     std::tuple{QByteArray("gone"), 50, 0, 0, false}, std::tuple{QByteArray("peboMap1"), 600, 0, 9, true},
+                     std::tuple{QByteArray("peboMap10"), 700, 0, 0, true}}) {
             ResultRecord record;
+            record.assisted = assisted;
             record.levelHash = levelHash(levelBytes(hashed).toStdString());
             record.frames = frames;
             record.livesLost = lost;
@@ -712,9 +716,9 @@ private slots:
         };
         QStringList expected{
             QStringLiteral("游戏自带的关卡"),
-            QStringLiteral("peboMap1  (peboMap1.peboMap) | ✔ 已通过  最佳 33.4 秒  最少失命 2  最多金币 5"),
+            QStringLiteral("peboMap1  (peboMap1.peboMap) | ✔ 已通过  最佳 33.4 秒  最少失命 2  最多金币 5  （辅助模式通过 1 次）"),
             QStringLiteral("peboMap2  (peboMap2.peboMap) | 未通过"),
-            QStringLiteral("peboMap10  (peboMap10.peboMap) | 未通过"),
+            QStringLiteral("peboMap10  (peboMap10.peboMap) | 未通过  （辅助模式通过 1 次）"),
             QStringLiteral("我的关卡"),
             QStringLiteral("我的  (mine\uFFFD.peboMap) | 未通过"),
             QStringLiteral("pipe.peboMap | 无法读取这个关卡文件"),

@@ -242,7 +242,8 @@ TEST_F(VirtualController, AxesAreScaledAndHaveADeadBand)
 }
 
 // The game's buttons 0 to 9 are the pad's A, B, X, Y, shoulders, Back,
-// Start and sticks: even ones jump, odd ones fire; the others do nothing.
+// Start and sticks: even ones jump, odd ones fire except Start, which
+// pauses; the others do nothing.
 TEST_F(VirtualController, ButtonsJumpOrFireInTheirOrder)
 {
     struct Case {
@@ -253,7 +254,7 @@ TEST_F(VirtualController, ButtonsJumpOrFireInTheirOrder)
         {SDL_CONTROLLER_BUTTON_A, 1, 0},          {SDL_CONTROLLER_BUTTON_B, 0, 1},
         {SDL_CONTROLLER_BUTTON_X, 1, 0},          {SDL_CONTROLLER_BUTTON_Y, 0, 1},
         {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 1, 0}, {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, 0, 1},
-        {SDL_CONTROLLER_BUTTON_BACK, 1, 0},       {SDL_CONTROLLER_BUTTON_START, 0, 1},
+        {SDL_CONTROLLER_BUTTON_BACK, 1, 0},       {SDL_CONTROLLER_BUTTON_START, 0, 0},
         {SDL_CONTROLLER_BUTTON_LEFTSTICK, 1, 0},  {SDL_CONTROLLER_BUTTON_RIGHTSTICK, 0, 1},
         {SDL_CONTROLLER_BUTTON_GUIDE, 0, 0},      {SDL_CONTROLLER_BUTTON_DPAD_UP, 0, 0},
     };

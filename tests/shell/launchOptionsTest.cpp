@@ -89,6 +89,11 @@ TEST(CommandKind, OnlyLaunchLinesPlay)
         {{"help"}, COMMAND_UNKNOWN},
         {{"--help", "extra"}, COMMAND_UNKNOWN},
         {{"--version", "--help"}, COMMAND_UNKNOWN},
+        {{"--watch", "run.peboRun", "level.peboMap"}, COMMAND_WATCH},
+        {{"--watch", "run.peboRun", "level.peboMap", "CLASS"}, COMMAND_WATCH},
+        {{"--watch", "run.peboRun"}, COMMAND_UNKNOWN},
+        {{"--watch", "a", "b", "c", "d"}, COMMAND_UNKNOWN},
+        {{"--watchit", "a", "b"}, COMMAND_UNKNOWN},
         {{"-x*maps/a.peboMap*CLASS*2*"}, COMMAND_UNKNOWN},
         {{"/opt/*maps/a.peboMap*CLASS*2*", "--fullscreen"}, COMMAND_UNKNOWN},
         {{"/opt/*maps/a.peboMap*CLASS*2"}, COMMAND_UNKNOWN}, // the mode not ended by "*"

@@ -3,7 +3,7 @@
 // that became a life) and shots; and the writer that appends the records to
 // the results file without holding up a frame.
 #include "levelResults.h"
-#include "player.h"
+#include "play.h"
 #include "resultsFile.h"
 
 #include <gtest/gtest.h>
@@ -19,12 +19,13 @@ namespace fs = std::filesystem;
 
 TEST(LevelResults, APassIsCountedFromTheLevelsStart)
 {
-    Player player{};
+    Play play{};
+    Player& player = play.player;
     player.lives = 5;
     player.coins = 8;
     const std::string levelText = "a level's bytes";
     LevelRun run;
-    startLevelRun(&run, &player, levelText);
+    startLevelRun(&run, &play, levelText);
 
     struct Frame {
         int lives, coins;
@@ -38,10 +39,10 @@ TEST(LevelResults, APassIsCountedFromTheLevelsStart)
     for (const Frame& f : frames) {
         player.lives = f.lives;
         player.coins = f.coins;
-        countLevelFrame(&run, &player);
+        countLevelFrame(&run, &player, PlayControls{});
     }
     player.shotAllowance = 2;
-    const ResultRecord record = passedLevelRecord(&run, &player);
+    const ResultRecord record = passedLevel(&run, &player).record;
     EXPECT_EQ(record.frames, 8);
     EXPECT_EQ(record.livesLeft, 4);
     EXPECT_EQ(record.livesLost, 2);
@@ -50,10 +51,10 @@ TEST(LevelResults, APassIsCountedFromTheLevelsStart)
     EXPECT_EQ(record.levelHash, levelHash(levelText));
 
     // The same level again: a new count.
-    startLevelRun(&run, &player, levelText);
-    countLevelFrame(&run, &player);
-    EXPECT_EQ(passedLevelRecord(&run, &player).frames, 1);
-    EXPECT_EQ(passedLevelRecord(&run, &player).livesLost, 0);
+    startLevelRun(&run, &play, levelText);
+    countLevelFrame(&run, &player, PlayControls{});
+    EXPECT_EQ(passedLevel(&run, &player).record.frames, 1);
+    EXPECT_EQ(passedLevel(&run, &player).record.livesLost, 0);
 }
 
 TEST(LevelResults, TheWriterKeepsEveryRecordInOrderUpToTheProgramsEnd)
@@ -68,10 +69,10 @@ TEST(LevelResults, TheWriterKeepsEveryRecordInOrderUpToTheProgramsEnd)
     {
         ResultsWriter writer;
         for (int frames : {100, 200, 300}) {
-            ResultRecord record;
-            record.frames = frames;
-            record.levelPath = root + "/level.peboMap";
-            writer.post(record);
+            PassedLevel pass;
+            pass.record.frames = frames;
+            pass.record.levelPath = root + "/level.peboMap";
+            writer.post(pass);
         }
         // Leaving the scope is the program's end: what waits is written.
     }
