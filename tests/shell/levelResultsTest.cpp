@@ -105,11 +105,11 @@ TEST(LevelResults, TheWriterCountsTheRecordsItCouldNotWrite)
     {
         std::ofstream(root + "/Brinko", std::ios::binary) << "a file where the folder belongs";
         ResultsWriter writer;
-        ResultRecord record;
-        record.frames = 100;
-        record.levelPath = "/level.peboMap";
-        writer.post(record);
-        writer.post(record);
+        PassedLevel pass;
+        pass.record.frames = 100;
+        pass.record.levelPath = "/level.peboMap";
+        writer.post(pass);
+        writer.post(pass);
         EXPECT_EQ(writer.finish(), 2);
         EXPECT_EQ(writer.finish(), 2) << "a second finish changes nothing";
     }
@@ -120,9 +120,9 @@ TEST(LevelResults, TheWriterCountsTheRecordsItCouldNotWrite)
         ASSERT_GE(lock, 0);
         ASSERT_EQ(flock(lock, LOCK_EX), 0); // another game that never lets go
         ResultsWriter writer;
-        ResultRecord record;
-        record.levelPath = "/level.peboMap";
-        writer.post(record);
+        PassedLevel pass;
+        pass.record.levelPath = "/level.peboMap";
+        writer.post(pass);
         EXPECT_EQ(writer.finish(), 1);
         close(lock);
         EXPECT_FALSE(fs::exists(root + "/Brinko/results.txt"));
