@@ -132,6 +132,7 @@ int readInput(Input* input, GameWindow* window)
 
 void shutdownInput()
 {
+    closeKeyboard();
     closeJoysticks();
     closeMouse();
 }
