@@ -1,6 +1,7 @@
 #include "levelChecks.h"
 
 #include "enemies.h"
+#include "enemyReach.h"
 #include "gameLayout.h"
 #include "objectEdits.h"
 #include "tileEdits.h"
@@ -188,6 +189,12 @@ std::vector<LevelProblem> checkLevel(const LevelDocument& doc)
         } else {
             checkObject(doc, i, &problems);
         }
+    }
+    for (int i : enemiesReachingStart(doc)) {
+        const LevelObject& o = doc.objects[static_cast<size_t>(i)];
+        problems.push_back({"物体 " + std::to_string(i + 1) + " 能走到玩家的起点：刚开始或重来的玩家不按键也会被它碰到。",
+                            std::clamp(o.y / TILE_SIZE, 0, LEVEL_ROWS - 1), std::clamp(o.x / TILE_SIZE, 0, LEVEL_COLUMNS - 1),
+                            i, false});
     }
     checkPipes(doc, &problems);
     for (char c : doc.caption) {

@@ -1,6 +1,7 @@
 #include "playFromColumn.h"
 
 #include "clipboard.h"
+#include "enemyReach.h"
 #include "gameLayout.h"
 
 #include <algorithm>
@@ -32,9 +33,8 @@ bool startStands(const LevelDocument& doc)
     return ground;
 }
 
-} // namespace
-
-LevelDocument levelFromColumn(const LevelDocument& doc, int column)
+// The columns before `column` cut away, everything else kept.
+LevelDocument cutLevel(const LevelDocument& doc, int column)
 {
     column = std::min(column, LEVEL_COLUMNS - 1);
     if (column <= 0)
@@ -61,11 +61,30 @@ LevelDocument levelFromColumn(const LevelDocument& doc, int column)
     return cut;
 }
 
+} // namespace
+
+LevelDocument levelFromColumn(const LevelDocument& doc, int column)
+{
+    LevelDocument cut = cutLevel(doc, column);
+    const std::vector<int> reaching = enemiesReachingStart(cut);
+    // From the last, so that the earlier indexes stay right.
+    for (auto i = reaching.rbegin(); i != reaching.rend(); ++i)
+        cut.objects.erase(cut.objects.begin() + *i);
+    return cut;
+}
+
 int playStartColumn(const LevelDocument& doc, int viewColumn, int span)
 {
     viewColumn = std::clamp(viewColumn, 0, LEVEL_COLUMNS - 1);
-    for (int c = viewColumn; c < std::min(viewColumn + span, LEVEL_COLUMNS); ++c)
-        if (startStands(levelFromColumn(doc, c)))
+    int standing = -1;
+    for (int c = viewColumn; c < std::min(viewColumn + span, LEVEL_COLUMNS); ++c) {
+        const LevelDocument cut = cutLevel(doc, c);
+        if (!startStands(cut))
+            continue;
+        if (enemiesReachingStart(cut).empty())
             return c;
-    return viewColumn;
+        if (standing < 0)
+            standing = c;
+    }
+    return standing >= 0 ? standing : viewColumn;
 }

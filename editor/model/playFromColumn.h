@@ -10,11 +10,14 @@
 // of the remaining columns would drop it. The columns freed at the right
 // end repeat the level's last column (pipe pieces left out), so that the
 // stretch before the goal post, which the game keeps at the level's end, is
-// as the level had it. Column 0 (or less) gives the level unchanged.
+// as the level had it. Column 0 (or less) cuts nothing. Enemies that can walk
+// to the player's start on their own (enemyReach.h) are left out of the
+// copy: the player who is about to try the stretch is never met there.
 LevelDocument levelFromColumn(const LevelDocument& doc, int column);
 
-// The column at which to cut for a player who starts in view: the first of
-// `viewColumn` and the `span` - 1 columns after it where the player, at the
-// game's fixed start, stands clear of blocks and above ground; `viewColumn`
-// itself when none is.
+// The column at which to cut for a player who starts in view: of `viewColumn`
+// and the `span` - 1 columns after it, the first where the player, at the
+// game's fixed start, stands clear of blocks and above ground and no enemy
+// can reach it, else the first where it stands (that copy then leaves the
+// reaching enemies out); `viewColumn` itself when it stands nowhere.
 int playStartColumn(const LevelDocument& doc, int viewColumn, int span);

@@ -1,9 +1,11 @@
 #include "keyboard.h"
+#include "keyLatch.h"
 #include "window.h"
 
 #include <SDL.h>
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/XInput2.h>
 #include <cstring>
 
 // Where each key of the game sits: SDL's scancode (the USB usage of that
@@ -73,23 +75,107 @@ static int lookUpKeycodes(Display* display)
     return 0;
 }
 
+// The two readers of the keyboard: the frame's input step and the main
+// loop's Escape check, each with its own latch of short presses.
+static KeyLatch frameLatch;
+static KeyLatch escapeLatch;
+
+static void latchPress(int key)
+{
+    latchKeyPress(&frameLatch, key);
+    latchKeyPress(&escapeLatch, key);
+}
+
+// A connection of the keyboard's own to the game's X server, on which the
+// root window reports every key press (raw input events), whichever window
+// has the focus: the presses a poll of the key map misses.
+struct X11PressWatch {
+    Display* display = nullptr; // the own connection, null when none could be had
+    Display* gameDisplay = nullptr; // the game's connection it was opened for
+    int inputOpcode = 0;        // the input extension's major opcode
+};
+
+static X11PressWatch pressWatch;
+
+// Opens the watch for `gameDisplay` once; a server without XInput 2 leaves
+// it null, and then the key map alone is read.
+static void openPressWatch(Display* gameDisplay)
+{
+    pressWatch = X11PressWatch{};
+    pressWatch.gameDisplay = gameDisplay;
+    Display* own = XOpenDisplay(DisplayString(gameDisplay));
+    if (!own)
+        return;
+    int event = 0, error = 0, major = 2, minor = 1;
+    unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
+    XISetMask(bits, XI_RawKeyPress);
+    if (!XQueryExtension(own, "XInputExtension", &pressWatch.inputOpcode, &event, &error) ||
+        XIQueryVersion(own, &major, &minor) != Success) {
+        XCloseDisplay(own);
+        return;
+    }
+    // Before 2.1 raw events come from the physical (slave) devices only.
+    XIEventMask mask{minor >= 1 || major > 2 ? XIAllMasterDevices : XIAllDevices, sizeof bits, bits};
+    XISelectEvents(own, DefaultRootWindow(own), &mask, 1);
+    XSync(own, False);
+    pressWatch.display = own;
+}
+
+// Notes the game keys among the presses the watch has received.
+static void latchWatchedPresses()
+{
+    Display* own = pressWatch.display;
+    while (XPending(own) > 0) {
+        XEvent event;
+        XNextEvent(own, &event);
+        XGenericEventCookie* cookie = &event.xcookie;
+        if (cookie->type != GenericEvent || cookie->extension != pressWatch.inputOpcode ||
+            !XGetEventData(own, cookie))
+            continue;
+        if (cookie->evtype == XI_RawKeyPress) {
+            const int code = static_cast<const XIRawEvent*>(cookie->data)->detail;
+            for (int key = 0; key < GAME_KEY_COUNT; ++key)
+                if (x11Keys.codes[key] != 0 && x11Keys.codes[key] == code)
+                    latchPress(key);
+        }
+        XFreeEventData(own, cookie);
+    }
+}
+
 static void readX11Keys(Display* display, uint8_t* down)
 {
+    if (pressWatch.gameDisplay != display)
+        openPressWatch(display);
+    // On the watch's own connection the key map's reply comes after every
+    // press the server saw before it, so those are all latched below.
     char keymap[32];
-    XQueryKeymap(display, keymap);
+    XQueryKeymap(pressWatch.display ? pressWatch.display : display, keymap);
+    if (pressWatch.display)
+        latchWatchedPresses();
     for (int key = 0; key < GAME_KEY_COUNT; ++key) {
         KeyCode code = x11Keys.codes[key];
         down[key] = code != 0 && ((keymap[code / 8] >> (code % 8)) & 1);
     }
 }
 
-int readGameKeys(GameWindow* window, uint8_t* down)
+// Without X11 SDL's key events are the presses: a watcher sees each as the
+// event queue takes it in (the main loop drops them unread).
+static int latchSdlPress(void*, SDL_Event* event)
 {
-    std::memset(down, 0, GAME_KEY_COUNT);
-    Display* display = window ? static_cast<Display*>(window->x11Display) : nullptr;
-    if (display && (x11Keys.display == display || lookUpKeycodes(display) == 0)) {
-        readX11Keys(display, down);
-        return 0;
+    if (event->type == SDL_KEYDOWN)
+        for (int key = 0; key < GAME_KEY_COUNT; ++key)
+            if (keyPlaces[key].scancode == event->key.keysym.scancode)
+                latchPress(key);
+    return 1;
+}
+
+static int readSdlKeys(uint8_t* down)
+{
+    static bool watching = false;
+    if (!watching) {
+        SDL_EventState(SDL_KEYDOWN, SDL_ENABLE);
+        SDL_AddEventWatch(latchSdlPress, nullptr);
+        watching = true;
     }
     // SDL's key state is as fresh as the main loop's last fetch of events.
     int sdlCount = 0;
@@ -101,10 +187,38 @@ int readGameKeys(GameWindow* window, uint8_t* down)
     return 0;
 }
 
+// The keys down now, without the latched presses.
+static int pollKeys(GameWindow* window, uint8_t* down)
+{
+    std::memset(down, 0, GAME_KEY_COUNT);
+    Display* display = window ? static_cast<Display*>(window->x11Display) : nullptr;
+    if (display && (x11Keys.display == display || lookUpKeycodes(display) == 0)) {
+        readX11Keys(display, down);
+        return 0;
+    }
+    return readSdlKeys(down);
+}
+
+int readGameKeys(GameWindow* window, uint8_t* down)
+{
+    if (pollKeys(window, down) != 0)
+        return -1;
+    takeLatchedKeys(&frameLatch, down);
+    return 0;
+}
+
 int escapeKeyDown(GameWindow* window)
 {
     uint8_t keys[GAME_KEY_COUNT];
-    if (readGameKeys(window, keys) != 0)
+    if (pollKeys(window, keys) != 0)
         return 0;
+    takeLatchedKeys(&escapeLatch, keys);
     return keys[KEY_ESCAPE];
+}
+
+void closeKeyboard()
+{
+    if (pressWatch.display)
+        XCloseDisplay(pressWatch.display);
+    pressWatch = X11PressWatch{};
 }

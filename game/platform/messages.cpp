@@ -1,4 +1,5 @@
 #include "messages.h"
+#include "x11Errors.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
@@ -98,6 +99,14 @@ void pumpMessages()
 
 int takeMessage(WindowMessage* message)
 {
+    // A request that met the window after it was destroyed tells it first.
+    unsigned long gone = 0;
+    if (takeWatchedWindowGone(&gone)) {
+        *message = WindowMessage{};
+        message->kind = MESSAGE_DESTROYED;
+        message->x11Window = gone;
+        return 1;
+    }
     SDL_Event event;
     if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1)
         return 0;

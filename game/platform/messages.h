@@ -32,7 +32,8 @@ struct WindowMessage {
 void listenForDestroyedWindows();
 
 // Fetches what the window system sent since the last call into the queue.
-// Key and text events are never queued: the keyboard is polled.
+// The keyboard is polled: text events are never queued, and key presses
+// only off X11, where the keyboard latches them and the loop drops them.
 void pumpMessages();
 
 // Takes the next waiting message without fetching new ones, so that a

@@ -78,6 +78,7 @@ int openWindow(GameWindow* window, const WindowRequest& request, int* borderLeft
     if (SDL_GetWindowWMInfo(sdl, &info) && info.subsystem == SDL_SYSWM_X11) {
         window->x11Display = info.info.x11.display;
         window->x11Window = info.info.x11.window;
+        watchWindowForErrors(window->x11Window);
     }
     if (!request.fullScreen) {
         int top = 0, left = 0, bottom = 0, right = 0;

@@ -158,6 +158,7 @@ int readInput(Input* input, GameWindow* window)
 
 void shutdownInput()
 {
+    closeKeyboard();
     closeJoysticks();
     closeMouse();
 }

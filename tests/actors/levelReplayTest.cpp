@@ -77,6 +77,24 @@ TEST_P(LevelReplayTest, ScriptReachesTheGoalWithoutLosingALife)
     EXPECT_FALSE(std::getline(got, gotLine)) << "the replay went on after the dump's end: " << gotLine;
 }
 
+// A new player who presses nothing is never hurt: no enemy walks, falls or
+// hops onto the start while the view stays there.
+TEST_P(LevelReplayTest, APlayerWhoPressesNothingKeepsEveryLife)
+{
+    const std::string name = GetParam();
+    auto play = std::make_unique<Play>();
+    ASSERT_EQ(startReplayLevel(play.get(), std::string(BRINKO_DIST_DIR) + "/maps/" + name + ".peboMap"), 0);
+    const Player& player = play->player;
+    const int startLives = player.lives;
+    const int startX = player.worldX;
+    for (int frame = 1; frame <= 600; ++frame) {
+        runPlayFrame(play.get(), PlayControls{});
+        ASSERT_EQ(player.lives, startLives) << "a life lost in frame " << frame;
+        ASSERT_TRUE(player.alive) << "hurt in frame " << frame;
+    }
+    EXPECT_EQ(player.worldX, startX);
+}
+
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelReplayTest, ::testing::ValuesIn(shippedLevelNames()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 

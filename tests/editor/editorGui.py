@@ -256,7 +256,7 @@ MARKER_ROWS = range(5, 10)
 def marked_level(path):
     rows = [["0"] * 181 for _ in range(15)]
     for c in range(181):
-        rows[13][c] = rows[14][c] = "4"
+        rows[13][c] = rows[14][c] = "0" if c in (4, 5) else "4"  # a pit keeps the walkers from the start
     for r in MARKER_ROWS:
         rows[r][MARKER_COLUMN] = "4"
     with open(path, "w") as f:

@@ -176,12 +176,16 @@ QByteArray readPath(const QByteArray& path)
     return bytes;
 }
 
-// A level file: the new level's grid with `caption` and `objects` walkers.
+// A level file: the new level's grid with `caption` and `objects` walkers,
+// behind a pit in columns 4 and 5 that keeps them from the player's start.
 QByteArray levelFile(const QByteArray& caption, int objects)
 {
     QByteArray text;
-    for (int r = 0; r < LEVEL_ROWS; ++r)
-        text += QByteArray(LEVEL_COLUMNS, r >= GROUND_ROW ? '4' : '0');
+    for (int r = 0; r < LEVEL_ROWS; ++r) {
+        QByteArray row(LEVEL_COLUMNS, r >= GROUND_ROW ? '4' : '0');
+        row[4] = row[5] = '0';
+        text += row;
+    }
     text += caption + "#" + QByteArray::number(objects) + "*";
     for (int i = 0; i < objects; ++i)
         text += "0," + QByteArray::number(200 + 40 * i) + ",384,%";

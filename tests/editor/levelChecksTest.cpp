@@ -1,4 +1,5 @@
 // The checks shown before saving and test play.
+#include "enemyReach.h"
 #include "gameLayout.h"
 #include "levelChecks.h"
 #include "tileEdits.h"
@@ -11,6 +12,15 @@
 #include "levelLoader.h"
 
 namespace {
+
+// A new level with a pit in columns 4 to 6, too wide for a hopper's hop,
+// between the player's start and the objects the cases put further right.
+LevelDocument fencedLevel()
+{
+    LevelDocument doc = newLevelDocument();
+    fillRectangle(&doc, {GROUND_ROW, 4}, {LEVEL_ROWS - 1, 6}, EMPTY_TILE);
+    return doc;
+}
 
 TEST(LevelChecksTest, ANewLevelHasNoProblems)
 {
@@ -37,7 +47,7 @@ TEST(LevelChecksTest, EachFaultIsFoundWithItsPlace)
         {"no ground before the goal",
          [&](LevelDocument* d) { fillRectangle(d, {0, 150}, {14, 180}, EMPTY_TILE); }, "终点前没有地面", GROUND_ROW,
          (layout.goal.x - layout.start.width) / 32, -1, false},
-        {"too many objects", [](LevelDocument* d) { d->objects.assign(101, LevelObject{0, 64, 384}); }, "物体太多", -1,
+        {"too many objects", [](LevelDocument* d) { d->objects.assign(101, LevelObject{0, 640, 384}); }, "物体太多", -1,
          -1, 100, true},
         {"an object outside", [](LevelDocument* d) { d->objects.push_back(LevelObject{1, 7000, 100}); },
          "关卡范围之外", 3, 180, 0, false},
@@ -78,9 +88,15 @@ TEST(LevelChecksTest, EachFaultIsFoundWithItsPlace)
              d->tiles[11][21] = EMPTY_TILE;
          },
          "管道不完整", 11, 20, -1, false},
+        {"a walker that walks to the start",
+         [](LevelDocument* d) {
+             fillRectangle(d, {GROUND_ROW, 4}, {LEVEL_ROWS - 1, 6}, GROUND_TILE);
+             d->objects.push_back(LevelObject{0, 320, 384});
+         },
+         "能走到玩家的起点", 12, 10, 0, false},
     };
     for (const Case& c : cases) {
-        LevelDocument doc = newLevelDocument();
+        LevelDocument doc = fencedLevel();
         c.spoil(&doc);
         std::vector<LevelProblem> problems = checkLevel(doc);
         ASSERT_EQ(problems.size(), 1u) << c.name;
@@ -133,10 +149,70 @@ TEST(LevelChecksTest, WhatIsNoFaultIsNotReported)
          }},
     };
     for (const auto& c : cases) {
-        LevelDocument doc = newLevelDocument();
+        LevelDocument doc = fencedLevel();
         c.build(&doc);
         for (const LevelProblem& p : checkLevel(doc))
             ADD_FAILURE() << c.name << ": " << p.text;
+    }
+}
+
+// Each enemy walks, falls and hops on its own from where it stands; those
+// that come to the player's start are listed, whatever lies between.
+TEST(LevelChecksTest, EnemiesThatCanComeToTheStartAreFound)
+{
+    const GameLayout& layout = gameLayout();
+    const int startColumn = layout.start.x / TILE_SIZE;
+    const struct {
+        const char* name;
+        std::function<void(LevelDocument*)> build;
+        std::vector<int> expected;
+    } cases[] = {
+        {"walkers on open ground, near and far, one at the left edge",
+         [](LevelDocument* d) { d->objects = {{0, 320, 384}, {0, 5000, 384}, {0, 0, 384}}; }, {0, 1, 2}},
+        {"a shelled enemy and a hopper on open ground",
+         [](LevelDocument* d) { d->objects = {{1, 600, 366}, {3, 900, 366}}; }, {0, 1}},
+        {"walkers behind a pit two columns wide",
+         [](LevelDocument* d) {
+             fillRectangle(d, {GROUND_ROW, 8}, {LEVEL_ROWS - 1, 9}, EMPTY_TILE);
+             d->objects = {{0, 320, 384}, {1, 2000, 366}};
+         },
+         {}},
+        {"a walker behind a wall two blocks high, a hopper hops over it",
+         [](LevelDocument* d) {
+             fillRectangle(d, {11, 8}, {12, 8}, '3');
+             d->objects = {{0, 320, 384}, {3, 640, 366}};
+         },
+         {1}},
+        {"a hopper behind a wall four blocks high",
+         [](LevelDocument* d) {
+             fillRectangle(d, {9, 8}, {12, 8}, '3');
+             d->objects = {{3, 640, 366}};
+         },
+         {}},
+        {"a walker on bricks walks off them over a wall two blocks high",
+         [](LevelDocument* d) {
+             fillRectangle(d, {9, 9}, {9, 14}, '2');
+             fillRectangle(d, {11, 8}, {12, 8}, '3');
+             d->objects = {{0, 12 * 32, 9 * 32 - 32}};
+         },
+         {0}},
+        {"a walker boxed in between two walls",
+         [](LevelDocument* d) {
+             fillRectangle(d, {11, 8}, {12, 8}, '3');
+             fillRectangle(d, {11, 20}, {12, 20}, '3');
+             d->objects = {{0, 320, 384}};
+         },
+         {}},
+        {"a bobber over the start and one beside it, a platform over it",
+         [&](LevelDocument* d) {
+             d->objects = {{2, layout.start.x, 300}, {2, 400, 300}, {4, startColumn * 32, 400}};
+         },
+         {0}},
+    };
+    for (const auto& c : cases) {
+        LevelDocument doc = newLevelDocument();
+        c.build(&doc);
+        EXPECT_EQ(enemiesReachingStart(doc), c.expected) << c.name;
     }
 }
 

@@ -1,6 +1,7 @@
 // The copy of a level that test play "from here" starts: columns cut away,
 // objects moved with them, pipes whole, the goal's stretch kept, and the
-// cut chosen so that the player starts on ground.
+// cut chosen so that the player starts on ground and out of every enemy's reach.
+#include "enemyReach.h"
 #include "levelChecks.h"
 #include "playFromColumn.h"
 #include "tileEdits.h"
@@ -11,7 +12,8 @@ namespace {
 
 // Two pipes (columns 39-40 and 45-46), a brick and a block between them, a
 // marked last column and objects on both sides of column 40, one where only
-// a file could put it (above the top).
+// a file could put it (above the top). They are bobbers, which stay where
+// they are, so that no cut leaves one out for coming to the start.
 LevelDocument fixture()
 {
     LevelDocument doc = newLevelDocument();
@@ -22,8 +24,8 @@ LevelDocument fixture()
     paintTile(&doc, {7, 44}, '1');
     paintTile(&doc, {12, 180}, '5');
     doc.objects = {
-        {0, 40 * 32 - 1, 384}, // its left edge one pixel before column 40
-        {0, 40 * 32, 384},
+        {2, 40 * 32 - 1, 384}, // its left edge one pixel before column 40
+        {2, 40 * 32, 384},
         {2, 50 * 32 + 7, -20},
         {4, 10, 300},
     };
@@ -45,10 +47,10 @@ TEST(PlayFromColumnTest, CutsColumnsMovesObjectsAndKeepsPipesWhole)
         std::vector<Cell> cells; // checked in the cut level
     };
     const Case cases[] = {
-        {1, {{0, 1247, 384}, {0, 1248, 384}, {2, 1575, -20}}, {{11, 38, 'a'}, {12, 39, 'd'}, {8, 39, '2'}}},
-        {39, {{0, 31, 384}, {0, 32, 384}, {2, 359, -20}}, {{11, 0, 'a'}, {12, 1, 'd'}, {8, 1, '2'}, {7, 5, '1'}}},
+        {1, {{2, 1247, 384}, {2, 1248, 384}, {2, 1575, -20}}, {{11, 38, 'a'}, {12, 39, 'd'}, {8, 39, '2'}}},
+        {39, {{2, 31, 384}, {2, 32, 384}, {2, 359, -20}}, {{11, 0, 'a'}, {12, 1, 'd'}, {8, 1, '2'}, {7, 5, '1'}}},
         // The first pipe is cut by the edge: it goes, as a paste would drop it.
-        {40, {{0, 0, 384}, {2, 327, -20}}, {{11, 0, '0'}, {12, 0, '0'}, {8, 0, '2'}, {10, 5, 'e'}, {12, 6, 'j'}}},
+        {40, {{2, 0, 384}, {2, 327, -20}}, {{11, 0, '0'}, {12, 0, '0'}, {8, 0, '2'}, {10, 5, 'e'}, {12, 6, 'j'}}},
         {46, {{2, 135, -20}}, {{10, 0, '0'}, {12, 0, '0'}, {11, 0, '0'}}},
         {180, {}, {{12, 0, '5'}, {12, 90, '5'}, {13, 90, '4'}, {11, 90, '0'}}},
     };
@@ -120,6 +122,40 @@ TEST(PlayFromColumnTest, TheStartIsMovedRightUntilThePlayerStandsOnGround)
         for (const CellPosition& cell : c.walls)
             paintTile(&doc, cell, '2');
         EXPECT_EQ(playStartColumn(doc, c.viewColumn, c.span), c.expected) << c.name;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// No enemy can come to the player who starts the copy: the start moves past
+// those it can within view, and the copy leaves out those it cannot.
+TEST(PlayFromColumnTest, ThePlayerNeverStartsWithinAnEnemysReach)
+{
+    struct Case {
+        const char* name;
+        std::vector<LevelObject> objects;
+        int wallColumn; // a wall two blocks high on the ground, or -1
+        int expectedColumn;
+        size_t keptObjects; // in the copy
+    };
+    const Case cases[] = {
+        {"a walker in view: the start moves past it", {{0, 53 * 32, 384}}, -1, 54, 0},
+        {"a walker beyond the view: it is left out", {{0, 100 * 32, 384}}, -1, 50, 0},
+        {"a walker behind a wall: it stays", {{0, 100 * 32, 384}}, 70, 50, 1},
+        {"a hopper over the wall and a walker behind it", {{3, 100 * 32, 366}, {0, 101 * 32, 384}}, 70, 50, 1},
+    };
+    for (const Case& c : cases) {
+        LevelDocument doc = newLevelDocument();
+        doc.objects = c.objects;
+        if (c.wallColumn >= 0)
+            fillRectangle(&doc, {11, c.wallColumn}, {12, c.wallColumn}, '3');
+        const int column = playStartColumn(doc, 50, 18);
+        EXPECT_EQ(column, c.expectedColumn) << c.name;
+        const LevelDocument cut = levelFromColumn(doc, column);
+        EXPECT_EQ(cut.objects.size(), c.keptObjects) << c.name;
+        EXPECT_EQ(enemiesReachingStart(cut), std::vector<int>{}) << c.name;
     }
 }
 

@@ -102,9 +102,10 @@ def pixel(x, y):
     return colour.upper()[:6]
 
 
-def game_command_lines(marker):
+def game_command_lines(marker, parent=None):
     """Command lines of running pebo processes whose line holds marker (text
-    or bytes; the lines come back in the same kind)."""
+    or bytes; the lines come back in the same kind); with parent, only the
+    games that process started (another test run may play the same level)."""
     raw = isinstance(marker, bytes)
     lines = []
     for pid in os.listdir("/proc"):
@@ -114,8 +115,11 @@ def game_command_lines(marker):
             with open("/proc/%s/cmdline" % pid, "rb") as f:
                 args = f.read().split(b"\0")
             with open("/proc/%s/stat" % pid, "rb") as f:
-                if f.read().split(b")")[-1].split()[0] == b"Z":
-                    continue  # ended, not yet collected by its launcher
+                state, ppid = f.read().split(b")")[-1].split()[:2]
+            if state == b"Z":
+                continue  # ended, not yet collected by its launcher
+            if parent is not None and int(ppid) != parent:
+                continue
         except OSError:
             continue
         if not raw:
@@ -614,12 +618,12 @@ def test_levels(dist, work):
         # "下一关" chooses peboMap2, Enter starts it.
         click(form, NEXT_LEVEL)
         key("Return")
-        games = wait_for(lambda: game_command_lines("peboMap2.peboMap"), 10)
+        games = wait_for(lambda: game_command_lines("peboMap2.peboMap", launcher.pid), 10)
         if not games:
             fail('"下一关" and Enter did not start peboMap2')
         for pid, _ in games or []:
             os.kill(pid, 15)
-        wait_for(lambda: not game_command_lines("peboMap2.peboMap"), 10)
+        wait_for(lambda: not game_command_lines("peboMap2.peboMap", launcher.pid), 10)
 
         # The player's own level, last in the list, is played to its goal.
         # With the list at its end and the selection off that level, the
@@ -634,14 +638,14 @@ def test_levels(dist, work):
         key("End")
         run("xdotool", "keydown", "Right")
         key("Return")
-        if not wait_for(lambda: game_command_lines("flat.peboMap"), 10):
+        if not wait_for(lambda: game_command_lines("flat.peboMap", launcher.pid), 10):
             fail("End and Enter did not start the player's level")
         passed = wait_for(lambda: open(results).read().count("\npassed ") >= 2, 90)
         run("xdotool", "keyup", "Right")
         if not passed:
             fail("the game recorded no pass of the player's level")
         key("Escape")
-        if not wait_for(lambda: not game_command_lines("flat.peboMap"), 10):
+        if not wait_for(lambda: not game_command_lines("flat.peboMap", launcher.pid), 10):
             fail("the game did not end")
         time.sleep(1)
         after = own_level_in_view()
@@ -652,9 +656,11 @@ def test_levels(dist, work):
                  % (green_text_pixels(after), marked))
     finally:
         run("xdotool", "keyup", "Right")
+        # Its games first: once the launcher is gone they are no longer its.
+        games = game_command_lines("flat.peboMap", launcher.pid) + game_command_lines("peboMap2.peboMap", launcher.pid)
         launcher.kill()
         launcher.wait()
-        for pid, _ in game_command_lines("flat.peboMap") + game_command_lines("peboMap2.peboMap"):
+        for pid, _ in games:
             os.kill(pid, 9)
 
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The game window under X: its class name and place, frames that stop while
-# it is hidden, the ways to end the game (Escape with the focus on another
-# window, Escape on the game, a close request), and hostile data folders.
+# it is hidden, the ways to end the game (a tap of Escape with the focus on
+# another window, Escape on the game, a close request), and hostile data folders.
 # Usage: gameWindowTest.sh CLOSE_WINDOW_BY_CLASS_PROGRAM
 closeByClass="$1"
 source "$(dirname "${BASH_SOURCE[0]}")/../support/guiTest.sh"
@@ -35,14 +35,15 @@ if start_game maps/peboMap1.peboMap ZANTORPEBOWINCLASS7; then
   resumed="$(frames)"
   ((resumed > after)) || fail "frames did not resume ($after -> $resumed)"
 
-  # 3. Escape while another window has the keyboard focus.
+  # 3. Escape while another window has the keyboard focus, tapped: pressed
+  #    and let go at once, between two of the game's polls of the keyboard.
   xmessage -name otherApp "another application" &
   other_pid=$!
   sleep 0.5
   other="$(xdotool search --classname '^otherApp$' | head -n 1)"
   [[ -n "$other" ]] && xdotool windowfocus "$other"
-  press_escape
-  expect_exit "Escape with the focus elsewhere"
+  xdotool key --delay 0 Escape
+  expect_exit "a tap of Escape with the focus elsewhere"
   kill "$other_pid" 2>/dev/null
 fi
 

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The game under a flood of input, as a real mouse and keyboard send it: a
-# burst of 1,500 pointer moves, or keys held for 10 s with the server's key
-# repeat. After either, a click on the control panel's exit button, Escape
-# and a close request must each end the game within 3 frames (counted with
-# BRINKO_FRAME_COUNTER, not with a clock).
+# burst of 1,500 pointer moves, or keys held for 3 s with the server's key
+# repeat (two keys at 25 repeats a second, after the 0.66 s delay, outrun
+# one message a frame by some 40 events in that time: over a second of
+# backlog for a game that queued them). After either, a click on the
+# control panel's exit button, Escape and a close request must each end the
+# game within 3 frames (counted with BRINKO_FRAME_COUNTER, not with a clock).
 # Usage: floodGuiTest.sh CLOSE_WINDOW_BY_CLASS_PROGRAM  (BRINKO_DIST names the program folder)
 closeByClass="$1"
 source "$(dirname "${BASH_SOURCE[0]}")/../support/guiTest.sh"
@@ -23,10 +25,10 @@ pointer_burst() {
   xdotool "${moves[@]}" mousemove $((left + 300)) $((top + 300))
 }
 
-# held_keys: F (jump) and D (fire) held for 10 s.
+# held_keys: F (jump) and D (fire) held for 3 s.
 held_keys() {
   xdotool keydown f keydown d
-  sleep 10
+  sleep 3
   xdotool keyup f keyup d
 }
 
