@@ -13,6 +13,7 @@
 // Users: the site's handlers (site/), the page tests and the browser test
 // (tests/site/), the bench (scripts/bench).
 #include "levelSearch.h" // PathPoint: the hero's place after each frame of the proven run
+#include "screenLayout.h" // the addresses the game and the launcher open
 
 #include <cstdint>
 #include <string>
@@ -119,14 +120,16 @@ constexpr const char* CSRF_FIELD = "csrf";
 
 // Addresses the pages link to and the site serves. The six page addresses
 // the game and the launcher open are in common/screenLayout.h.
-constexpr const char* PAGE_HOME = "/club/softIndex.htm";             // ONLINE_PAGES[0]
-constexpr const char* PAGE_COLLECTIONS = "/club/softMobileGame.htm"; // ONLINE_PAGES[1]
-constexpr const char* PAGE_MUSIC = "/club/softMobileSong.htm";       // ONLINE_PAGES[2]
+constexpr const char* PAGE_HOME = ONLINE_PAGES[0];        // /club/softIndex.htm
+constexpr const char* PAGE_COLLECTIONS = ONLINE_PAGES[1]; // /club/softMobileGame.htm
+constexpr const char* PAGE_MUSIC = ONLINE_PAGES[2];       // /club/softMobileSong.htm
 constexpr const char* SCENE_LIST_PATH = "/scene/sceneC.asp";         // with method=listByType&type=4&page=N[&sort=][&q=]
 constexpr const char* MAKE_SCENE_FORM_TARGET = "/club/makeScene.asp?type=1"; // GET the page, POST multipart/form-data:
 constexpr const char* UPLOAD_FILE_FIELD = "level";                   //   the level file,
 constexpr const char* UPLOAD_AUTHOR_FIELD = "author";                //   the author's name, and CSRF_FIELD
 constexpr const char* SITE_STYLE_ADDRESS = "/site.css";              // siteStyleSheet()
+
+constexpr const char* SITE_MUSIC_ADDRESS = "/site/music.wav";       // the background tune (in SITE_STATIC_FILES)
 
 // Files the pages link that the site serves from the program folder
 // (build/dist/, installed lib/brinko/): a fixed table, so that no request
@@ -137,7 +140,7 @@ struct SiteStaticFile {
     const char* contentType;
 };
 inline constexpr SiteStaticFile SITE_STATIC_FILES[] = {
-    {"/site/music.wav", "sounds/bg.wav", "audio/wav"},           // the background tune, on the music page
+    {SITE_MUSIC_ADDRESS, "sounds/bg.wav", "audio/wav"},          // the background tune, on the music page
     {"/site/prize.bmp", "bmps/texture1.bmp", "image/bmp"},       // the tiles of the pages' heading
     {"/site/brick.bmp", "bmps/texture2.bmp", "image/bmp"},
     {"/site/stone.bmp", "bmps/texture3.bmp", "image/bmp"},
