@@ -39,6 +39,8 @@ std::string pageStart(std::string_view title, std::string_view titleExtra, std::
     }
     page += " · Brinko</title>\n<link rel=\"stylesheet\" href=\"";
     page += SITE_STYLE_ADDRESS;
+    page += "\">\n<link rel=\"icon\" href=\"";
+    page += SITE_ICON_ADDRESS;
     page += "\">\n</head>\n<body>\n<header>\n"
             "  <div class=\"banner\" aria-hidden=\"true\"></div>\n"
             "  <p class=\"site\"><a href=\"";

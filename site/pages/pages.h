@@ -130,6 +130,7 @@ constexpr const char* UPLOAD_AUTHOR_FIELD = "author";                //   the au
 constexpr const char* SITE_STYLE_ADDRESS = "/site.css";              // siteStyleSheet()
 
 constexpr const char* SITE_MUSIC_ADDRESS = "/site/music.wav";       // the background tune (in SITE_STATIC_FILES)
+constexpr const char* SITE_ICON_ADDRESS = "/site/icon.png";         // the pages' icon (in SITE_STATIC_FILES)
 
 // Files the pages link that the site serves from the program folder
 // (build/dist/, installed lib/brinko/): a fixed table, so that no request
@@ -146,6 +147,7 @@ inline constexpr SiteStaticFile SITE_STATIC_FILES[] = {
     {"/site/stone.bmp", "bmps/texture3.bmp", "image/bmp"},
     {"/site/ground.bmp", "bmps/texture4.bmp", "image/bmp"},
     {"/site/goal.bmp", "bmps/gloab.bmp", "image/bmp"},
+    {SITE_ICON_ADDRESS, "brinko.png", "image/png"},                // so that browsers ask for no /favicon.ico
 };
 
 // What the pages need from the Content-Security-Policy: no script, no

@@ -55,7 +55,7 @@ pre { padding: 8px; overflow-x: auto; font-size: 12px; border: 2px solid #1a1628
 input[type="text"], input[type="search"], input[type="file"] { font: inherit; border: 2px solid #1a1628; padding: 3px 6px;
       background: #fff; max-width: 100%; box-sizing: border-box; }
 .cards { list-style: none; padding: 0; margin: 6px 0; display: grid; gap: 14px;
-         grid-template-columns: repeat(auto-fill, minmax(220px, 1fr)); }
+         grid-template-columns: repeat(auto-fill, minmax(185px, 1fr)); }
 .card { background: #fff; border: 2px solid #1a1628; box-shadow: 4px 4px 0 #1a1628; padding: 8px; min-width: 0; }
 .card img, .rows .thumb img { display: block; width: 100%; aspect-ratio: 3 / 1; object-fit: cover;
       object-position: left center; background: #5080ff; border: 2px solid #1a1628; box-sizing: border-box; }

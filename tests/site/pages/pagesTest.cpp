@@ -239,7 +239,8 @@ TEST(SitePages, EveryPageLinksTheAddressesTheGameOpens)
         const std::vector<std::string> links = attributeValues(html, "a", "href");
         for (const std::string& address : wanted)
             EXPECT_NE(std::find(links.begin(), links.end(), address), links.end()) << name << " lacks " << address;
-        EXPECT_EQ(attributeValues(html, "link", "href"), std::vector<std::string>{SITE_STYLE_ADDRESS}) << name;
+        EXPECT_EQ(attributeValues(html, "link", "href"), (std::vector<std::string>{SITE_STYLE_ADDRESS, SITE_ICON_ADDRESS}))
+            << name;
         EXPECT_EQ(html.find("<script"), std::string::npos) << name;
         EXPECT_EQ(html.find("style=\""), std::string::npos) << name << ": the policy forbids inline style";
     }
