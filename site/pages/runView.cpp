@@ -98,12 +98,12 @@ std::string levelImage(const PublishedLevel& level)
 
 } // namespace
 
-std::string runViewHtml(const PublishedLevel& level, const std::vector<PathPoint>& run)
+RunView runView(const PublishedLevel& level, const std::vector<PathPoint>& run)
 {
     const std::string levelBox = "0 0 " + std::to_string(LEVEL_WIDTH) + " " + std::to_string(LEVEL_HEIGHT);
     if (run.empty())
-        return "<figure class=\"strip\"><svg viewBox=\"" + levelBox + "\" role=\"img\" aria-label=\"关卡全图 the whole level\">\n" +
-               levelImage(level) + "</svg></figure>\n";
+        return {"", "<figure class=\"strip\"><svg viewBox=\"" + levelBox +
+                        "\" role=\"img\" aria-label=\"关卡全图 the whole level\">\n" + levelImage(level) + "</svg></figure>\n"};
 
     const std::vector<Sample> samples = samplesOf(run);
     const Timing timing = timingOf(samples);
@@ -114,18 +114,19 @@ std::string runViewHtml(const PublishedLevel& level, const std::vector<PathPoint
     const std::string window =
         valuesOf(samples, [](const Sample& s) { return std::to_string(cameraX(s.x)) + ",0"; });
 
-    std::string html = "<figure class=\"camera\"><svg viewBox=\"0 0 " + std::to_string(PLAYFIELD_WIDTH) + " " +
+    RunView view;
+    view.camera = "<figure class=\"camera\"><svg viewBox=\"0 0 " + std::to_string(PLAYFIELD_WIDTH) + " " +
                        std::to_string(LEVEL_HEIGHT) +
                        "\" role=\"img\" aria-label=\"通关路线，跟着主角 the run, following the hero\">\n<g>"
                        "<animateTransform attributeName=\"transform\" type=\"translate\" calcMode=\"linear\" dur=\"" +
                        timing.duration + "\" repeatCount=\"indefinite\" values=\"" + camera + "\" keyTimes=\"" +
                        timing.keyTimes + "\"/>\n" + levelImage(level) + "<polyline class=\"path\" points=\"" + points +
                        "\"/>\n" + hero + "</g></svg></figure>\n";
-    html += "<figure class=\"strip\"><svg viewBox=\"" + levelBox +
+    view.strip = "<figure class=\"strip\"><svg viewBox=\"" + levelBox +
             "\" role=\"img\" aria-label=\"关卡全图和通关路线 the whole level and the run\">\n" + levelImage(level) +
             "<polyline class=\"path\" points=\"" + points + "\"/>\n<rect class=\"window\" x=\"0\" y=\"0\" width=\"" +
             std::to_string(PLAYFIELD_WIDTH) + "\" height=\"" + std::to_string(LEVEL_HEIGHT) +
             "\"><animateMotion calcMode=\"linear\" dur=\"" + timing.duration + "\" repeatCount=\"indefinite\" values=\"" +
             window + "\" keyTimes=\"" + timing.keyTimes + "\"/></rect>\n" + hero + "</svg></figure>\n";
-    return html;
+    return view;
 }

@@ -10,5 +10,11 @@
 
 constexpr int RUN_VIEW_SAMPLES = 600; // at most this many points of the run go into the page
 
-// The two SVG pictures of the run of `level` (empty `run`: the picture alone).
-std::string runViewHtml(const PublishedLevel& level, const std::vector<PathPoint>& run);
+// The two SVG pictures of the run of `level`: the view that follows the
+// hero (empty for an empty `run`), and the strip of the whole level with the
+// path (empty `run`: the picture alone).
+struct RunView {
+    std::string camera;
+    std::string strip;
+};
+RunView runView(const PublishedLevel& level, const std::vector<PathPoint>& run);

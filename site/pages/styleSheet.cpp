@@ -78,7 +78,11 @@ input[type="text"], input[type="search"], input[type="file"] { font: inherit; bo
 .pager b { background: #fcd850; }
 figure { margin: 8px 0; }
 figure svg { display: block; width: 100%; height: auto; border: 2px solid #1a1628; background: #5080ff; box-sizing: border-box; }
-.camera { max-width: 576px; }
+.stage { display: flex; flex-wrap: wrap; gap: 8px 18px; align-items: flex-start; }
+.camera { flex: 1 1 340px; max-width: 576px; }
+.side { flex: 1 1 300px; min-width: 0; }
+.side .facts { margin-top: 8px; width: 100%; }
+form.upload { background: #fff; border: 2px solid #1a1628; box-shadow: 4px 4px 0 #1a1628; padding: 4px 14px; max-width: 560px; }
 .path { fill: none; stroke: #fcd850; stroke-width: 3; stroke-linejoin: round; vector-effect: non-scaling-stroke; }
 .camera .path { stroke-dasharray: 6 4; }
 .hero { fill: #f89838; stroke: #1a1628; stroke-width: 3; }
