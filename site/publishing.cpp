@@ -134,7 +134,7 @@ void publishUpload(Site* site, Upload upload, std::function<void(Published)> don
     }
 }
 
-int publishShippedLevel(Site* site, const std::string& bytes, std::string* error)
+int proveShippedLevel(const Site* site, const std::string& bytes, NewLevel* level, std::string* error)
 {
     Upload upload;
     upload.bytes = bytes;
@@ -143,22 +143,15 @@ int publishShippedLevel(Site* site, const std::string& bytes, std::string* error
     // that a slow machine never leaves one out.
     ProofBudget budget = site->limits.budget;
     budget.milliseconds = 120000;
-    NewLevel level;
     Published refused;
-    if (!proveForStore(site, upload, budget, &level, &refused)) {
+    if (!proveForStore(site, upload, budget, level, &refused)) {
         *error = refusalText(refused.shown.cause, refused.shown.column);
         return -1;
     }
-    level.shipped = true;
-    // Nobody holds a token for these: the stored hash matches no token.
-    level.tokenSalt = randomHex(16);
-    level.tokenHash = "-";
-    int64_t id = 0;
-    const int stored = site->store->addLevel(level, &id);
-    if (stored != STORE_OK && stored != STORE_DUPLICATE) {
-        *error = "the database refused it";
-        return -1;
-    }
+    level->shipped = true;
+    // Nobody holds a token for these: no token hashes to "-".
+    level->tokenSalt = randomHex(16);
+    level->tokenHash = "-";
     return 0;
 }
 

@@ -25,9 +25,9 @@ struct Published {
 // Checks and queues the upload; `done` is called once, at once or from a proof worker.
 void publishUpload(Site* site, Upload upload, std::function<void(Published)> done);
 
-// Proves and stores one of the game's own levels at once (first start).
-// Returns 0, or -1 with *error set.
-int publishShippedLevel(Site* site, const std::string& bytes, std::string* error);
+// Proves one of the game's own levels for publishing on first start (from
+// any thread). Returns 0 with *level ready for the store, or -1 with *error set.
+int proveShippedLevel(const Site* site, const std::string& bytes, NewLevel* level, std::string* error);
 
 // The Chinese (and English) sentence that explains a refusal.
 std::string refusalText(const std::string& cause, int column);

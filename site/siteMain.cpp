@@ -12,8 +12,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -43,23 +45,42 @@ int loadStaticFiles(const std::string& programDir, Site* site)
     return 0;
 }
 
-// A new site is never empty: the game's own levels, in the order of their names.
+// A new site is never empty: the game's own levels, proven side by side on
+// every core, published in the order of their names.
 int publishShippedLevels(const std::string& programDir, Site* site)
 {
-    std::vector<fs::path> levels;
+    std::vector<fs::path> paths;
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(programDir + "/maps", error))
         if (entry.path().extension() == ".peboMap")
-            levels.push_back(entry.path());
-    std::sort(levels.begin(), levels.end());
-    for (const fs::path& level : levels) {
-        std::string bytes, why;
-        if (readLevelFile(level.string(), &bytes) != 0 || publishShippedLevel(site, bytes, &why) != 0) {
-            std::fprintf(stderr, "brinko-site: %s not published: %s\n", level.c_str(), why.c_str());
+            paths.push_back(entry.path());
+    std::sort(paths.begin(), paths.end());
+    std::vector<NewLevel> levels(paths.size());
+    std::vector<std::string> errors(paths.size());
+    std::atomic<size_t> next{0};
+    std::vector<std::thread> provers;
+    for (unsigned t = 0; t < std::max(1u, std::thread::hardware_concurrency()); ++t)
+        provers.emplace_back([&] {
+            for (size_t i; (i = next++) < paths.size();) {
+                std::string bytes;
+                if (readLevelFile(paths[i].string(), &bytes) != 0)
+                    errors[i] = "cannot read it";
+                else
+                    proveShippedLevel(site, bytes, &levels[i], &errors[i]);
+            }
+        });
+    for (std::thread& prover : provers)
+        prover.join();
+    for (size_t i = 0; i < paths.size(); ++i) {
+        int64_t id = 0;
+        if (errors[i].empty() && site->store->addLevel(levels[i], &id) == STORE_FAILED)
+            errors[i] = "the database refused it";
+        if (!errors[i].empty()) {
+            std::fprintf(stderr, "brinko-site: %s not published: %s\n", paths[i].c_str(), errors[i].c_str());
             return -1;
         }
     }
-    std::printf("brinko-site: published the %zu levels of the game\n", levels.size());
+    std::printf("brinko-site: published the %zu levels of the game\n", paths.size());
     return 0;
 }
 

@@ -23,6 +23,7 @@ const char* const SITE_USAGE =
     "  --proof-seconds N   time one proof may take (5); then the level is refused\n"
     "  --uploads-per-hour N  uploads per client address (20); beyond, 429\n"
     "  --likes-per-hour N  likes per client address (60)\n"
+    "  --request-seconds N time a client has to send a request, and to take its answer (15)\n"
     "  --help              show this text\n"
     "  --version           show the version\n"
     "\n"
@@ -59,7 +60,8 @@ int parseSiteOptions(int argc, char** argv, SiteOptions* options, std::string* e
         const std::string arg = argv[i];
         const bool takesValue = arg == "--listen" || arg == "--data" || arg == "--database" || arg == "--threads" ||
                                 arg == "--proof-threads" || arg == "--proof-queue" || arg == "--proof-seconds" ||
-                                arg == "--uploads-per-hour" || arg == "--likes-per-hour";
+                                arg == "--uploads-per-hour" || arg == "--likes-per-hour" ||
+                                arg == "--request-seconds";
         if (arg == "--help" || arg == "--version") {
             options->command = arg == "--help" ? SITE_HELP : SITE_VERSION;
             return 0;
@@ -103,6 +105,8 @@ int parseSiteOptions(int argc, char** argv, SiteOptions* options, std::string* e
             options->limits.budget.milliseconds = n * 1000;
         } else if (arg == "--uploads-per-hour") {
             ok = number(value, 0, 1000000, &options->limits.uploadsPerHour) == 0;
+        } else if (arg == "--request-seconds") {
+            ok = number(value, 1, 3600, &options->requestSeconds) == 0;
         } else if (arg == "--likes-per-hour") {
             ok = number(value, 0, 1000000, &options->limits.likesPerHour) == 0;
         }
