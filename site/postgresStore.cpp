@@ -204,7 +204,7 @@ struct PostgresStore final : Store {
                 return static_cast<int>(STORE_DUPLICATE);
             Rows rows;
             const int step = run(lease.db,
-                                 "UPDATE levels SET hash = $1, file = $2, caption = $3, author = $4, frames = $5, "
+                                 "UPDATE levels SET hash = $1, file = $2, caption = $3, author = CASE WHEN $4 = '' THEN author ELSE $4 END, frames = $5, "
                                  "difficulty = $6, run = $7, path = $8, picture = $9 WHERE id = $10 AND token_hash = $11",
                                  {sqlText(l.hash), sqlBlob(l.file), sqlText(l.caption), sqlText(l.author),
                                   sqlInteger(l.frames), sqlInteger(l.difficulty), sqlText(l.run), sqlText(l.path),

@@ -55,8 +55,8 @@ struct Store {
     virtual ~Store() = default;
     // Publishes a level; *id is the new level's, or on STORE_DUPLICATE the one already there.
     virtual int addLevel(const NewLevel& level, int64_t* id) = 0;
-    // Replaces the level `id` whose token hash is `tokenHash` (plays and likes
-    // kept, salt and hash kept). STORE_DUPLICATE with *other when another
+    // Replaces the level `id` whose token hash is `tokenHash` (plays, likes,
+    // token and, when the new one is empty, the author kept). STORE_DUPLICATE with *other when another
     // level has the new bytes.
     virtual int replaceLevel(int64_t id, const std::string& tokenHash, const NewLevel& level, int64_t* other) = 0;
     virtual int removeLevel(int64_t id, const std::string& tokenHash) = 0;

@@ -32,9 +32,9 @@ try:
     check(started, f"pg_ctl start: {ran.stderr}")
     address = f"postgresql://brinko@/postgres?host={socket_folder}"
 
-    first = Server("--database", address, "--uploads-per-hour", "3", "--proof-seconds", "5")
+    first = Server("--database", address, "--uploads-per-hour", "3", "--proof-seconds", "60")
     servers.append(first)
-    second = Server("--database", address, "--uploads-per-hour", "3", "--proof-seconds", "5")
+    second = Server("--database", address, "--uploads-per-hour", "3", "--proof-seconds", "60")
     servers.append(second)
     listing = json_of(second.request("GET", "/api/levels")[2])
     check(listing["total"] == 8, f"the game's levels, published once for both: {listing['total']}")

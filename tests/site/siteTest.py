@@ -39,7 +39,8 @@ def whole(server, record_id):
 
 
 def first_start():
-    server = Server("--data", data, "--proof-seconds", "2", "--uploads-per-hour", "1000", "--likes-per-hour", "1000")
+    # A long budget: on a busy machine an ordinary proof must never run out of time.
+    server = Server("--data", data, "--proof-seconds", "60", "--uploads-per-hour", "1000", "--likes-per-hour", "1000")
     servers.append(server)
     status, _, body = server.request("GET", "/api/levels?sort=difficulty")
     listing = json_of(body)
@@ -92,8 +93,6 @@ def hostile_uploads(server):
         ("2 MB", level(caption=b"big", tail=b"x" * (2 << 20)), None, 413, None),
         ("a wall", level(caption=b"walled", walls=[30]), None, 422, "wall"),
         ("a pit under the start", level(caption=b"pit", holes=range(0, 40)), None, 422, "pit"),
-        ("100 hoppers and a wall", level(caption=b"hoppers", walls=[170],
-                                         objects=[(3, 300 + i * 48, 380) for i in range(100)]), None, 422, "time"),
         ("markup caption", level(caption=b"<script>alert(1)</script><b>x"), None, 201, "<script>alert(1)</script><b>x"),
         ("GBK caption", level(caption="关卡甲".encode("gbk")), None, 201, "关卡甲"),
         ("broken bytes", level(caption=b"\xff\xfe\x80ok"), None, 201, None),
@@ -169,6 +168,8 @@ def tokens(server, record_id, token, body):
     check(status == 422, f"a replacement that cannot be finished is refused: {status}")
     status, _, answer = server.request("PUT", f"/api/levels/{record_id}", body=replacement, headers=bearer)
     check(status == 200, f"PUT with the token replaces: {status} {answer}")
+    record = json_of(server.request("GET", f"/api/levels/{record_id}")[2])
+    check(record["caption"] == "flat two" and record["author"] == "tester", f"new caption, the author kept: {record}")
     _, _, file_bytes = server.request("GET", f"/api/levels/{record_id}/file")
     check(file_bytes == replacement, "the replacement's bytes are served")
     status, _, _ = server.request("DELETE", f"/api/levels/{record_id}", headers=bearer)
@@ -186,6 +187,13 @@ def likes(server):
     status, _, answer = server.request("POST", "/api/levels/2/like", client="127.0.0.6")
     check(status == 200 and json_of(answer)["likes"] == 2, f"another address likes too: {answer}")
     check(server.request("POST", "/api/levels/424242/like")[0] == 404, "no like for a missing level")
+    for _ in range(2):
+        server.request("GET", "/api/levels/6/file")
+    for sort, first in [("likes", 2), ("plays", 6)]:
+        listing = json_of(server.request("GET", f"/api/levels?sort={sort}")[2])["levels"]
+        check(listing[0]["id"] == first, f"sort={sort} puts level {first} first: {[l['id'] for l in listing]}")
+    newest = json_of(server.request("GET", "/api/levels?sort=new")[2])["levels"]
+    check([l["uploaded"] for l in newest] == sorted((l["uploaded"] for l in newest), reverse=True), "sort=new")
 
 
 def form_upload(server):
@@ -215,6 +223,12 @@ def form_upload(server):
     check(status == 403, f"a form without the cookie: 403, not {status}")
     status, _, _ = post([file_field, ("csrf", b"0" * 32, None)], cookie)
     check(status == 403, f"a form whose field is not the cookie: 403, not {status}")
+    for what, content_type, form in [("a cut multipart body", "multipart/form-data; boundary=b", b"--b\r\nContent-Dis"),
+                                     ("no boundary", "multipart/form-data", b"--b--"),
+                                     ("a form of another kind", "text/plain", body)]:
+        status, _, _ = server.request("POST", "/club/makeScene.asp?type=1", body=form,
+                                      headers={"Content-Type": content_type, "Cookie": cookie})
+        check(status == 400, f"{what}: 400, not {status}")
     check(server.request("GET", "/api/levels?q=from%20the%20form")[2].count(b'"id"') == 0, "refused forms published nothing")
     status, _, page = post([file_field, ("author", b"form", None), ("csrf", token.encode(), None)], cookie)
     check(status == 200, f"the form with its token publishes: {status}")
@@ -253,7 +267,9 @@ def slow_clients(server):
 def rate_limits_and_queue():
     """The same folder with tight limits: a flood of uploads and likes meets 429,
     and uploads past the proof queue 503."""
-    server = Server("--data", data, "--proof-seconds", "2", "--uploads-per-hour", "3", "--likes-per-hour", "2",
+    # A budget of one second, which the level of 100 hoppers (some ten
+    # seconds of search on a quick machine) always runs out of.
+    server = Server("--data", data, "--proof-seconds", "1", "--uploads-per-hour", "3", "--likes-per-hour", "2",
                     "--proof-queue", "1", "--request-seconds", "2")
     servers.append(server)
     statuses = [upload(server, b"not a level %d" % i, client="127.0.0.20")[0] for i in range(6)]
@@ -263,6 +279,11 @@ def rate_limits_and_queue():
     check(upload(server, b"not a level", client="127.0.0.21")[0] == 422, "another address is not limited")
     like_statuses = [server.request("POST", f"/api/levels/{i}/like", client="127.0.0.22")[0] for i in (4, 5, 6, 7)]
     check(like_statuses == [200, 200, 429, 429], f"a flood of likes meets the limit: {like_statuses}")
+
+    hoppers = level(caption=b"hoppers", walls=[170], objects=[(3, 300 + j * 48, 380) for j in range(100)])
+    status, _, answer = upload(server, hoppers, client="127.0.0.23")
+    check(status == 422 and answer.get("cause") == "time" and answer.get("column", 0) > 0,
+          f"100 hoppers and a wall: refused when the proof's time is up: {status} {answer}")
 
     # One prover, one waiting place: of three slow proofs at once, at least one is turned away.
     results = []
@@ -321,7 +342,7 @@ def kill_during_uploads():
     server = servers.pop(0)
     server.stop()
     for attempt, delay in enumerate([0.0, 0.05, 0.2, 0.5, 1.0, 2.0]):
-        server = Server("--data", data, "--uploads-per-hour", "1000")
+        server = Server("--data", data, "--uploads-per-hour", "1000", "--proof-seconds", "60")
         body = level(caption=b"killed %d" % attempt, holes=[50 + attempt])
         sender = threading.Thread(target=lambda: _ignore(upload, server, body))
         sender.start()
