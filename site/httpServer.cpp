@@ -63,6 +63,21 @@ struct Session : std::enable_shared_from_this<Session> {
             return refuse(413);
         if (error)
             return close(error == http::error::end_of_stream ? beast::error_code{} : error);
+        // A client that waits for leave to send its body (curl does, for uploads) gets it.
+        if (beast::iequals(parser->get()[http::field::expect], "100-continue")) {
+            auto goOn = std::make_shared<http::response<http::empty_body>>(http::status::continue_,
+                                                                            parser->get().version());
+            return http::async_write(stream, *goOn, [self = shared_from_this(), goOn](beast::error_code e, size_t) {
+                if (e)
+                    return self->close(e);
+                self->readBody();
+            });
+        }
+        readBody();
+    }
+
+    void readBody()
+    {
         http::async_read(stream, buffer, *parser,
                          [self = shared_from_this()](beast::error_code e, size_t) { self->onBody(e); });
     }

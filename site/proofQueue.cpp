@@ -1,10 +1,22 @@
 #include "proofQueue.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int PROOF_NICE = 10;
+
+} // namespace
+
 void startProofQueue(ProofQueue* queue, int threads, int capacity)
 {
     queue->capacity = static_cast<size_t>(std::max(0, capacity));
     for (int i = 0; i < std::max(1, threads); ++i)
         queue->workers.emplace_back([queue] {
+            // Below the threads that serve pages, so that proofs take the
+            // processor only when the pages leave it (a thread's own nice value on Linux).
+            setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), PROOF_NICE);
             for (;;) {
                 std::function<void()> job;
                 {

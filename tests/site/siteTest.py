@@ -145,6 +145,11 @@ def hostile_requests(server):
     check(status == 200 and json_of(body)["levels"] == [], "a page past the end is empty")
     status, _, _ = server.request("GET", "/api/levels", headers={"X-Long": "x" * 10000})
     check(status == 431, f"headers over 8 KB: 431, not {status}")
+    with socket.create_connection(("127.0.0.1", server.port), timeout=30) as s:
+        s.sendall(b"POST /api/levels HTTP/1.1\r\nHost: x\r\nContent-Length: 4\r\nExpect: 100-continue\r\n\r\n")
+        check(s.recv(100).startswith(b"HTTP/1.1 100 Continue"), "a client that asks may send its body")
+        s.sendall(b"junk")
+        check(s.recv(100).startswith(b"HTTP/1.1 422"), "and gets its answer")
     status, _, _ = server.request("PATCH", "/api/levels/1")
     check(status == 405, f"an unknown method: 405, not {status}")
 
