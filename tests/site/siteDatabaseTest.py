@@ -72,6 +72,16 @@ try:
                             text=True, timeout=60)
     check(backup.returncode == 1 and "pg_dump" in backup.stderr, "backup names PostgreSQL's own tool")
 
+    replacement = level(caption=b"replaced", holes=[90])
+    status, _, answer = second.request("PUT", f"/api/levels/{record_id}", body=replacement,
+                                       headers={"Authorization": "Bearer " + token})
+    check(status == 200, f"replaced on the second with the token: {status} {answer}")
+    record = json_of(first.request("GET", f"/api/levels/{record_id}")[2])
+    check(record["caption"] == "replaced" and record["author"] == "one" and record["plays"] == 1,
+          f"the first sees the new level, author and plays kept: {record}")
+    check(first.request("GET", f"/api/levels/{record_id}/file")[2] == replacement, "and serves its bytes")
+    check(first.request("PUT", f"/api/levels/{record_id}", body=body, headers={"Authorization": "Bearer x"})[0] == 403,
+          "a wrong token replaces nothing")
     check(second.request("DELETE", f"/api/levels/{record_id}", headers={"Authorization": "Bearer " + "1" * 32})[0]
           == 403, "a wrong token deletes nothing")
     check(second.request("DELETE", f"/api/levels/{record_id}", headers={"Authorization": "Bearer " + token})[0] == 200,
