@@ -141,16 +141,26 @@ struct SqliteStore final : Store {
         return level;
     }
 
-    // Runs `work` inside BEGIN IMMEDIATE ... COMMIT; rolls back unless it returns STORE_OK.
-    static int transaction(sqlite3* db, const std::function<int()>& work)
+    // Runs `work` inside BEGIN IMMEDIATE ... COMMIT; rolls back unless it
+    // returns STORE_OK. A level's own changes are `durable`: synced to the
+    // disk at their commit. Counts (plays, likes, rates) are committed with
+    // WAL's NORMAL sync, which a killed process never loses and only a power
+    // failure may take back, so that a play costs no disk sync.
+    static int transaction(sqlite3* db, const std::function<int()>& work, bool durable = false)
     {
-        if (run(db, "BEGIN IMMEDIATE", {}) != SQLITE_DONE)
+        if (durable && run(db, "PRAGMA synchronous=FULL", {}) != SQLITE_DONE)
             return STORE_FAILED;
-        const int result = work();
-        if (result == STORE_OK && run(db, "COMMIT", {}) == SQLITE_DONE)
-            return STORE_OK;
-        run(db, "ROLLBACK", {});
-        return result == STORE_OK ? STORE_FAILED : result;
+        int result = STORE_FAILED;
+        if (run(db, "BEGIN IMMEDIATE", {}) == SQLITE_DONE) {
+            result = work();
+            if (result == STORE_OK && run(db, "COMMIT", {}) != SQLITE_DONE)
+                result = STORE_FAILED;
+            if (result != STORE_OK)
+                run(db, "ROLLBACK", {});
+        }
+        if (durable)
+            run(db, "PRAGMA synchronous=NORMAL", {});
+        return result;
     }
 
     static int64_t idOfHash(sqlite3* db, const std::string& hash)
@@ -179,7 +189,7 @@ struct SqliteStore final : Store {
                 return static_cast<int>(STORE_FAILED);
             *id = sqlite3_last_insert_rowid(lease.db);
             return static_cast<int>(STORE_OK);
-        });
+        }, true);
     }
 
     int replaceLevel(int64_t id, const std::string& tokenHash, const NewLevel& l, int64_t* other) override
@@ -198,7 +208,7 @@ struct SqliteStore final : Store {
             if (step != SQLITE_DONE)
                 return static_cast<int>(STORE_FAILED);
             return static_cast<int>(sqlite3_changes(lease.db) == 1 ? STORE_OK : STORE_NOT_FOUND);
-        });
+        }, true);
     }
 
     int removeLevel(int64_t id, const std::string& tokenHash) override
@@ -210,7 +220,7 @@ struct SqliteStore final : Store {
                     {sqlInteger(id), sqlText(tokenHash)}) != SQLITE_DONE)
                 return static_cast<int>(STORE_FAILED);
             return static_cast<int>(sqlite3_changes(lease.db) == 1 ? STORE_OK : STORE_NOT_FOUND);
-        });
+        }, true);
     }
 
     int findLevel(int64_t id, PublishedLevel* level, bool evenHidden) override
@@ -382,7 +392,7 @@ sqlite3* openConnection(const std::string& path, std::string* error)
     }
     sqlite3_busy_timeout(db, BUSY_MILLISECONDS);
     char* message = nullptr;
-    if (sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;", nullptr, nullptr,
+    if (sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;", nullptr, nullptr,
                      &message) != SQLITE_OK) {
         *error = path + ": " + (message ? message : "cannot set WAL");
         sqlite3_free(message);
