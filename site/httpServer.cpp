@@ -21,6 +21,13 @@ namespace {
 // connection closes, so that the client reads the refusal instead of a reset.
 constexpr size_t DRAIN_LIMIT = 4 * 1024 * 1024;
 
+bool isLoopback(const std::string& address)
+{
+    beast::error_code bad;
+    const net::ip::address parsed = net::ip::make_address(address, bad);
+    return !bad && parsed.is_loopback();
+}
+
 struct Session : std::enable_shared_from_this<Session> {
     beast::tcp_stream stream;
     beast::flat_buffer buffer;
@@ -93,6 +100,16 @@ struct Session : std::enable_shared_from_this<Session> {
         site.method = std::string(request.method_string());
         site.target = std::string(request.target());
         site.client = client;
+        if (options.trustProxy && isLoopback(client)) {
+            const std::string forwarded(request["X-Forwarded-For"]);
+            const size_t comma = forwarded.rfind(',');
+            std::string last = forwarded.substr(comma == std::string::npos ? 0 : comma + 1);
+            last.erase(0, last.find_first_not_of(' '));
+            beast::error_code bad;
+            net::ip::make_address(last, bad);
+            if (!last.empty() && !bad)
+                site.client = last;
+        }
         site.contentType = std::string(request[http::field::content_type]);
         site.cookie = std::string(request[http::field::cookie]);
         site.authorization = std::string(request[http::field::authorization]);

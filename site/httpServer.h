@@ -19,6 +19,9 @@ struct ServerOptions {
     int threads = 2;
     size_t bodyLimit = 0;
     int requestSeconds = 15;  // to read one request, and again to write its answer
+    // Behind a reverse proxy on this machine: the client is the last address
+    // of X-Forwarded-For (the one the proxy added) when the peer is a loopback address.
+    bool trustProxy = false;
     // Called on SIGINT or SIGTERM before the I/O threads stop, so that work
     // which answers later (the proofs) can end while answers can still be sent.
     std::function<void()> beforeStop;

@@ -112,6 +112,7 @@ int serve(const SiteOptions& options, Store* store)
     // A level and the form's other fields and boundaries around it.
     server.bodyLimit = LEVEL_FILE_LIMIT + 16 * 1024;
     server.requestSeconds = options.requestSeconds;
+    server.trustProxy = options.trustProxy;
     server.beforeStop = [&proofs] { stopProofQueue(&proofs); };
     const int status = runServer(server, [&site](const SiteRequest& request, const Reply& reply) {
         handleRequest(&site, request, reply);

@@ -24,6 +24,8 @@ const char* const SITE_USAGE =
     "  --uploads-per-hour N  uploads per client address (20); beyond, 429\n"
     "  --likes-per-hour N  likes per client address (60)\n"
     "  --request-seconds N time a client has to send a request, and to take its answer (15)\n"
+    "  --behind-proxy      behind a reverse proxy on this machine: a request from a loopback\n"
+    "                      address counts for the last address of its X-Forwarded-For\n"
     "  --help              show this text\n"
     "  --version           show the version\n"
     "\n"
@@ -62,6 +64,10 @@ int parseSiteOptions(int argc, char** argv, SiteOptions* options, std::string* e
                                 arg == "--proof-threads" || arg == "--proof-queue" || arg == "--proof-seconds" ||
                                 arg == "--uploads-per-hour" || arg == "--likes-per-hour" ||
                                 arg == "--request-seconds";
+        if (arg == "--behind-proxy") {
+            options->trustProxy = true;
+            continue;
+        }
         if (arg == "--help" || arg == "--version") {
             options->command = arg == "--help" ? SITE_HELP : SITE_VERSION;
             return 0;

@@ -19,6 +19,7 @@ struct SiteOptions {
     int proofThreads = 1;
     int proofQueue = 8;     // proofs waiting beside those running
     int requestSeconds = 15;
+    bool trustProxy = false; // --behind-proxy
     SiteLimits limits;
 };
 

@@ -308,6 +308,22 @@ def rate_limits_and_queue():
     servers.remove(server)
 
 
+def behind_proxy():
+    """Only with --behind-proxy does a loopback peer's X-Forwarded-For name the client."""
+    server = servers[0]
+    like = lambda forwarded: server.request("POST", "/api/levels/8/like", client="127.0.0.40",
+                                            headers={"X-Forwarded-For": forwarded})[0]
+    check([like("203.0.113.5"), like("203.0.113.6")] == [200, 409], "without it, the peer is the client")
+    proxied = Server("--data", data, "--behind-proxy")
+    servers.append(proxied)
+    like = lambda forwarded: proxied.request("POST", "/api/levels/8/like", client="127.0.0.41",
+                                             headers={"X-Forwarded-For": forwarded})[0]
+    check([like("10.1.1.1, 203.0.113.7"), like("203.0.113.7"), like("203.0.113.8"), like("not an address")]
+          == [200, 409, 200, 200], "with it, the address the proxy added is the client")
+    proxied.stop()
+    servers.remove(proxied)
+
+
 def keeper_commands():
     def command(*words):
         return subprocess.run(as_user([SITE, "--data", data, *words]), capture_output=True, text=True, timeout=60)
@@ -385,6 +401,7 @@ try:
     tokens(server, record_id, token, body)
     likes(server)
     form_upload(server)
+    behind_proxy()
     keeper_commands()
     rate_limits_and_queue()
     kill_during_uploads()
