@@ -20,5 +20,6 @@ std::string collectionsPage(const LevelCollections& collections)
             "\">按难度浏览全部 · all by difficulty</a></p>\n";
     page += sectionHeading("高手挑战", "For experts");
     page += levelCards(collections.hardest, "还没有关卡。 · No levels yet.");
-    return page + pageEnd();
+    page += pageEnd();
+    return page;
 }

@@ -37,5 +37,6 @@ std::string downloadPage(const std::vector<DownloadOffer>& offers)
             "<br><span class=\"en\">Run a level site of your own with <code>brinko-site</code> (127.0.0.1:8080 by "
             "default), and point the game and the launcher at it:</span></p>\n"
             "<pre>BRINKO_WEB_SITE=http://127.0.0.1:8080 brinko</pre>\n";
-    return page + pageEnd();
+    page += pageEnd();
+    return page;
 }

@@ -37,5 +37,6 @@ std::string errorPage(int status)
                                  SECTION_NONE);
     page += std::string("<p>回到 <a href=\"") + PAGE_HOME + "\">首页</a> 或 <a href=\"" + escapeHtml(PAGE_SCENE_LIST) +
             "\">关卡列表</a>。 <span class=\"en\">Back to the home page or the level list.</span></p>\n";
-    return page + pageEnd();
+    page += pageEnd();
+    return page;
 }

@@ -27,5 +27,6 @@ std::string homePage(const HomeListings& listings)
     page += sectionHeading("最受喜欢", "Most liked");
     page += levelCards(listings.mostLiked, "还没有关卡。 · No levels yet.");
     page += "<p class=\"more\"><a href=\"" + escapeHtml(sceneListAddress(SORT_LIKES, "", 1)) + "\">更多 · more</a></p>\n";
-    return page + pageEnd();
+    page += pageEnd();
+    return page;
 }

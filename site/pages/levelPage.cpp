@@ -13,6 +13,7 @@ std::string levelPage(const PublishedLevel& level, const std::vector<PathPoint>&
                                  "作者 " + levelAuthorHtml(level) + " · " + dateText(level.uploaded) + " · 关卡 " +
                                      std::to_string(level.id),
                                  SECTION_NONE);
+    page.reserve(page.size() + view.camera.size() + view.strip.size() + 8192);
     page += sectionHeading("观看通关", "Watch the proven run");
     page += "<div class=\"stage\">\n" + view.camera + "<div class=\"side\">\n";
     page += "<table class=\"facts\">\n<tr><th>关卡名 Caption</th><td>" + caption + "</td></tr>\n<tr><th>作者 Author</th><td>" +
@@ -35,5 +36,6 @@ std::string levelPage(const PublishedLevel& level, const std::vector<PathPoint>&
     page += "<p>下载的 <code>.peboMap</code> 文件放进游戏目录的 <code>maps</code> 文件夹或「我的关卡」，在启动器里点「选择关卡...」选中它。"
             "<br><span class=\"en\">Put the downloaded <code>.peboMap</code> file into the game's <code>maps</code> folder "
             "or your own levels, and pick it with \"选择关卡...\" in the launcher.</span></p>\n";
-    return page + pageEnd();
+    page += pageEnd();
+    return page;
 }

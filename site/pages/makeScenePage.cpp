@@ -130,5 +130,6 @@ std::string makeScenePage(const UploadOutcome& outcome, std::string_view csrf)
             "<tr><td>敌人 enemy</td><td>最远的尝试被敌人碰到 · the furthest attempt was hurt by an enemy</td></tr>\n"
             "<tr><td>墙 wall</td><td>再也过不去 · it could get no further</td></tr>\n"
             "<tr><td>时间 time</td><td>检查的时间用完了 · the proof ran out of time</td></tr>\n</table>\n";
-    return page + pageEnd();
+    page += pageEnd();
+    return page;
 }

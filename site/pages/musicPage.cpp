@@ -20,5 +20,6 @@ std::string musicPage()
     page += "<ul>\n<li>金币叮当 · the coin's bell</li>\n<li>砖块碎裂、顶到砖块 · a brick breaking, a brick bumped</li>\n"
             "<li>道具冒出、吃到道具 · an item rising, an item taken</li>\n<li>发射弹丸、打败敌人 · a shot thrown, an enemy "
             "defeated</li>\n<li>变小、失去一条命、到达终点 · shrinking, losing a life, reaching the goal</li>\n</ul>\n";
-    return page + pageEnd();
+    page += pageEnd();
+    return page;
 }

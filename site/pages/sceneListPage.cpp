@@ -98,5 +98,6 @@ std::string sceneListPage(const SceneListing& listing)
         out += "</ol>\n";
     }
     out += pager(listing, query, page, pageCount);
-    return out + pageEnd();
+    out += pageEnd();
+    return out;
 }
