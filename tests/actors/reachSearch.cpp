@@ -75,11 +75,6 @@ std::vector<int> keyOf(const Play& play)
 
 } // namespace
 
-bool playerHurtSince(const Player& before, const Player& after)
-{
-    return !after.alive || after.lives < before.lives || after.form < before.form;
-}
-
 int searchReach(const Play& start, const std::function<bool(const Play&)>& reached, const ReachSearchLimits& limits,
                 std::vector<PlayControls>* script)
 {

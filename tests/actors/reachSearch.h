@@ -3,6 +3,7 @@
 // from the present state of a record of play, it looks for controls that
 // bring the player to a state the caller accepts, without the player being
 // hurt. The plank-crossing test and the level measure use it.
+#include "levelDifficulty.h" // playerHurtSince
 #include "play.h"
 
 #include <functional>
@@ -19,6 +20,3 @@ struct ReachSearchLimits {
 // or -1 when no world within the limits was accepted.
 int searchReach(const Play& play, const std::function<bool(const Play&)>& reached, const ReachSearchLimits& limits,
                 std::vector<PlayControls>* script = nullptr);
-
-// True when the frame just played cost the player a life or its big form.
-bool playerHurtSince(const Player& before, const Player& after);

@@ -59,6 +59,31 @@ for data in "$contents"/share/metainfo/*.metainfo.xml; do
   grep -q '<mediatype>application/x-brinko-level</mediatype>' "$data" || fail "$(basename "$data") provides no level type"
 done
 
+# The site is a package of its own: the program, its command, manual page
+# and hardened unit, beside the game's files it depends on; the game's
+# package holds none of it.
+site_deb="$(ls "$work"/brinko-site_*.deb 2>/dev/null | head -n 1)"
+if [[ -z "$site_deb" ]]; then
+  fail "cpack made no brinko-site_*.deb"
+else
+  site_depends="$(dpkg-deb -f "$site_deb" Depends)"
+  echo "site depends: $site_depends"
+  for package in brinko libsqlite3-0 libpq5 libssl3; do
+    grep -qE "(^|, )$package( |,|$)" <<<"$site_depends" || fail "brinko-site does not depend on $package"
+  done
+  mkdir "$work/site"
+  dpkg-deb -x "$site_deb" "$work/site"
+  for file in lib/brinko/brinko-site bin/brinko-site lib/systemd/system/brinko-site.service \
+    share/man/man8/brinko-site.8.gz; do
+    [[ -f "$work/site/usr/$file" ]] || fail "brinko-site has no /usr/$file"
+    [[ -e "$contents/$file" ]] && fail "the game's package holds /usr/$file"
+  done
+  for setting in DynamicUser=yes StateDirectory=brinko-site ProtectSystem=strict NoNewPrivileges=yes PrivateTmp=yes \
+    "ExecStart=/usr/lib/brinko/brinko-site "; do
+    grep -q "^$setting" "$work/site/usr/lib/systemd/system/brinko-site.service" || fail "the site's unit lacks $setting"
+  done
+fi
+
 # 2. Installed as a user installs it.
 apt_quiet() { DEBIAN_FRONTEND=noninteractive apt-get "$@" -y -q >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; return 1; }; }
 installed_here=0

@@ -1,6 +1,5 @@
 #include "levelDifficulty.h"
 
-#include "reachSearch.h"
 #include "tileTable.h"
 
 #include <memory>
@@ -40,6 +39,11 @@ bool slips(const Play& from, const PlayControls& controls, Play* scratch)
 }
 
 } // namespace
+
+bool playerHurtSince(const Player& before, const Player& after)
+{
+    return !after.alive || after.lives < before.lives || after.form < before.form;
+}
 
 LevelDifficulty measureLevel(Play* play, const std::vector<PlayControls>& run, std::vector<int>* slipXs)
 {

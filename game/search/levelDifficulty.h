@@ -6,6 +6,9 @@
 // the big form, or drops the player below the ground's surface into a pit,
 // is a slip frame; their number is the level's difficulty. Deterministic:
 // the same level and run give the same number.
+//
+// Users: brinko-site (each published level's difficulty), the levelMeasure
+// tool and levelDifficultyTest.
 #include "play.h"
 
 #include <vector>
@@ -22,4 +25,7 @@ struct LevelDifficulty {
 
 // Plays `run` from the level start already in `play` (which it changes) and
 // measures it; the player's level x at each slip frame goes to *slipXs when given.
+// True when the frame just played cost the player a life or its big form.
+bool playerHurtSince(const Player& before, const Player& after);
+
 LevelDifficulty measureLevel(Play* play, const std::vector<PlayControls>& run, std::vector<int>* slipXs = nullptr);

@@ -1,0 +1,19 @@
+#pragma once
+// The site's secrets: the token that lets an uploader replace or delete a
+// level (shown once, kept only as a salted hash), the forms' CSRF tokens,
+// and the hash that finds a level already on the site.
+#include <string>
+
+// `bytes` random bytes from the kernel (getrandom), as lower-case hex.
+// Returns "" when the kernel gives none (then nothing secret may be made).
+std::string randomHex(size_t bytes);
+
+// SHA-256 of `bytes`, as lower-case hex.
+std::string sha256Hex(const std::string& bytes);
+
+// The stored form of a token: SHA-256 of the salt and the token.
+std::string tokenHash(const std::string& salt, const std::string& token);
+
+// Whether `token` is the one whose stored form is (salt, hash); the
+// comparison takes the same time wherever the hashes differ.
+bool tokenMatches(const std::string& salt, const std::string& hash, const std::string& token);
