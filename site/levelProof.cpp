@@ -1,7 +1,7 @@
 #include "levelProof.h"
 
 #include "levelDifficulty.h"
-#include "levelLoader.h"
+#include "levelFile.h"
 #include "play.h"
 #include "replayText.h"
 #include "textEncoding.h"
@@ -44,12 +44,12 @@ std::string displayText(const std::string& bytes, size_t limit)
 int proveLevel(const std::string& bytes, const ProofBudget& budget, LevelProof* proof)
 {
     *proof = LevelProof{};
-    auto map = std::make_unique<LevelMap>();
-    if (bytes.size() > LEVEL_FILE_LIMIT || loadLevelText(map.get(), bytes) != LEVEL_LOADED) {
+    LevelFile level;
+    if (readLevelText(bytes, &level) != LEVEL_LOADED) {
         proof->cause = "unreadable";
         return -1;
     }
-    proof->caption = displayText(map->caption, CAPTION_LIMIT);
+    proof->caption = displayText(level.caption, CAPTION_LIMIT);
 
     // The clock is looked at after every step of the search, which never
     // takes long, so a search ends soon after its time is up.
