@@ -67,7 +67,10 @@ LevelTab::LevelTab(QWidget* parent)
     nextButton->setToolTip(QStringLiteral("选择第一个还没有通过的关卡"));
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(new QLabel(QStringLiteral("回车或双击开始所选关卡"), this), 1);
+    // The hint wraps, so that the buttons beside it do not widen the window.
+    auto* hint = new QLabel(QStringLiteral("回车或双击开始所选关卡"), this);
+    hint->setWordWrap(true);
+    buttons->addWidget(hint, 1);
     runButtons = new RunButtons(this);
     buttons->addWidget(runButtons);
     buttons->addWidget(nextButton);

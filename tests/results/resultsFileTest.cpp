@@ -266,9 +266,9 @@ TEST_F(ResultsFolder, LeftoversOfKilledWritersAreRemoved)
         _exit(0);
     waitpid(child, nullptr, 0); // a process that is gone
     const std::string gone = std::to_string(child), running = std::to_string(getppid());
-    const std::string leftovers[] = {"results.txt.new-" + gone, "results.txt." + gone + "-a1B2c3"};
-    const std::string kept[] = {"results.txt.new-" + running, "results.txt." + running + "-a1B2c3",
-                                "results.txt.backup", "results.txt.new-copy"};
+    const std::string leftovers[] = {"results.txt.new-" + gone, ".results.txt.brinko-tmp-" + gone + "-a1B2c3"};
+    const std::string kept[] = {"results.txt.new-" + running, ".results.txt.brinko-tmp-" + running + "-a1B2c3",
+                                "results.txt." + gone + "-a1B2c3", "results.txt.backup", "results.txt.new-copy"};
     for (const std::string& name : leftovers)
         std::ofstream(folder + "/" + name) << "cut";
     for (const std::string& name : kept)
