@@ -65,6 +65,9 @@ LevelTab::LevelTab(QWidget* parent)
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(new QLabel(QStringLiteral("回车或双击开始所选关卡"), this), 1);
     buttons->addWidget(nextButton);
+    moreButton = new QPushButton(QStringLiteral("更多关卡(&M)..."), this);
+    moreButton->setObjectName(QStringLiteral("MoreLevelsButton"));
+    buttons->addWidget(moreButton);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(list, 1);
@@ -79,6 +82,7 @@ LevelTab::LevelTab(QWidget* parent)
             emit levelStarted(item->data(PATH_ROLE).toByteArray());
     });
     connect(nextButton, &QPushButton::clicked, this, &LevelTab::chooseNextLevel);
+    connect(moreButton, &QPushButton::clicked, this, &LevelTab::moreLevelsAsked);
 
     watcher = new QFileSystemWatcher(this);
     refreshSoon = new QTimer(this);

@@ -34,10 +34,12 @@ public:
     QList<LevelEntry> levels;  // in list order
     QListWidget* list;
     QPushButton* nextButton;
+    QPushButton* moreButton;  // "更多关卡...": the level world's scene list
 
 signals:
     void levelChosen(const QByteArray& path);
     void levelStarted(const QByteArray& path);
+    void moreLevelsAsked();
 
 private:
     bool cachedPicture(quint64 hash, QPixmap* picture) const;
