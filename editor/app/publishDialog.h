@@ -28,6 +28,7 @@ public:
                   QWidget* parent = nullptr);
 
     void start();  // what "发布" / "删除" does
+    bool busy() const { return reply != nullptr; }
     int timeLimitMs = 30000;
 
     QString answer() const;     // the shown answer
