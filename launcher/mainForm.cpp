@@ -30,7 +30,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QWebEngineProfile>
 #include <QWebEngineView>
 
 #include <algorithm>
@@ -248,8 +247,7 @@ TmainForm::TmainForm()
 
     fetcher = new LevelFetcher(this);
     connect(fetcher, &LevelFetcher::finished, this, &TmainForm::levelFetched);
-    connect(QWebEngineProfile::defaultProfile(), &QWebEngineProfile::downloadRequested, this,
-            &TmainForm::downloadRequested);
+    watchDownloads();
 
     gameTimer = new QTimer(this);
     gameTimer->setInterval(GAME_CHECK_MS);
@@ -435,6 +433,8 @@ void TmainForm::createPages(int tab)
     onlineViews[tab] = webView(sheet, QStringLiteral("CppWebBrowser%1").arg(tab + 1));
     onlineViews[tab]->setGeometry(0, 0, 0, 0);
     localViews[tab] = webView(sheet, QStringLiteral("CppWebBrowser%1%2").arg(tab + 1).arg(1));
+    useSitePage(onlineViews[tab]);
+    useSitePage(localViews[tab]);
     sheet->layout()->addWidget(localViews[tab]);
 
     connect(localViews[tab], &QWebEngineView::loadFinished, this, [this, tab] { localDocumentComplete(tab); });

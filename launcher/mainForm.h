@@ -24,6 +24,7 @@ class QTabWidget;
 class QTimer;
 class QToolButton;
 class QWebEngineView;
+class QUrl;
 class QWebEngineDownloadRequest;
 class QProgressDialog;
 class LevelFetcher;
@@ -93,6 +94,9 @@ public:
     void followSite();
     void showSceneList();
     void downloadRequested(QWebEngineDownloadRequest* download);
+    void fetchLevel(const QUrl& url, QString name);  // name empty: the site's own
+    void watchDownloads();
+    void useSitePage(QWebEngineView* view);  // its links to level files fetch them
     void levelFetched(const KeptLevel& kept);
     std::function<void(const QString& text)> showInformation;
     QToolButton* SiteButton;

@@ -14,6 +14,8 @@
 #include <QProgressDialog>
 #include <QTabWidget>
 #include <QWebEngineDownloadRequest>
+#include <QWebEngineProfile>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 
 namespace {
@@ -21,7 +23,42 @@ namespace {
 const int LEVEL_TAB = 3;
 const int SCENE_LIST_TAB = 0;
 
+// A page that does not follow a link to a level file of the site: the form
+// fetches the level into 我的关卡 instead, and the page stays as it was.
+// Downloads a page starts itself reach downloadRequested.
+class SitePage : public QWebEnginePage {
+public:
+    SitePage(TmainForm* form, QObject* parent)
+        : QWebEnginePage(parent)
+        , form(form)
+    {
+    }
+
+protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override
+    {
+        if (!isMainFrame || !isSiteLevelFile(url, form->webSiteBase))
+            return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
+        QMetaObject::invokeMethod(form, [form = form, url] { form->fetchLevel(url, QString()); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    TmainForm* form;
+};
+
 }  // namespace
+
+void TmainForm::useSitePage(QWebEngineView* view)
+{
+    view->setPage(new SitePage(this, view));
+}
+
+void TmainForm::watchDownloads()
+{
+    connect(QWebEngineProfile::defaultProfile(), &QWebEngineProfile::downloadRequested, this,
+            &TmainForm::downloadRequested);
+}
 
 void TmainForm::SiteButtonClick()
 {
@@ -91,11 +128,19 @@ void TmainForm::downloadRequested(QWebEngineDownloadRequest* download)
         openAddress(url.toString(QUrl::FullyEncoded));
         return;
     }
+    fetchLevel(url, download->downloadFileName());
+}
+
+void TmainForm::fetchLevel(const QUrl& url, QString name)
+{
+    // The site's own name for it: "levelID.peboMap".
+    if (name.isEmpty())
+        name = QStringLiteral("level%1.peboMap").arg(url.path().section(QLatin1Char('/'), 3, 3));
     if (fetcher->busy()) {
         showWarning(QStringLiteral("正在下载另一个关卡，请稍候。"));
         return;
     }
-    fetchProgress = new QProgressDialog(QStringLiteral("正在下载关卡：%1").arg(download->downloadFileName()),
+    fetchProgress = new QProgressDialog(QStringLiteral("正在下载关卡：%1").arg(name),
                                         QStringLiteral("取消"), 0, 0, this);
     fetchProgress->setObjectName(QStringLiteral("FetchProgress"));
     fetchProgress->setWindowTitle(QStringLiteral("下载关卡"));
@@ -109,7 +154,7 @@ void TmainForm::downloadRequested(QWebEngineDownloadRequest* download)
             progress->setValue(int(std::min(received, total)));
         }
     });
-    fetcher->fetch(url, download->downloadFileName(), QByteArray::fromStdString(userLevelsFolder()));
+    fetcher->fetch(url, name, QByteArray::fromStdString(userLevelsFolder()));
 }
 
 void TmainForm::levelFetched(const KeptLevel& kept)
