@@ -74,6 +74,9 @@ LevelTab::LevelTab(QWidget* parent)
     runButtons = new RunButtons(this);
     buttons->addWidget(runButtons);
     buttons->addWidget(nextButton);
+    moreButton = new QPushButton(QStringLiteral("更多关卡(&M)..."), this);
+    moreButton->setObjectName(QStringLiteral("MoreLevelsButton"));
+    buttons->addWidget(moreButton);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(list, 1);
@@ -90,6 +93,7 @@ LevelTab::LevelTab(QWidget* parent)
             emit levelStarted(item->data(PATH_ROLE).toByteArray());
     });
     connect(nextButton, &QPushButton::clicked, this, &LevelTab::chooseNextLevel);
+    connect(moreButton, &QPushButton::clicked, this, &LevelTab::moreLevelsAsked);
 
     watcher = new FolderWatcher(this);
     refreshSoon = new QTimer(this);

@@ -41,10 +41,12 @@ public:
     QListWidget* list;
     QPushButton* nextButton;
     RunButtons* runButtons;  // "观看最佳" and "看演示" for the chosen level
+    QPushButton* moreButton;  // "更多关卡...": the level world's scene list
 
 signals:
     void levelChosen(const QByteArray& path);
     void levelStarted(const QByteArray& path);
+    void moreLevelsAsked();
 
 private:
     void showListing(const LevelListing& listing);

@@ -4,11 +4,13 @@
 #include "detachedProgram.h"
 #include "launchLine.h"
 #include "levelChooser.h"
+#include "levelFetch.h"
 #include "levelFolder.h"
 #include "levelTab.h"
 #include "pictureFiles.h"
 #include "publisherPages.h"
 #include "screenLayout.h"
+#include "siteAddress.h"
 #include "userFolders.h"
 
 #include <QButtonGroup>
@@ -132,7 +134,7 @@ TmainForm::TmainForm()
     startProgram = startGameProcess;
     pollGame = pollGameProcess;
     closeWindowsOfClass = closeGameWindows;
-    openAddress = openInBrowser;
+    openAddress = [this](const QString& address) { openInBrowser(address, this); };
     // The chooser opens in the current level's folder, or among the
     // shipped levels when that folder is gone.
     chooseLevelFile = [this] {
@@ -142,6 +144,7 @@ TmainForm::TmainForm()
         return chooser->exec() == QDialog::Accepted ? chooser->chosenPath() : QByteArray();
     };
     showWarning = [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); };
+    showInformation = [this](const QString& text) { QMessageBox::information(this, windowTitle(), text); };
     startEditor = [this](const QByteArray& program, const QByteArray& level, QString* failure) {
         return startDetachedProgram(program, level, QFile::encodeName(exeDir), failure);
     };
@@ -191,6 +194,9 @@ TmainForm::TmainForm()
     connect(SpeedButton3, &QToolButton::clicked, this, &TmainForm::SpeedButton3Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &TmainForm::SpeedButton2Click);
     connect(EditorButton, &QToolButton::clicked, this, &TmainForm::EditorButtonClick);
+    SiteButton = flatButton(Panel1, "SiteButton", QStringLiteral("关卡世界地址..."), 490, 152);
+    SiteButton->resize(110, SiteButton->height());
+    connect(SiteButton, &QToolButton::clicked, this, &TmainForm::SiteButtonClick);
 
     Label3 = linkLabel(Panel1, "Label3", QStringLiteral("下载新关卡"), 400, 120, 80);
     Label4 = linkLabel(Panel1, "Label4", QStringLiteral("自己制作关卡"), 480, 120, 90);
@@ -212,6 +218,10 @@ TmainForm::TmainForm()
         columns->addWidget(item, 0, i);
     }
     radioItems->button(0)->setChecked(true);
+    connect(radioItems, &QButtonGroup::idToggled, this, [](int mode, bool on) {
+        if (on)
+            writeSetting(QStringLiteral("launcher/mode"), mode);
+    });
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -229,6 +239,7 @@ TmainForm::TmainForm()
     levelTab = new LevelTab;
     PageControl1->addTab(levelTab, QStringLiteral("关卡"));
     connect(levelTab, &LevelTab::levelChosen, this, &TmainForm::setCurrentLevel);
+    connect(levelTab, &LevelTab::moreLevelsAsked, this, &TmainForm::showSceneList);
     connect(levelTab, &LevelTab::levelStarted, this, [this](const QByteArray& level) {
         setCurrentLevel(level);
         launchGame(currentLevel);
@@ -244,6 +255,10 @@ TmainForm::TmainForm()
     auto* openGlFromTheStart = new QQuickWidget(this);
     openGlFromTheStart->setGeometry(0, 0, 0, 0);
 
+    fetcher = new LevelFetcher(this);
+    connect(fetcher, &LevelFetcher::finished, this, &TmainForm::levelFetched);
+    watchDownloads();
+
     gameTimer = new QTimer(this);
     gameTimer->setInterval(GAME_CHECK_MS);
     connect(gameTimer, &QTimer::timeout, this, &TmainForm::checkGames);
@@ -256,8 +271,15 @@ void TmainForm::FormCreate(const QString& programFolder, const QByteArray& first
     setGeometry(screen.width() / 2 - FORM_WIDTH / 2, screen.height() / 2 - FORM_HEIGHT / 2, FORM_WIDTH, FORM_HEIGHT);
 
     exeDir = programFolder;
+    passSiteAddressOn();
     webSiteBase = webSite();
     currentLevel = QFile::encodeName(exeDir) + "maps/peboMap1.peboMap";
+    // The mode and the level of the last run, while that level is still there.
+    const QByteArray lastLevel = readSetting(QStringLiteral("launcher/level")).toByteArray();
+    if (!lastLevel.isEmpty() && QFileInfo(QFile::decodeName(lastLevel)).isFile())
+        currentLevel = lastLevel;
+    if (QAbstractButton* mode = radioItems->button(readSetting(QStringLiteral("launcher/mode")).toInt()))
+        mode->setChecked(true);
     showCurrentLevel();
     Image1->setPixmap(pictureFile(exeDir + QString::fromLatin1(PICTURE_FILE)));
     setWindowIcon(QIcon(pictureFile(exeDir + QString::fromLatin1(ICON_FILE))));
@@ -289,6 +311,7 @@ void TmainForm::FormResize()
     Label3->move(SpeedButton3->x() + SpeedButton3->width() + 15, Label3->y());
     Label4->move(Label3->x() + Label3->width(), Label4->y());
     EditorButton->move(Label3->x(), EditorButton->y());
+    SiteButton->move(EditorButton->x() + EditorButton->width() + 8, SiteButton->y());
     RadioGroup1->move(Label1->x() - 108, RadioGroup1->y());
 }
 
@@ -388,6 +411,7 @@ void TmainForm::setCurrentLevel(const QByteArray& level)
 {
     currentLevel = level;
     showCurrentLevel();
+    writeSetting(QStringLiteral("launcher/level"), level);
 }
 
 void TmainForm::EditorButtonClick()
@@ -422,6 +446,8 @@ void TmainForm::createPages(int tab)
     onlineViews[tab] = webView(sheet, QStringLiteral("CppWebBrowser%1").arg(tab + 1));
     onlineViews[tab]->setGeometry(0, 0, 0, 0);
     localViews[tab] = webView(sheet, QStringLiteral("CppWebBrowser%1%2").arg(tab + 1).arg(1));
+    useSitePage(onlineViews[tab]);
+    useSitePage(localViews[tab]);
     sheet->layout()->addWidget(localViews[tab]);
 
     connect(localViews[tab], &QWebEngineView::loadFinished, this, [this, tab] { localDocumentComplete(tab); });

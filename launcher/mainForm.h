@@ -24,6 +24,11 @@ class QTabWidget;
 class QTimer;
 class QToolButton;
 class QWebEngineView;
+class QUrl;
+class QWebEngineDownloadRequest;
+class QProgressDialog;
+class LevelFetcher;
+struct FetchedLevel;
 
 // One start of the game: the class name it was given and its process.
 struct StartedGame {
@@ -80,6 +85,23 @@ public:
     // The views of page tab 0 to 2, once: when the tab is first shown, or
     // for the tab shown at start just after the window's first paint.
     void createPages(int tab);
+
+    // The level world (mainFormSite.cpp): "关卡世界地址..." sets its address
+    // and every tab follows at once; "更多关卡..." shows its scene list; a
+    // level file downloaded in a tab is fetched into 我的关卡 and chosen,
+    // any other download goes to the user's browser.
+    void SiteButtonClick();
+    void followSite();
+    void showSceneList();
+    void downloadRequested(QWebEngineDownloadRequest* download);
+    void fetchLevel(const QUrl& url, QString name);  // name empty: the site's own
+    void watchDownloads();
+    void useSitePage(QWebEngineView* view);  // its links to level files fetch them
+    void levelFetched(const FetchedLevel& kept);
+    std::function<void(const QString& text)> showInformation;
+    QToolButton* SiteButton;
+    LevelFetcher* fetcher;
+    QProgressDialog* fetchProgress = nullptr;
 
     QString exeDir;
     QByteArray currentLevel;

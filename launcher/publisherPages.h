@@ -3,10 +3,13 @@
 
 #include <QString>
 
-// Scheme and host of the publisher's site (webSiteBase of common/webSite.h).
+// Scheme and host of the publisher's site (siteAddress.h).
 QString webSite();
 
-// Starts xdg-open (found on PATH, no shell) on a web address, detached; the
-// result is ignored like the game's own page opening. Anything that does
-// not begin with "http://" or "https://" is not opened.
-void openInBrowser(const QString& address);
+class QWidget;
+
+// Starts xdg-open (found on PATH, no shell) on a web address. When there is
+// no xdg-open, or it fails (no browser), a message over `parent` names the
+// address, to copy. Anything that does not begin with "http://" or
+// "https://" is not opened.
+void openInBrowser(const QString& address, QWidget* parent);

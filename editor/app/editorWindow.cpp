@@ -274,6 +274,8 @@ void EditorWindow::buildMenus()
     add(file, QStringLiteral("保存"), {QKeySequence::Save}, &EditorWindow::save);
     add(file, QStringLiteral("另存为..."), {QKeySequence(QStringLiteral("Ctrl+Shift+S"))}, &EditorWindow::saveAs);
     add(file, QStringLiteral("导出关卡..."), {QKeySequence(QStringLiteral("Ctrl+E"))}, &EditorWindow::exportToFolder);
+    add(file, QStringLiteral("发布到关卡世界..."), {QKeySequence(QStringLiteral("Ctrl+Shift+P"))}, &EditorWindow::publish);
+    add(file, QStringLiteral("从关卡世界删除..."), {}, &EditorWindow::removeFromSite);
     file->addSeparator();
     add(file, QStringLiteral("试玩"), {QKeySequence(Qt::Key_F5)}, [this] { testPlay(doc->level()); });
     add(file, QStringLiteral("从这里试玩"), {QKeySequence(QStringLiteral("Shift+F5"))}, &EditorWindow::testPlayFromHere);

@@ -71,6 +71,12 @@ private:
     bool saveTo(const QByteArray& path);
     bool maybeSave();
     void exportToFolder();
+    // The level world (editorPublish.cpp): "发布到关卡世界..." after the
+    // checks and a found run (F6 first when there is none), and
+    // "从关卡世界删除"; a refusal's column is marked as a checks line is.
+    void publish();
+    void removeFromSite();
+    void markColumn(int column);
     bool checkBefore(const QString& action);
     void offerBackups();
     // Starts the game on `played` (the document, or a copy cut from it);

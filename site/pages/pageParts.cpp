@@ -37,7 +37,9 @@ std::string pageStart(std::string_view title, std::string_view titleExtra, std::
         page += " · ";
         page += shownText(titleExtra, 80);
     }
-    page += " · Brinko</title>\n<link rel=\"stylesheet\" href=\"";
+    // Long enough for the launcher, which takes a page whose title passes
+    // 40 bytes for its tab in place of the local page.
+    page += " · Brinko 关卡世界 · The level world</title>\n<link rel=\"stylesheet\" href=\"";
     page += SITE_STYLE_ADDRESS;
     page += "\">\n<link rel=\"icon\" href=\"";
     page += SITE_ICON_ADDRESS;

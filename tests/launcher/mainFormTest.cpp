@@ -503,8 +503,8 @@ private slots:
         const QByteArray path = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(exeDir) + ":" + path);
         for (const char* address : {"--help", "file:///etc/passwd", "javascript:alert(1)", "/etc/passwd"})
-            openInBrowser(QString::fromLatin1(address));
-        openInBrowser(QStringLiteral("https://pages.test/a"));
+            openInBrowser(QString::fromLatin1(address), nullptr);
+        openInBrowser(QStringLiteral("https://pages.test/a"), nullptr);
         qputenv("PATH", path);
         QFile recorded(record);
         QTRY_VERIFY(recorded.exists() && recorded.size() > 0);
