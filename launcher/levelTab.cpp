@@ -66,13 +66,16 @@ LevelTab::LevelTab(QWidget* parent)
     nextButton->setObjectName(QStringLiteral("NextLevelButton"));
     nextButton->setToolTip(QStringLiteral("选择第一个还没有通过的关卡"));
 
+    // Two rows of buttons, so that they do not widen the window: the
+    // chosen level's runs and the settings, then finding levels.
+    runButtons = new RunButtons(this);
+    auto* runRow = new QHBoxLayout;
+    runRow->addWidget(runButtons);
+    runRow->addStretch(1);
     auto* buttons = new QHBoxLayout;
-    // The hint wraps, so that the buttons beside it do not widen the window.
     auto* hint = new QLabel(QStringLiteral("回车或双击开始所选关卡"), this);
     hint->setWordWrap(true);
     buttons->addWidget(hint, 1);
-    runButtons = new RunButtons(this);
-    buttons->addWidget(runButtons);
     buttons->addWidget(nextButton);
     moreButton = new QPushButton(QStringLiteral("更多关卡(&M)..."), this);
     moreButton->setObjectName(QStringLiteral("MoreLevelsButton"));
@@ -80,6 +83,7 @@ LevelTab::LevelTab(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(list, 1);
+    layout->addLayout(runRow);
     layout->addLayout(buttons);
 
     connect(list, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {

@@ -11,12 +11,26 @@ namespace {
 
 const char* const SITE_KEY = "site/address";
 
-// BRINKO_WEB_SITE as the program found it: passSiteAddressOn changes the
-// variable later, and that must not count as the user's own choice.
-const QByteArray& startEnvironment()
+// What passSiteAddressOn last put into BRINKO_WEB_SITE, and what the
+// variable held before: the program's own value is not the user's choice.
+struct PassedOn {
+    bool active = false;
+    QByteArray written;
+    QByteArray before;
+};
+
+PassedOn& passedOn()
 {
-    static const QByteArray value = qgetenv("BRINKO_WEB_SITE");
-    return value;
+    static PassedOn passed;
+    return passed;
+}
+
+// BRINKO_WEB_SITE as the user set it.
+QByteArray userEnvironment()
+{
+    const QByteArray now = qgetenv("BRINKO_WEB_SITE");
+    const PassedOn& passed = passedOn();
+    return passed.active && now == passed.written ? passed.before : now;
 }
 
 }  // namespace
@@ -62,27 +76,32 @@ bool saveSiteAddress(const QString& address)
 
 bool siteFromEnvironment()
 {
-    return !startEnvironment().isEmpty() && isWebSite(startEnvironment().constData());
+    const QByteArray user = userEnvironment();
+    return !user.isEmpty() && isWebSite(user.constData());
 }
 
 QString siteAddress()
 {
-    startEnvironment();
+    const QByteArray user = userEnvironment();
     if (siteFromEnvironment())
-        return QString::fromLatin1(startEnvironment());
+        return QString::fromLatin1(user);
     const QString saved = savedSiteAddress();
     if (!saved.isEmpty())
         return saved;
-    // The built-in site, with the start's environment back in place so
-    // that a hostile value there is reported as before.
-    if (startEnvironment().isEmpty())
+    // The built-in site, with the user's value back in place so that a
+    // hostile value there is reported as before.
+    if (user.isEmpty())
         qunsetenv("BRINKO_WEB_SITE");
     else
-        qputenv("BRINKO_WEB_SITE", startEnvironment());
+        qputenv("BRINKO_WEB_SITE", user);
+    passedOn().active = false;
     return QString::fromLatin1(webSiteBase("launcher"));
 }
 
 void passSiteAddressOn()
 {
-    qputenv("BRINKO_WEB_SITE", siteAddress().toLatin1());
+    const QByteArray user = userEnvironment();
+    const QByteArray address = siteAddress().toLatin1();
+    qputenv("BRINKO_WEB_SITE", address);
+    passedOn() = PassedOn{true, address, user};
 }

@@ -52,8 +52,8 @@ MODE_ITEMS = [(180, 213), (322, 213), (450, 213)]  # RadioGroup1's three items
 TABS = [(48, 288), (144, 288), (240, 288)]          # PageControl1's tab headers
 PAGE_POINT = (600, 500)       # inside the shown tab's page
 LEVEL_TAB = (318, 288)        # the fourth tab header, "关卡"
-NEXT_LEVEL = (650, 555)       # its "下一关" button
-LEVEL_LIST = (4, 300, 692, 240)  # x, y, width, height of its list in the client area
+NEXT_LEVEL = (552, 561)       # its "下一关" button
+LEVEL_LIST = (4, 300, 692, 210)  # x, y, width, height of its list in the client area
 
 
 def window_manager_runs():

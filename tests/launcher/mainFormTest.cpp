@@ -142,6 +142,10 @@ private slots:
         startSucceeds = true;
         chosenFile.clear();
         qputenv("BRINKO_WEB_SITE", "http://127.0.0.1:9");
+        // Each case starts with no remembered mode, level or site address.
+        const QString config = folder.path() + QStringLiteral("/config");
+        QVERIFY(QDir(config).removeRecursively());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
     }
 
     void cleanup()
