@@ -671,6 +671,9 @@ def main():
         print(__doc__)
         return 2
     work = tempfile.mkdtemp(prefix="launcherGui.")
+    # The launcher remembers its mode, level and site: every launcher of this
+    # test keeps them here, never in the user's own settings.
+    os.environ["XDG_CONFIG_HOME"] = os.path.join(work, "config")
     try:
         tests[sys.argv[1]](os.path.abspath(sys.argv[2]), work)
     finally:
