@@ -411,7 +411,8 @@ void TmainForm::setCurrentLevel(const QByteArray& level)
 {
     currentLevel = level;
     showCurrentLevel();
-    writeSetting(QStringLiteral("launcher/level"), level);
+    // Remembered absolute: the next run may start in another folder.
+    writeSetting(QStringLiteral("launcher/level"), absolutePath(level));
 }
 
 void TmainForm::EditorButtonClick()

@@ -40,7 +40,7 @@ home="$prefix/home"
 mkdir -p "$home/levels"
 cp "$program/maps/peboMap1.peboMap" "$home/levels/mine.peboMap"
 cd "$home" || exit 1
-QTWEBENGINE_DISABLE_SANDBOX=1 BRINKO_WEB_SITE=http://127.0.0.1:9 \
+XDG_CONFIG_HOME="$prefix/config" QTWEBENGINE_DISABLE_SANDBOX=1 BRINKO_WEB_SITE=http://127.0.0.1:9 \
   "$prefix/bin/brinko" levels/mine.peboMap >/dev/null 2>&1 &
 at_exit "kill $! 2>/dev/null"
 window=""

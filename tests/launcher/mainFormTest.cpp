@@ -195,6 +195,33 @@ private slots:
         QCOMPARE(form->startedGames[0].className, QStringLiteral("ZANTORPEBOWINCLASS0"));
     }
 
+    // The next launcher opens with the mode and the level of the last one;
+    // a level given by a relative path is remembered by its absolute path,
+    // and a remembered level that is gone gives the default level again.
+    void remembersTheModeAndTheLevel()
+    {
+        QTemporaryDir levels;
+        const QByteArray level = QFile::encodeName(levels.path()) + "/mine.peboMap";
+        writeFile(level, levelBytes("mine"));
+        const QByteArray here = QDir::currentPath().toLocal8Bit();
+        QVERIFY(QDir::setCurrent(levels.path()));
+        createForm(QByteArray());
+        selectMode(2);
+        form->setCurrentLevel("mine.peboMap");
+        form.reset();
+        QVERIFY(QDir::setCurrent(QString::fromLocal8Bit(here)));
+
+        createForm(QByteArray());
+        QCOMPARE(form->currentLevel, level);
+        QVERIFY(form->radioItems->button(2)->isChecked());
+        form.reset();
+
+        QVERIFY(QFile::remove(QFile::decodeName(level)));
+        createForm(QByteArray());
+        QCOMPARE(form->currentLevel, exeDirBytes() + "maps/peboMap1.peboMap");
+        QVERIFY(form->radioItems->button(2)->isChecked());
+    }
+
     // Three starts, the mode read at each one, and closing in start order,
     // each class with the process that was started under it.
     void threeStartsThenClose()
