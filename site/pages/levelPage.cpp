@@ -33,9 +33,11 @@ std::string levelPage(const PublishedLevel& level, const std::vector<PathPoint>&
             "<br><span class=\"en\">The level search ran from the start to the goal in " + frames + " frames (" + seconds +
             " s). The view as wide as the game's follows the hero; the strip is the whole level and the path. The difficulty "
             "counts the frames of the run where another control would cost the player.</span></p>\n";
-    page += "<p>下载的 <code>.peboMap</code> 文件放进游戏目录的 <code>maps</code> 文件夹或「我的关卡」，在启动器里点「选择关卡...」选中它。"
-            "<br><span class=\"en\">Put the downloaded <code>.peboMap</code> file into the game's <code>maps</code> folder "
-            "or your own levels, and pick it with \"选择关卡...\" in the launcher.</span></p>\n";
+    page += "<p>在启动器的页面里点「下载关卡」，关卡就放进「我的关卡」并选好了；在别处下载的 <code>.peboMap</code> "
+            "文件拖到启动器上，或在文件管理器里双击它。"
+            "<br><span class=\"en\">Download the level from a page inside the launcher and it goes into 我的关卡 (my "
+            "levels), chosen; a <code>.peboMap</code> file downloaded elsewhere can be dropped on the launcher or "
+            "opened from the file manager.</span></p>\n";
     page += pageEnd();
     return page;
 }
