@@ -1,17 +1,8 @@
 #include "urlText.h"
 
-namespace {
+#include "hexDigit.h"
 
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
+namespace {
 
 std::string lowered(std::string_view text)
 {

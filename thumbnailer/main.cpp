@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "artSet.h"
+#include "hexDigit.h"
 #include "levelPicture.h"
 #include "levelThumbnail.h"
 #include "thumbnailFiles.h"
@@ -25,17 +26,6 @@ const char USAGE[] =
     "as a PNG picture whose larger side is SIZE pixels (1 to 4096) into OUTPUT.\n"
     "Status: 0 done, 1 INPUT is not a level or OUTPUT cannot be written\n"
     "(nothing is written then), 2 a wrong command line.\n";
-
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 // A file:// address becomes its path's bytes (%XX decoded); anything else
 // is a path as it stands. Another host than the local one is no path.
@@ -52,8 +42,8 @@ bool pathOf(const std::string& input, std::string* path)
         return false;
     path->clear();
     for (size_t i = slash; i < input.size(); ++i) {
-        if (input[i] == '%' && i + 2 < input.size() && hexValue(input[i + 1]) >= 0 && hexValue(input[i + 2]) >= 0) {
-            path->push_back(static_cast<char>(hexValue(input[i + 1]) * 16 + hexValue(input[i + 2])));
+        if (input[i] == '%' && i + 2 < input.size() && hexDigit(input[i + 1]) >= 0 && hexDigit(input[i + 2]) >= 0) {
+            path->push_back(static_cast<char>(hexDigit(input[i + 1]) * 16 + hexDigit(input[i + 2])));
             i += 2;
         } else {
             path->push_back(input[i]);

@@ -1,5 +1,7 @@
 #include "resultsFile.h"
 
+#include "hexDigit.h"
+
 #include "regularFile.h"
 #include "safeWrite.h"
 
@@ -39,17 +41,6 @@ std::string escapePath(const std::string& path)
         }
     }
     return out;
-}
-
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 bool unescapePath(const std::string& text, std::string* path)

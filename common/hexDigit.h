@@ -1,0 +1,14 @@
+#pragma once
+// The value of one hexadecimal digit, or -1 for any other character: for
+// the %XX escapes of the results file's paths, of web addresses and of
+// file:// addresses.
+constexpr int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
