@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real game records passed levels: a level of flat ground is run to its
-# goal with the right arrow held, once and, from the begin screen, once more
-# in the same game, then by two games at once. The results file must hold a
+# goal with the right arrow held by three games at once, then, from the begin
+# screen, once more in the first. The results file must hold a
 # record of each pass with the level's hash, the frames that the actor code
 # counts for the same run, and the lives left and lost.
 # Usage: resultsGuiTest.sh FRAMES_TO_GOAL  (BRINKO_DIST names the program folder)
@@ -55,20 +55,19 @@ start_game() {
   fail "game $1 shows no frames"
 }
 
-# Right is held from before each level's first frame, as framesToGoal holds it.
+# Right is held from before each level's first frame, as framesToGoal holds
+# it. The three games pass at once, each writing its record under the lock.
 xdotool keydown Right
 start_game one
-wait_records 1
+start_game two
+start_game three
+wait_records 3
 # After the pass screen, the begin screen's start button plays the level again.
 sleep 4
 window="$(xdotool search --onlyvisible --classname '^BRINKORESULTSone$' | head -n 1)"
 xdotool mousemove --window "$window" 300 130 mousedown 1
 sleep 0.15
 xdotool mouseup 1
-wait_records 2
-
-start_game two
-start_game three
 wait_records 4
 xdotool keyup Right
 
