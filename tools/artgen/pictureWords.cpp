@@ -42,9 +42,16 @@ std::string wordsIn(const ArtKit* kit, const std::string& chinese)
 {
     if (kit->language == LANGUAGE_CHINESE)
         return chinese;
-    for (const PictureWords& words : PICTURE_WORDS)
-        if (chinese == words.chinese)
-            return words.english;
+    for (const PictureWords& words : PICTURE_WORDS) {
+        if (chinese != words.chinese)
+            continue;
+        for (const char* ch = words.english; *ch; ++ch)
+            if (static_cast<unsigned char>(*ch) >= 0x80) {
+                std::fprintf(stderr, "artgen: the English of %s is not in Latin letters\n", chinese.c_str());
+                std::exit(1);
+            }
+        return words.english;
+    }
     std::fprintf(stderr, "artgen: the words %s have no English\n", chinese.c_str());
     std::exit(1);
 }
