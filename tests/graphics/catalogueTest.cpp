@@ -8,6 +8,7 @@
 #include "pictureList.h"
 #include "pictureSet.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -298,6 +299,35 @@ TEST_F(HudTest, NoPanelMeansNoText)
     ASSERT_EQ(PrepareCaption("caption"), 0);
     EXPECT_EQ(DrawHud(5, 0, 1), -1);
     EXPECT_EQ(inkedPixels(0, 0, 639, 479, 0), 0);
+}
+
+// The pause notice in the user's language, centred over the playing field
+// whatever its length: "暂停" is four cells wide, "Paused" six.
+TEST_F(HudTest, PauseNoticeIsInTheUsersLanguageAndCentred)
+{
+    const struct {
+        const char* lang;
+        int cells;
+    } cases[] = {{"zh_CN.UTF-8", 4}, {nullptr, 4}, {"en_US.UTF-8", 6}};
+    for (const auto& c : cases) {
+        locale.setLang(c.lang);
+        FillSurface(TARGET_BACK_BUFFER, 0);
+        ASSERT_EQ(DrawPauseNotice(), 0);
+        int left = 640, right = -1;
+        for (int y = 215; y < 245; ++y)
+            for (int x = 0; x < SIDE_PANEL_X; ++x)
+                if (backPixel(x, y) != 0) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        const char* what = c.lang ? c.lang : "unset";
+        ASSERT_GE(right, left) << what << ": nothing drawn";
+        // The ink lies within the text's cells, which are centred on the field.
+        const int cellsLeft = (SIDE_PANEL_X - c.cells * 8) / 2;
+        EXPECT_GE(left, cellsLeft) << what;
+        EXPECT_LT(right, cellsLeft + c.cells * 8) << what;
+        EXPECT_GT(right - left, (c.cells - 2) * 8) << what;
+    }
 }
 
 TEST_F(HudTest, PointerDrawsFromItsHotSpot)
