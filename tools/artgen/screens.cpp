@@ -124,7 +124,11 @@ Image controlPanel(const ArtKit* kit, const ArtSet* set)
         const int y = SIDE_PANEL_VALUE_Y[i];
         fillRect(&img, 3, y - 5, 59, 28, ink(kit, 'n'));
         fillRect(&img, SIDE_PANEL_VALUE_X - 4, y - 3, 64 - SIDE_PANEL_VALUE_X + 2, 24, ink(kit, 'N'));
-        drawWordsShadowed(&img, &kit->glyphs, wordsIn(kit, labels[i]), 6, y + 1, 1, ink(kit, 'y'), ink(kit, 'k'));
+        // Centred between the rim and the well (its shadow takes a column).
+        const std::string label = wordsIn(kit, labels[i]);
+        const int left = 3, right = SIDE_PANEL_VALUE_X - 4;
+        const int x = left + (right - left - wordsWidth(&kit->glyphs, label)) / 2;
+        drawWordsShadowed(&img, &kit->glyphs, label, x, y + 1, 1, ink(kit, 'y'), ink(kit, 'k'));
     }
     // The caption's strip runs to the panel's right edge.
     fillRect(&img, 1, SIDE_PANEL_CAPTION_Y - 4, 63, 24, ink(kit, 'N'));
