@@ -1,8 +1,7 @@
 #pragma once
-// The texts the game program itself shows or prints that a player reads in
-// his own language, each in Chinese and English; the pictures' words are in
-// the pictures (pictureSet.h). Plain data: the shell and the graphics both
-// pick from it.
+// The texts the game program itself shows or prints for the player to read,
+// each in Chinese and English; the pictures' words are in the pictures
+// (pictureSet.h). Plain data: the shell and the graphics both pick from it.
 #include "userLanguage.h"
 
 #include <string>

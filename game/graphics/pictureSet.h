@@ -18,6 +18,16 @@ inline constexpr const char* WORDED_PICTURES[] = {
 constexpr const char* PICTURE_FOLDER = "bmps/";
 constexpr const char* ENGLISH_PICTURE_FOLDER = "bmps/en/";
 
+constexpr bool allInPictureFolder()
+{
+    for (const char* file : WORDED_PICTURES)
+        for (int i = 0; PICTURE_FOLDER[i]; ++i)
+            if (file[i] != PICTURE_FOLDER[i])
+                return false;
+    return true;
+}
+static_assert(allInPictureFolder(), "every picture with words lies in bmps/");
+
 inline bool carriesWords(const char* file)
 {
     for (const char* worded : WORDED_PICTURES)
