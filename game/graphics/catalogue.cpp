@@ -4,6 +4,7 @@
 #include "display.h"
 #include "draw.h"
 #include "pictureList.h"
+#include "pictureSet.h"
 
 #include <string>
 
@@ -51,10 +52,17 @@ std::string MakeNumberedPath(const std::string& prefix, int number)
     return prefix + IntToText(number) + ".bmp";
 }
 
+// The file of the picture in the user's language (pictureSet.h).
+static std::string fileToLoad(const Picture& picture)
+{
+    return pictureFileIn(picture.file, userLanguage());
+}
+
 static int loadOne(const Picture& picture)
 {
-    if (LoadSlot(picture.memory, static_cast<int>(picture.colourKey), picture.file, picture.slot) != 0) {
-        failedPath = picture.file;
+    const std::string file = fileToLoad(picture);
+    if (LoadSlot(picture.memory, static_cast<int>(picture.colourKey), file.c_str(), picture.slot) != 0) {
+        failedPath = file;
         return -1;
     }
     return 0;
@@ -89,9 +97,10 @@ int ShowWaitingPicture()
     const Picture* waiting = PICTURES;
     while (waiting->group != GROUP_WAITING)
         ++waiting;
-    if (ReadBitmapFile(&waitingBitmap, waiting->file) != 0 ||
+    const std::string file = fileToLoad(*waiting);
+    if (ReadBitmapFile(&waitingBitmap, file.c_str()) != 0 ||
         CreateSlotFromBitmap(&waitingBitmap, waiting->memory, static_cast<int>(waiting->colourKey), waiting->slot) != 0) {
-        failedPath = waiting->file;
+        failedPath = file;
         return -1;
     }
     DrawSlot(0, 0, nullptr, waiting->slot, false);

@@ -2,6 +2,7 @@
 // Which bitmap file goes into which surface slot, with which memory and
 // colour key, and the loading of them: each start-up step loads its group,
 // ReloadAllSlots loads them all again after a full-screen display loss.
+// A picture with words is loaded in the user's language (pictureSet.h).
 #include "pictureList.h"
 
 #include <string>

@@ -2,6 +2,7 @@
 
 #include "caption.h"
 #include "coverScreen.h"
+#include "gameText.h"
 #include "window.h"
 
 Display display;
@@ -57,7 +58,7 @@ int OpenBackBuffer(int width, int height, int bitsPerPixel, int slotCount)
 
 static int refuseDisplayMode()
 {
-    const char* text = "显示模式不被支持";
+    const char* text = userText(TEXT_DISPLAY_MODE_REFUSED);
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, text, text, display.window);
     return -1;
 }

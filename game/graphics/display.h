@@ -19,7 +19,7 @@ struct DisplaySetup {
 // Creates the back buffer in the display's pixel format, what shows it in
 // `window` (a renderer only in full screen), the slot table of `slotCount` empty slots and the game
 // font. Full screen that cannot be had shows the message box
-// "显示模式不被支持". Returns 0, or -1.
+// "显示模式不被支持" (or its English). Returns 0, or -1.
 int OpenDisplay(GameWindow* window, DisplaySetup setup, int slotCount);
 
 // Shows the back buffer: one to one in a window, scaled to fit in full

@@ -4,6 +4,7 @@
 #include "catalogue.h"
 #include "displayState.h"
 #include "draw.h"
+#include "gameText.h"
 #include "screenLayout.h"
 
 constexpr uint32_t HUD_TEXT_COLOUR = 0xFFFFFF; // white
@@ -49,9 +50,24 @@ int DrawPointer(int x, int y)
     return DrawSlot(x - shape.hotSpotX, y - shape.hotSpotY, nullptr, shape.slot, true);
 }
 
+// Width in the game font: a Latin character takes an 8-pixel cell, any
+// other two.
+static int textWidth(const char* text)
+{
+    int width = 0;
+    for (const char* p = text; *p; ++p) {
+        const auto byte = static_cast<unsigned char>(*p);
+        if (byte < 0x80)
+            width += 8;
+        else if (byte >= 0xC0) // the lead byte of a longer character
+            width += 16;
+    }
+    return width;
+}
+
 int DrawPauseNotice()
 {
-    // Two glyphs of two cells each, centred left of the side panel.
-    constexpr int NOTICE_WIDTH = 4 * 8;
-    return DrawTextLine("暂停", (SIDE_PANEL_X - NOTICE_WIDTH) / 2, 220, HUD_TEXT_COLOUR, TARGET_BACK_BUFFER);
+    // Centred left of the side panel.
+    const char* notice = userText(TEXT_PAUSED);
+    return DrawTextLine(notice, (SIDE_PANEL_X - textWidth(notice)) / 2, 220, HUD_TEXT_COLOUR, TARGET_BACK_BUFFER);
 }

@@ -10,7 +10,7 @@
 // be drawn (no text is drawn then).
 int DrawHud(int lives, int shotAllowance, int levelNumber);
 
-// Draws "暂停" in white over the middle of the playing field, while play is
+// Draws "暂停" (in English "Paused") in white over the middle of the playing field, while play is
 // paused. Returns 0, or -1.
 int DrawPauseNotice();
 

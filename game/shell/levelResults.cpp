@@ -1,5 +1,6 @@
 #include "levelResults.h"
 
+#include "gameText.h"
 #include "keptRuns.h"
 #include "play.h"
 
@@ -81,7 +82,7 @@ static bool writePass(PassedLevel pass)
     std::string notice, error;
     const bool written = appendResult(folder, record, &notice, &error) == 0;
     if (!written)
-        std::fprintf(stderr, "pebo: 这次通关的成绩没能记下（%s）\n", error.c_str());
+        std::fprintf(stderr, "pebo: %s\n", userTextWith(TEXT_RESULT_NOT_KEPT, error).c_str());
     if (!notice.empty())
         std::fprintf(stderr, "pebo: %s\n", notice.c_str());
     if (pass.keepRun && !folder.empty()) {

@@ -1,8 +1,9 @@
 // The shipped pictures, read with the game's own bitmap reader: every file of
 // the catalogue at the size the drawing code relies on, in 24 bits; sprites
 // painted on their colour key; opaque pictures empty in the sky's colour;
-// the screens' buttons under their click rectangles; and the icon, program
-// picture and launcher picture in their formats.
+// the screens' buttons under their click rectangles, in both languages'
+// pictures; and the icon, program picture and launcher picture in their
+// formats.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -14,6 +15,7 @@
 
 #include "bitmap.h"
 #include "pictureList.h"
+#include "pictureSet.h"
 #include "screenLayout.h"
 
 namespace {
@@ -27,10 +29,11 @@ struct Loaded {
     uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };
 
-bool load(const std::string& name, Loaded* out)
+// A file of the program folder ("bmps/en/begin.bmp").
+bool loadFile(const std::string& relative, Loaded* out)
 {
     BitmapFile file;
-    const std::string path = DIST + "/bmps/" + name + ".bmp";
+    const std::string path = DIST + "/" + relative;
     if (ReadBitmapFile(&file, path.c_str()) != 0)
         return false;
     out->width = file.width;
@@ -45,6 +48,14 @@ bool load(const std::string& name, Loaded* out)
     FreeBitmapPixels(&file);
     return true;
 }
+
+// A picture of bmps/ by its name ("pebo1").
+bool load(const std::string& name, Loaded* out)
+{
+    return loadFile("bmps/" + name + ".bmp", out);
+}
+
+constexpr UserLanguage LANGUAGES[] = {LANGUAGE_CHINESE, LANGUAGE_ENGLISH};
 
 class CatalogueFile : public testing::TestWithParam<Picture> {};
 
@@ -85,6 +96,29 @@ TEST_P(CatalogueFile, HasItsSizeAndDepthAndKeyedBackground)
 
 INSTANTIATE_TEST_SUITE_P(Bitmaps, CatalogueFile, testing::ValuesIn(PICTURES),
                          [](const testing::TestParamInfo<Picture>& info) { return nameOf(info.param); });
+
+// The English set is whole: every picture the game loads in Chinese it
+// loads in English at the same size and depth, and each picture with words
+// is a picture of its own there, not a copy of the Chinese.
+TEST(EnglishPictures, AreTheChineseSetInSizeAndDepthWithOtherWords)
+{
+    int worded = 0;
+    for (const Picture& p : PICTURES) {
+        const std::string english = pictureFileIn(p.file, LANGUAGE_ENGLISH);
+        Loaded chinesePicture, englishPicture;
+        ASSERT_TRUE(loadFile(pictureFileIn(p.file, LANGUAGE_CHINESE), &chinesePicture)) << p.file;
+        ASSERT_TRUE(loadFile(english, &englishPicture)) << english;
+        EXPECT_EQ(englishPicture.width, chinesePicture.width) << english;
+        EXPECT_EQ(englishPicture.height, chinesePicture.height) << english;
+        EXPECT_EQ(englishPicture.bits, chinesePicture.bits) << english;
+        if (carriesWords(p.file)) {
+            ++worded;
+            EXPECT_NE(english, p.file);
+            EXPECT_NE(englishPicture.pixels, chinesePicture.pixels) << english << " has the Chinese words";
+        }
+    }
+    EXPECT_EQ(worded, static_cast<int>(std::size(WORDED_PICTURES))) << "a listed picture is not in the picture list";
+}
 
 // The decorations are drawn opaque over the background, so the background
 // is flat sky wherever one can lie (down to the ground line at y 415); only
@@ -155,32 +189,35 @@ void expectButtonUnder(const Loaded& image, const ScreenRect& rect, const char* 
 // Every button of the screen layout, in the shipped picture it names.
 TEST(ScreenButtons, LieUnderTheirClickRectangles)
 {
-    for (const ScreenButton& button : SCREEN_BUTTONS) {
-        std::string name = button.picture;
-        name = name.substr(name.find('/') + 1);
-        Loaded picture;
-        ASSERT_TRUE(load(name.substr(0, name.size() - 4), &picture)) << button.picture;
-        expectButtonUnder(picture, button.rect, button.label);
-    }
+    for (UserLanguage language : LANGUAGES)
+        for (const ScreenButton& button : SCREEN_BUTTONS) {
+            const std::string file = pictureFileIn(button.picture, language);
+            Loaded picture;
+            ASSERT_TRUE(loadFile(file, &picture)) << file;
+            expectButtonUnder(picture, button.rect, (file + " " + button.label).c_str());
+        }
 }
 
 TEST(ControlPanel, KeepsDarkWellsWhereTheWhiteNumbersAndCaptionGo)
 {
-    Loaded panel;
-    ASSERT_TRUE(load("controllorYR", &panel));
     const struct {
         int x, y, width;
     } wells[] = {{SIDE_PANEL_VALUE_X, SIDE_PANEL_VALUE_Y[0], 18},
                  {SIDE_PANEL_VALUE_X, SIDE_PANEL_VALUE_Y[1], 18},
                  {SIDE_PANEL_VALUE_X, SIDE_PANEL_VALUE_Y[2], 18},
                  {0, SIDE_PANEL_CAPTION_Y, 64}};
-    for (const auto& w : wells)
-        for (int y = w.y; y < w.y + 17; ++y)
-            for (int x = w.x; x < w.x + w.width; ++x) {
-                const uint32_t c = panel.at(x, y);
-                const int brightness = ((c >> 16) & 0xFF) + ((c >> 8) & 0xFF) + (c & 0xFF);
-                ASSERT_LT(brightness, 3 * 96) << "at " << x << "," << y;
-            }
+    for (UserLanguage language : LANGUAGES) {
+        const std::string file = pictureFileIn("bmps/controllorYR.bmp", language);
+        Loaded panel;
+        ASSERT_TRUE(loadFile(file, &panel)) << file;
+        for (const auto& w : wells)
+            for (int y = w.y; y < w.y + 17; ++y)
+                for (int x = w.x; x < w.x + w.width; ++x) {
+                    const uint32_t c = panel.at(x, y);
+                    const int brightness = ((c >> 16) & 0xFF) + ((c >> 8) & 0xFF) + (c & 0xFF);
+                    ASSERT_LT(brightness, 3 * 96) << file << " at " << x << "," << y;
+                }
+    }
 }
 
 TEST(Pointer, TipIsItsTopmostPaintedPixelAtTheHotSpot)

@@ -6,8 +6,12 @@
 #include "headlessDisplay.h"
 #include "hud.h"
 #include "pictureList.h"
+#include "pictureSet.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -27,12 +31,41 @@ std::vector<CatalogueFile> catalogueFiles()
     return files;
 }
 
+// The locale variables, set for one test and put back after it.
+class LocaleVariables {
+public:
+    LocaleVariables()
+    {
+        for (int i = 0; i < 3; ++i)
+            if (const char* value = std::getenv(NAMES[i]))
+                saved[i] = value;
+    }
+    ~LocaleVariables()
+    {
+        for (int i = 0; i < 3; ++i)
+            saved[i] ? setenv(NAMES[i], saved[i]->c_str(), 1) : unsetenv(NAMES[i]);
+    }
+    // LANG as given (nullptr: unset), LC_ALL and LC_MESSAGES unset.
+    void setLang(const char* lang)
+    {
+        unsetenv("LC_ALL");
+        unsetenv("LC_MESSAGES");
+        lang ? setenv("LANG", lang, 1) : unsetenv("LANG");
+    }
+
+private:
+    static constexpr const char* NAMES[3] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    std::optional<std::string> saved[3];
+};
+
 // A folder holding every catalogue file, each as wide as its slot number
 // plus `extraWidth` plus one, so a slot's width tells which file it holds.
+// The tests run in a Chinese locale unless they choose another.
 class CatalogueTest : public HeadlessDisplay {
 protected:
     void SetUp() override
     {
+        locale.setLang("C.UTF-8");
         directory = makeTemporaryDirectory();
         std::filesystem::create_directory(directory + "/bmps");
         writeAll(0);
@@ -58,6 +91,7 @@ protected:
     }
     std::string directory;
     std::filesystem::path previousDirectory;
+    LocaleVariables locale;
 };
 
 int loadEverything()
@@ -144,6 +178,63 @@ TEST_F(CatalogueTest, ReloadFollowsTheGroupOrderAndStopsAtAMissingFile)
     EXPECT_EQ(slotWidth(5), 6);
 }
 
+// The pictures with words load from bmps/en/ under an English locale and
+// from their own names otherwise; the English files here are 500 pixels
+// wider, so a slot's width tells which set it was loaded from.
+struct LanguageCase {
+    const char* name;
+    const char* lang; // nullptr: unset
+    bool english;
+};
+
+class CatalogueLanguageTest : public CatalogueTest, public ::testing::WithParamInterface<LanguageCase> {};
+
+TEST_P(CatalogueLanguageTest, PicturesWithWordsComeFromTheSetOfTheLocale)
+{
+    std::filesystem::create_directory(directory + "/bmps/en");
+    for (const CatalogueFile& file : catalogueFiles())
+        if (carriesWords(file.path.c_str()))
+            writeSolidBitmap(directory + "/" + pictureFileIn(file.path.c_str(), LANGUAGE_ENGLISH), file.slot + 501, 2,
+                             0x203040);
+    locale.setLang(GetParam().lang);
+    ASSERT_EQ(loadEverything(), 0);
+    int worded = 0;
+    for (const CatalogueFile& file : catalogueFiles()) {
+        const bool fromEnglish = GetParam().english && carriesWords(file.path.c_str());
+        EXPECT_EQ(slotWidth(file.slot), file.slot + (fromEnglish ? 501 : 1)) << file.path;
+        worded += carriesWords(file.path.c_str());
+    }
+    EXPECT_EQ(worded, static_cast<int>(std::size(WORDED_PICTURES)));
+
+    // A lost display reloads from the same set.
+    writeAll(100);
+    ASSERT_EQ(ReloadAllSlots(), 0);
+    EXPECT_EQ(slotWidth(SLOT_BEGIN_SCREEN), SLOT_BEGIN_SCREEN + (GetParam().english ? 501 : 101));
+    EXPECT_EQ(slotWidth(SLOT_BACKGROUND), SLOT_BACKGROUND + 101);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, CatalogueLanguageTest,
+                         ::testing::Values(LanguageCase{"english", "en_US.UTF-8", true},
+                                           LanguageCase{"german", "de_DE.UTF-8", true},
+                                           LanguageCase{"chinese", "zh_CN.UTF-8", false},
+                                           LanguageCase{"taiwan", "zh_TW.UTF-8", false},
+                                           LanguageCase{"plainC", "C.UTF-8", false},
+                                           LanguageCase{"unset", nullptr, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CatalogueTest, AMissingEnglishPictureIsNamed)
+{
+    locale.setLang("en_US.UTF-8");
+    EXPECT_EQ(ShowWaitingPicture(), -1);
+    EXPECT_EQ(CatalogueFailedPath(), "bmps/en/waitingHInt.bmp");
+    std::filesystem::create_directory(directory + "/bmps/en");
+    writeSolidBitmap(directory + "/bmps/en/waitingHInt.bmp", 640, 480, 0x336699);
+    EXPECT_EQ(ShowWaitingPicture(), 0);
+    EXPECT_EQ(InitPointer(), 0);
+    EXPECT_EQ(LoadPictureGroups(GROUP_BEGIN_SCREEN, GROUP_LAST), -1);
+    EXPECT_EQ(CatalogueFailedPath(), "bmps/en/begin.bmp");
+}
+
 struct TextCase {
     int value;
     const char* text;
@@ -208,6 +299,35 @@ TEST_F(HudTest, NoPanelMeansNoText)
     ASSERT_EQ(PrepareCaption("caption"), 0);
     EXPECT_EQ(DrawHud(5, 0, 1), -1);
     EXPECT_EQ(inkedPixels(0, 0, 639, 479, 0), 0);
+}
+
+// The pause notice in the user's language, centred over the playing field
+// whatever its length: "暂停" is four cells wide, "Paused" six.
+TEST_F(HudTest, PauseNoticeIsInTheUsersLanguageAndCentred)
+{
+    const struct {
+        const char* lang;
+        int cells;
+    } cases[] = {{"zh_CN.UTF-8", 4}, {nullptr, 4}, {"en_US.UTF-8", 6}};
+    for (const auto& c : cases) {
+        locale.setLang(c.lang);
+        FillSurface(TARGET_BACK_BUFFER, 0);
+        ASSERT_EQ(DrawPauseNotice(), 0);
+        int left = 640, right = -1;
+        for (int y = 215; y < 245; ++y)
+            for (int x = 0; x < SIDE_PANEL_X; ++x)
+                if (backPixel(x, y) != 0) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        const char* what = c.lang ? c.lang : "unset";
+        ASSERT_GE(right, left) << what << ": nothing drawn";
+        // The ink lies within the text's cells, which are centred on the field.
+        const int cellsLeft = (SIDE_PANEL_X - c.cells * 8) / 2;
+        EXPECT_GE(left, cellsLeft) << what;
+        EXPECT_LT(right, cellsLeft + c.cells * 8) << what;
+        EXPECT_GT(right - left, (c.cells - 2) * 8) << what;
+    }
 }
 
 TEST_F(HudTest, PointerDrawsFromItsHotSpot)

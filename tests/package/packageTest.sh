@@ -38,7 +38,7 @@ mkdir "$work/contents"
 dpkg-deb -x "$deb" "$work/contents"
 contents="$work/contents/usr"
 for file in lib/brinko/pebo lib/brinko/launcher lib/brinko/editor lib/brinko/levelsearch lib/brinko/maps/peboMap8.peboMap \
-  lib/brinko/bmps/begin.bmp lib/brinko/sounds/bg.wav lib/brinko/defaultGameHtml.htm lib/brinko/brinko.png \
+  lib/brinko/bmps/begin.bmp lib/brinko/bmps/en/begin.bmp lib/brinko/sounds/bg.wav lib/brinko/defaultGameHtml.htm lib/brinko/brinko.png \
   share/icons/hicolor/128x128/apps/brinko.png bin/brinko-thumbnailer share/thumbnailers/brinko-thumbnailer.thumbnailer \
   share/mime/packages/com.zantor.brinko.level.xml share/metainfo/com.zantor.brinko.editor.metainfo.xml; do
   [[ -f "$contents/$file" ]] || fail "the package has no /usr/$file"

@@ -46,15 +46,20 @@ struct Scratch {
 };
 
 // A program folder made of links to the real one, with `replaced` (a path
-// inside it, such as "bmps/getMap.bmp") left out for the test to put back.
+// inside it, such as "bmps/getMap.bmp" or the folder "bmps/en") left out for
+// the test to put back.
 fs::path linkedProgramFolder(const fs::path& into, const std::string& replaced)
 {
     const fs::path program = into / "program";
     fs::create_directory(program);
-    for (const auto& entry : fs::recursive_directory_iterator(DIST)) {
+    for (auto entries = fs::recursive_directory_iterator(DIST); entries != fs::recursive_directory_iterator();
+         ++entries) {
+        const fs::directory_entry& entry = *entries;
         const fs::path relative = fs::relative(entry.path(), DIST);
-        if (relative == replaced)
+        if (relative == replaced) {
+            entries.disable_recursion_pending();
             continue;
+        }
         if (entry.is_directory())
             fs::create_directories(program / relative);
         else
@@ -68,6 +73,7 @@ struct GameStart {
     std::string commandLine;
     std::vector<std::string> environment; // "NAME=value" to set, "NAME" to remove
     std::string frameCounter;             // BRINKO_FRAME_COUNTER, when not empty
+    std::string stdoutPath;               // where standard output goes, when not empty
 };
 
 pid_t startGame(const GameStart& run, const std::string& stderrPath)
@@ -86,6 +92,8 @@ pid_t startGame(const GameStart& run, const std::string& stderrPath)
         setenv("BRINKO_FRAME_COUNTER", run.frameCounter.c_str(), 1);
     FILE* err = std::freopen(stderrPath.c_str(), "w", stderr);
     if (!err || chdir(run.folder.c_str()) != 0)
+        _exit(127);
+    if (!run.stdoutPath.empty() && !std::freopen(run.stdoutPath.c_str(), "w", stdout))
         _exit(127);
     const std::string program = DIST + "/pebo";
     if (run.commandLine.empty())
@@ -168,7 +176,16 @@ INSTANTIATE_TEST_SUITE_P(
         FailedStart{"waitPictureMissing", launchLine(), {}, "bmps/waitingHInt.bmp", false, 1,
                     "pebo: cannot load bmps/waitingHInt.bmp"},
         FailedStart{"pictureIsANamedPipe", launchLine(), {}, "bmps/getMap.bmp", true, 1,
-                    "pebo: cannot load bmps/getMap.bmp"}),
+                    "pebo: cannot load bmps/getMap.bmp"},
+        // The locale picks the pictures with words: English ones from bmps/en/.
+        FailedStart{"englishWaitPictureMissing", launchLine(), {"LC_ALL", "LC_MESSAGES", "LANG=en_US.UTF-8"},
+                    "bmps/en/waitingHInt.bmp", false, 1, "pebo: cannot load bmps/en/waitingHInt.bmp"},
+        FailedStart{"englishPassPictureMissing", launchLine(), {"LC_ALL", "LC_MESSAGES", "LANG=en_US.UTF-8"},
+                    "bmps/en/passScreen.bmp", false, 1, "pebo: cannot load bmps/en/passScreen.bmp"},
+        FailedStart{"chinesePassPictureMissing", launchLine(), {"LC_ALL", "LC_MESSAGES", "LANG=zh_CN.UTF-8"},
+                    "bmps/passScreen.bmp", false, 1, "pebo: cannot load bmps/passScreen.bmp"},
+        FailedStart{"unsetLocalePassPictureMissing", launchLine(), {"LC_ALL", "LC_MESSAGES", "LANG"},
+                    "bmps/passScreen.bmp", false, 1, "pebo: cannot load bmps/passScreen.bmp"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 int framesRun(const std::string& counter)
@@ -178,11 +195,17 @@ int framesRun(const std::string& counter)
 
 // The launcher ends its games with a close request; SDL turns SIGTERM into
 // the same quit, which is the one way to end a game without a window.
-TEST(PlayingGame, RunsFramesAndEndsWithStatusZeroWhenAskedToQuit)
+// Chinese and unset locales play without the English pictures.
+class PlayingGame : public ::testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(PlayingGame, RunsFramesAndEndsWithStatusZeroWhenAskedToQuit)
 {
     Scratch scratch;
     GameStart run;
     run.commandLine = launchLine();
+    run.environment = GetParam();
+    if (!run.environment.empty())
+        run.folder = linkedProgramFolder(scratch.folder, "bmps/en");
     run.frameCounter = scratch.folder / "frames";
     const std::string stderrPath = scratch.folder / "stderr";
     const pid_t pid = startGame(run, stderrPath);
@@ -192,6 +215,33 @@ TEST(PlayingGame, RunsFramesAndEndsWithStatusZeroWhenAskedToQuit)
     kill(pid, SIGTERM);
     EXPECT_EQ(waitForExit(pid), 0) << readFile(stderrPath);
     EXPECT_EQ(readFile(stderrPath).find("device not closed"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, PlayingGame,
+                         ::testing::Values(std::vector<std::string>{},
+                                           std::vector<std::string>{"LC_ALL", "LC_MESSAGES", "LANG=zh_CN.UTF-8"},
+                                           std::vector<std::string>{"LC_ALL", "LC_MESSAGES", "LANG"}));
+
+// The usage is the same English text in every locale, and says how to start
+// a game.
+TEST(Help, IsTheEnglishUsageInEveryLocale)
+{
+    std::string first;
+    for (const char* lang : {"LANG=en_US.UTF-8", "LANG=zh_CN.UTF-8", "LANG"}) {
+        Scratch scratch;
+        GameStart run;
+        run.commandLine = "--help";
+        run.environment = {"LC_ALL", "LC_MESSAGES", lang};
+        run.stdoutPath = scratch.folder / "stdout";
+        EXPECT_EQ(waitForExit(startGame(run, scratch.folder / "stderr")), 0) << lang;
+        const std::string usage = readFile(run.stdoutPath);
+        EXPECT_EQ(usage.rfind("Usage: pebo", 0), 0u) << lang << ": " << usage;
+        for (char ch : usage)
+            ASSERT_LT(static_cast<unsigned char>(ch), 0x80) << lang;
+        if (first.empty())
+            first = usage;
+        EXPECT_EQ(usage, first) << lang;
+    }
 }
 
 } // namespace

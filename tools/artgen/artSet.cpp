@@ -32,7 +32,7 @@ int loadKit(const std::string& artDir, const std::string& glyphSheet, ArtKit* ki
         if (result == 0)
             result = loadGrids(artDir + "/" + name, &kit->palette, &kit->book, &error);
     if (result == 0)
-        result = loadCjkFont(artDir + "/cjkChars.txt", glyphSheet, &kit->cjk, &error);
+        result = loadGlyphSheet(artDir + "/glyphChars.txt", glyphSheet, &kit->glyphs, &error);
     if (result != 0)
         std::fprintf(stderr, "artgen: %s\n", error.c_str());
     return result;

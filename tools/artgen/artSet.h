@@ -8,13 +8,15 @@
 #include "pictureList.h"
 #include "pixelGrid.h"
 #include "text.h"
+#include "userLanguage.h"
 
 constexpr uint32_t SKY = PICTURE_SKY;  // the one flat sky colour of bg.bmp and every opaque picture
 
 struct ArtKit {
     Palette palette;
     GridBook book;
-    CjkFont cjk;
+    GlyphSheet glyphs;
+    UserLanguage language = LANGUAGE_CHINESE;  // of the words the screens carry
 };
 
 struct ArtSet {
@@ -30,9 +32,13 @@ const Image* madeImage(const ArtSet* set, const std::string& file);
 
 void makeTiles(const ArtKit* kit, ArtSet* set);     // blocks, pipes, decorations, sky
 void makeSprites(const ArtKit* kit, ArtSet* set);   // player, enemies, items, effects, goal, pointer
-void makeScreens(const ArtKit* kit, ArtSet* set);   // screens, panels, icons (uses the sprites)
+void makeScreens(const ArtKit* kit, ArtSet* set);   // screens, panels, icons (uses the sprites), in kit->language
 void makeAllPictures(const ArtKit* kit, ArtSet* set);  // the three above, in order
 
-// Loads the palette, the grids and the Chinese glyphs from the art folder and
+// Words on a picture in the kit's language, from their Chinese (the table in
+// pictureWords.cpp); aborts the run for Chinese words without English.
+std::string wordsIn(const ArtKit* kit, const std::string& chinese);
+
+// Loads the palette, the grids and the glyphs from the art folder and
 // the rendered glyph sheet; 0, or -1 after a message on stderr.
 int loadKit(const std::string& artDir, const std::string& glyphSheet, ArtKit* kit);

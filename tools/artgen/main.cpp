@@ -1,7 +1,8 @@
 // artgen: makes every picture of the game from the sources in assets/art.
 //   artgen ART_DIR GLYPH_SHEET DIST_DIR WORK_DIR CONTACT_SHEET
-// writes DIST_DIR/bmps/*.bmp, DIST_DIR/brinko.png, WORK_DIR/launcherPicture.bmp
-// (the build turns it into a JPEG) and the review sheet CONTACT_SHEET (PNG).
+// writes DIST_DIR/bmps/*.bmp, the English pictures with words in
+// DIST_DIR/bmps/en/, DIST_DIR/brinko.png, WORK_DIR/launcherPicture.bmp (the
+// build turns it into a JPEG) and the review sheet CONTACT_SHEET (PNG).
 // The output depends only on the inputs: no time, no randomness.
 #include <cstdio>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "catalogue.h"
 #include "contactSheet.h"
 #include "imageFiles.h"
+#include "pictureSet.h"
 
 // A palette colour that equals a colour key, also once a 16-bit display has
 // cut it to 5-6-5 bits, would turn transparent in some sprite.
@@ -52,6 +54,34 @@ static int writeAll(const ArtSet* set, const std::string& distDir, const std::st
     return 0;
 }
 
+// The English set: the screens drawn again with English words. A picture
+// that comes out different must be one the game loads from the English
+// folder, and one of those must come out different, or the game would show
+// Chinese words to an English reader.
+static int writeEnglish(ArtKit* kit, const ArtSet* chinese, const std::string& distDir)
+{
+    ArtSet english = *chinese;
+    kit->language = LANGUAGE_ENGLISH;
+    makeScreens(kit, &english);
+    kit->language = LANGUAGE_CHINESE;
+    for (int i = 0; i < CATALOGUE_SIZE; ++i) {
+        const char* file = CATALOGUE[i].file;
+        const Image* image = madeImage(&english, file);
+        const bool same = image->pixels == madeImage(chinese, file)->pixels;
+        if (same == carriesWords(file)) {
+            std::fprintf(stderr, "artgen: %s %s words, but %s\n", file, same ? "is listed with" : "has",
+                         same ? "its English is the same picture" : "pictureSet.h does not list it");
+            return -1;
+        }
+        const std::string englishFile = pictureFileIn(file, LANGUAGE_ENGLISH);
+        if (!same && writeBmp(distDir + "/" + englishFile, image) != 0) {
+            std::fprintf(stderr, "artgen: cannot write %s/%s\n", distDir.c_str(), englishFile.c_str());
+            return -1;
+        }
+    }
+    return 0;
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 6) {
@@ -63,12 +93,12 @@ int main(int argc, char** argv)
     if (loadKit(artDir, glyphSheet, &kit) != 0 || checkPaletteAgainstKeys(&kit.palette) != 0)
         return 1;
     std::error_code ignored;
-    std::filesystem::create_directories(distDir + "/bmps", ignored);
+    std::filesystem::create_directories(distDir + "/" + ENGLISH_PICTURE_FOLDER, ignored);
     std::filesystem::create_directories(workDir, ignored);
 
     static ArtSet set;
     makeAllPictures(&kit, &set);
-    if (writeAll(&set, distDir, workDir) != 0)
+    if (writeAll(&set, distDir, workDir) != 0 || writeEnglish(&kit, &set, distDir) != 0)
         return 1;
     const Image sheet = makeContactSheet(&set);
     if (writePng(argv[5], &sheet) != 0) {

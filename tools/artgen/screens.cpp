@@ -1,6 +1,6 @@
 // The screens, panels, icons and the launcher's picture, drawn from shapes,
-// the tiles and sprites made before, the block letters and the Chinese
-// glyphs. Buttons are painted exactly over the game's click rectangles and
+// the tiles and sprites made before, the block letters and the glyphs, with
+// the words in the kit's language. Buttons are painted exactly over the game's click rectangles and
 // the side panel's wells under its numbers, as the screen layout places them.
 #include <string>
 
@@ -20,7 +20,7 @@ void place(Image* dst, const ArtSet* set, const char* file, int x, int y, int sc
 void button(const ArtKit* kit, Image* img, ScreenButtonId id)
 {
     const ScreenRect b = SCREEN_BUTTONS[id].rect;
-    const std::string label = SCREEN_BUTTONS[id].label;
+    const std::string label = wordsIn(kit, SCREEN_BUTTONS[id].label);
     const int w = b.right - b.left + 1, h = b.bottom - b.top + 1;
     fillRect(img, b.left, b.top, w, h, ink(kit, 'k'));
     fillRect(img, b.left + 1, b.top + 1, w - 2, h - 2, ink(kit, 'O'));
@@ -29,8 +29,8 @@ void button(const ArtKit* kit, Image* img, ScreenButtonId id)
     fillRect(img, b.left + 2, b.top + 2, 2, h - 6, ink(kit, 'w'));
     for (int corner = 0; corner < 4; ++corner)  // rounded corners
         putPixel(img, corner % 2 ? b.right : b.left, corner / 2 ? b.bottom : b.top, pixelAt(img, b.left - 1, b.top - 1));
-    const int tx = b.left + (w - cjkWidth(label)) / 2, ty = b.top + (h - 2 - CJK_CELL) / 2;
-    drawCjk(img, &kit->cjk, label, tx, ty, 1, ink(kit, 'B'));
+    const int tx = b.left + (w - wordsWidth(&kit->glyphs, label)) / 2, ty = b.top + (h - 2 - CJK_CELL) / 2;
+    drawWords(img, &kit->glyphs, label, tx, ty, 1, ink(kit, 'B'));
 }
 
 // A dark rounded panel with a light rim.
@@ -52,9 +52,13 @@ void title(const ArtKit* kit, Image* img, int centreX, int y, int scale)
     drawLatin(img, &kit->book, "Brinko", x, y, scale, ink(kit, 'y'));
 }
 
-void centredText(const ArtKit* kit, Image* img, const std::string& text, int centreX, int y, int scale, char colour)
+// Words given in Chinese, in the kit's language; returns their right edge.
+int centredText(const ArtKit* kit, Image* img, const std::string& chinese, int centreX, int y, int scale, char colour)
 {
-    drawCjkShadowed(img, &kit->cjk, text, centreX - cjkWidth(text) * scale / 2, y, scale, ink(kit, colour), ink(kit, 'k'));
+    const std::string text = wordsIn(kit, chinese);
+    const int left = centreX - wordsWidth(&kit->glyphs, text) * scale / 2;
+    drawWordsShadowed(img, &kit->glyphs, text, left, y, scale, ink(kit, colour), ink(kit, 'k'));
+    return left + wordsWidth(&kit->glyphs, text) * scale;
 }
 
 // A strip of ground blocks along the bottom of a picture.
@@ -96,9 +100,9 @@ Image waitingScreen(const ArtKit* kit, const ArtSet* set)
     place(&img, set, "bmps/pebo2.bmp", 275, 230, 3);
     for (int i = 0; i < 3; ++i)
         place(&img, set, "bmps/show2.bmp", 380 + 30 * i, 290);
-    centredText(kit, &img, "正在载入", 320, 360, 2, 'w');
-    for (int i = 0; i < 3; ++i)
-        fillRect(&img, 388 + 10 * i, 384, 4, 4, ink(kit, 'w'));
+    const int textEnd = centredText(kit, &img, "正在载入", 320, 360, 2, 'w');
+    for (int i = 0; i < 3; ++i)  // the dots follow the words
+        fillRect(&img, textEnd + 4 + 10 * i, 384, 4, 4, ink(kit, 'w'));
     return img;
 }
 
@@ -120,7 +124,11 @@ Image controlPanel(const ArtKit* kit, const ArtSet* set)
         const int y = SIDE_PANEL_VALUE_Y[i];
         fillRect(&img, 3, y - 5, 59, 28, ink(kit, 'n'));
         fillRect(&img, SIDE_PANEL_VALUE_X - 4, y - 3, 64 - SIDE_PANEL_VALUE_X + 2, 24, ink(kit, 'N'));
-        drawCjkShadowed(&img, &kit->cjk, labels[i], 6, y + 1, 1, ink(kit, 'y'), ink(kit, 'k'));
+        // Centred between the rim and the well (its shadow takes a column).
+        const std::string label = wordsIn(kit, labels[i]);
+        const int left = 3, right = SIDE_PANEL_VALUE_X - 4;
+        const int x = left + (right - left - wordsWidth(&kit->glyphs, label)) / 2;
+        drawWordsShadowed(&img, &kit->glyphs, label, x, y + 1, 1, ink(kit, 'y'), ink(kit, 'k'));
     }
     // The caption's strip runs to the panel's right edge.
     fillRect(&img, 1, SIDE_PANEL_CAPTION_Y - 4, 63, 24, ink(kit, 'N'));
