@@ -131,6 +131,36 @@ QWebEngineView* webView(QWidget* parent, const QString& name)
 TmainForm::TmainForm()
     : windowClassBase(::windowClassBase)
 {
+    useTheSystem();
+    setObjectName(QStringLiteral("mainForm"));
+    setWindowTitle(QStringLiteral("Zantor系列之Brinko"));
+    QFont formFont(QStringLiteral("MS Sans Serif"));
+    formFont.setUnderline(true);
+    setFont(formFont);
+    setPalette(withTextColour(palette(), Qt::red));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    buildUpperPanel();
+    layout->addWidget(Panel1, 1);
+    buildButtons();
+    buildModeChoice();
+    buildPageTabs();
+    layout->addWidget(PageControl1);
+
+    // The web views draw through OpenGL, and a window shown for plain
+    // drawing is made anew (a new X window) when the first of them comes:
+    // with a widget that draws through OpenGL from the start, it stays one.
+    auto* openGlFromTheStart = new QQuickWidget(this);
+    openGlFromTheStart->setGeometry(0, 0, 0, 0);
+    watchGamesAndDownloads();
+}
+
+// The seams' real calls; tests replace them.
+void TmainForm::useTheSystem()
+{
     startProgram = startGameProcess;
     pollGame = pollGameProcess;
     closeWindowsOfClass = closeGameWindows;
@@ -148,18 +178,11 @@ TmainForm::TmainForm()
     startEditor = [this](const QByteArray& program, const QByteArray& level, QString* failure) {
         return startDetachedProgram(program, level, QFile::encodeName(exeDir), failure);
     };
+}
 
-    setObjectName(QStringLiteral("mainForm"));
-    setWindowTitle(QStringLiteral("Zantor系列之Brinko"));
-    QFont formFont(QStringLiteral("MS Sans Serif"));
-    formFont.setUnderline(true);
-    setFont(formFont);
-    setPalette(withTextColour(palette(), Qt::red));
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-
+// The black panel with the title, the current level and the picture.
+void TmainForm::buildUpperPanel()
+{
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setAutoFillBackground(true);
@@ -168,7 +191,6 @@ TmainForm::TmainForm()
     Panel1->setPalette(panelPalette);
     Panel1->setMinimumHeight(232);
     Panel1->installEventFilter(this);
-    layout->addWidget(Panel1, 1);
 
     Label1 = new QLabel(QStringLiteral("Brinko"), Panel1);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -184,7 +206,11 @@ TmainForm::TmainForm()
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(24, 32, 180, 150);
     Image1->setScaledContents(true);
+}
 
+// The panel's buttons and link labels, each to its action.
+void TmainForm::buildButtons()
+{
     SpeedButton1 = flatButton(Panel1, "SpeedButton1", QStringLiteral("开始游戏"), 304, 72);
     SpeedButton3 = flatButton(Panel1, "SpeedButton3", QStringLiteral("选择关卡..."), 304, 112);
     SpeedButton2 = flatButton(Panel1, "SpeedButton2", QStringLiteral("退出游戏"), 304, 152);
@@ -202,7 +228,11 @@ TmainForm::TmainForm()
     Label4 = linkLabel(Panel1, "Label4", QStringLiteral("自己制作关卡"), 480, 120, 90);
     Label3->installEventFilter(this);
     Label4->installEventFilter(this);
+}
 
+// The display mode, one radio button a launch mode, remembered when chosen.
+void TmainForm::buildModeChoice()
+{
     RadioGroup1 = new QGroupBox(QStringLiteral("选择游戏运行模式"), Panel1);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     RadioGroup1->setGeometry(136, 184, 441, 41);
@@ -222,11 +252,14 @@ TmainForm::TmainForm()
         if (on)
             writeSetting(QStringLiteral("launcher/mode"), mode);
     });
+}
 
+// The three page tabs, their views made later (createPages), and the level tab.
+void TmainForm::buildPageTabs()
+{
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setFixedHeight(305);
-    layout->addWidget(PageControl1);
     const QString tabTitles[3] = {QStringLiteral("游戏关卡下载"), QStringLiteral("手机游戏下载"), QStringLiteral("手机图铃下载")};
     for (int tab = 0; tab < 3; ++tab) {
         QWidget* sheet = new QWidget;
@@ -236,6 +269,15 @@ TmainForm::TmainForm()
         PageControl1->addTab(sheet, tabTitles[tab]);
         tabSheets[tab] = sheet;
     }
+    buildLevelTab();
+    PageControl1->setCurrentIndex(0);
+    // A tab's web views are made when it is first shown: each view costs a
+    // page in a web-engine process.
+    connect(PageControl1, &QTabWidget::currentChanged, this, &TmainForm::createPages);
+}
+
+void TmainForm::buildLevelTab()
+{
     levelTab = new LevelTab;
     PageControl1->addTab(levelTab, QStringLiteral("关卡"));
     connect(levelTab, &LevelTab::levelChosen, this, &TmainForm::setCurrentLevel);
@@ -244,17 +286,12 @@ TmainForm::TmainForm()
         setCurrentLevel(level);
         launchGame(currentLevel);
     });
-    PageControl1->setCurrentIndex(0);
-    // A tab's web views are made when it is first shown: each view costs a
-    // page in a web-engine process.
-    connect(PageControl1, &QTabWidget::currentChanged, this, &TmainForm::createPages);
+}
 
-    // The web views draw through OpenGL, and a window shown for plain
-    // drawing is made anew (a new X window) when the first of them comes:
-    // with a widget that draws through OpenGL from the start, it stays one.
-    auto* openGlFromTheStart = new QQuickWidget(this);
-    openGlFromTheStart->setGeometry(0, 0, 0, 0);
-
+// Downloads in the tabs go to the fetcher; started games are polled by a
+// timer that runs only while one of them runs.
+void TmainForm::watchGamesAndDownloads()
+{
     fetcher = new LevelFetcher(this);
     connect(fetcher, &LevelFetcher::finished, this, &TmainForm::levelFetched);
     watchDownloads();

@@ -142,6 +142,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The constructor's parts, in the order it calls them.
+    void useTheSystem();
+    void buildUpperPanel();
+    void buildButtons();
+    void buildModeChoice();
+    void buildPageTabs();
+    void buildLevelTab();
+    void watchGamesAndDownloads();
+
     void showCurrentLevel();
     void checkGames();
     void replaceLocalView(int tab);
