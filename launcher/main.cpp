@@ -6,8 +6,12 @@
 #include "qtTranslations.h"
 #include "singleLauncher.h"
 #include "userFolders.h"
+#include "userLanguage.h"
 
 #include <QApplication>
+#include <QTranslator>
+
+#include <cstdio>
 
 // Chromium's process model, set before the web engine starts: the pages of
 // one site share one renderer process (the local pages one, the online ones
@@ -36,6 +40,20 @@ static void drawPagesWithoutOpenGL()
         qputenv("QT_QUICK_BACKEND", "software");
 }
 
+// English for a user whose locale names another language than Chinese;
+// else Qt's own dialogs and buttons in Chinese, like the launcher's texts.
+// The games and the editor it starts inherit the locale and choose alike.
+static void speakTheUsersLanguage(QApplication* application)
+{
+    if (userLanguage() != LANGUAGE_ENGLISH) {
+        installQtChineseTranslations(application);
+        return;
+    }
+    auto* english = new QTranslator(application);
+    if (!english->load(QStringLiteral(":/i18n/launcher_en.qm")) || !application->installTranslator(english))
+        std::fprintf(stderr, "launcher: its English translation is missing; the texts stay Chinese\n");
+}
+
 int main(int argc, char** argv)
 {
     shareWebEngineProcesses();
@@ -43,7 +61,7 @@ int main(int argc, char** argv)
     // The web views share OpenGL contexts with the widgets.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
-    installQtChineseTranslations(&application);
+    speakTheUsersLanguage(&application);
 
     // The level path is taken as the bytes it was given (QApplication has
     // removed its own options from argv): a file name need not be UTF-8.

@@ -15,6 +15,7 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -55,7 +56,8 @@ const char* const ICON_FILE = "brinko.png";
 QFont songFont(int cellHeight, bool bold)
 {
     QFont font;
-    font.setFamilies({QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("WenQuanYi Zen Hei")});
+    font.setFamilies({QStringLiteral("宋体"), // not translated: a font's name
+                      QStringLiteral("SimSun"), QStringLiteral("WenQuanYi Zen Hei")});
     font.setBold(bold);
     font.setUnderline(false);
     // The height counts the whole character cell, as the form's fonts were
@@ -115,8 +117,8 @@ QLabel* linkLabel(QWidget* parent, const char* name, const QString& text, int le
 QString endedText(int waitStatus, const QString& report)
 {
     const QString how = gameEndText(waitStatus);
-    const QString text = QStringLiteral("游戏意外结束（%1）。").arg(how);
-    return report == how ? text : text + QStringLiteral("它最后写的是：\n") + report;
+    const QString text = QCoreApplication::translate("TmainForm", "游戏意外结束（%1）。").arg(how);
+    return report == how ? text : text + QCoreApplication::translate("TmainForm", "它最后写的是：\n") + report;
 }
 
 QWebEngineView* webView(QWidget* parent, const QString& name)
@@ -133,7 +135,7 @@ TmainForm::TmainForm()
 {
     useTheSystem();
     setObjectName(QStringLiteral("mainForm"));
-    setWindowTitle(QStringLiteral("Zantor系列之Brinko"));
+    setWindowTitle(tr("Zantor系列之Brinko"));
     QFont formFont(QStringLiteral("MS Sans Serif"));
     formFont.setUnderline(true);
     setFont(formFont);
@@ -211,21 +213,21 @@ void TmainForm::buildUpperPanel()
 // The panel's buttons and link labels, each to its action.
 void TmainForm::buildButtons()
 {
-    SpeedButton1 = flatButton(Panel1, "SpeedButton1", QStringLiteral("开始游戏"), 304, 72);
-    SpeedButton3 = flatButton(Panel1, "SpeedButton3", QStringLiteral("选择关卡..."), 304, 112);
-    SpeedButton2 = flatButton(Panel1, "SpeedButton2", QStringLiteral("退出游戏"), 304, 152);
+    SpeedButton1 = flatButton(Panel1, "SpeedButton1", tr("开始游戏"), 304, 72);
+    SpeedButton3 = flatButton(Panel1, "SpeedButton3", tr("选择关卡..."), 304, 112);
+    SpeedButton2 = flatButton(Panel1, "SpeedButton2", tr("退出游戏"), 304, 152);
     // Beside "退出游戏", below the two links: the form's controls stay where they were.
-    EditorButton = flatButton(Panel1, "EditorButton", QStringLiteral("关卡编辑器"), 400, 152);
+    EditorButton = flatButton(Panel1, "EditorButton", tr("关卡编辑器"), 400, 152);
     connect(SpeedButton1, &QToolButton::clicked, this, &TmainForm::SpeedButton1Click);
     connect(SpeedButton3, &QToolButton::clicked, this, &TmainForm::SpeedButton3Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &TmainForm::SpeedButton2Click);
     connect(EditorButton, &QToolButton::clicked, this, &TmainForm::EditorButtonClick);
-    SiteButton = flatButton(Panel1, "SiteButton", QStringLiteral("关卡世界地址..."), 490, 152);
+    SiteButton = flatButton(Panel1, "SiteButton", tr("关卡世界地址..."), 490, 152);
     SiteButton->resize(110, SiteButton->height());
     connect(SiteButton, &QToolButton::clicked, this, &TmainForm::SiteButtonClick);
 
-    Label3 = linkLabel(Panel1, "Label3", QStringLiteral("下载新关卡"), 400, 120, 80);
-    Label4 = linkLabel(Panel1, "Label4", QStringLiteral("自己制作关卡"), 480, 120, 90);
+    Label3 = linkLabel(Panel1, "Label3", tr("下载新关卡"), 400, 120, 80);
+    Label4 = linkLabel(Panel1, "Label4", tr("自己制作关卡"), 480, 120, 90);
     Label3->installEventFilter(this);
     Label4->installEventFilter(this);
 }
@@ -233,15 +235,15 @@ void TmainForm::buildButtons()
 // The display mode, one radio button a launch mode, remembered when chosen.
 void TmainForm::buildModeChoice()
 {
-    RadioGroup1 = new QGroupBox(QStringLiteral("选择游戏运行模式"), Panel1);
+    RadioGroup1 = new QGroupBox(tr("选择游戏运行模式"), Panel1);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     RadioGroup1->setGeometry(136, 184, 441, 41);
     auto* columns = new QGridLayout(RadioGroup1);
     columns->setContentsMargins(8, 0, 8, 0);
     radioItems = new QButtonGroup(RadioGroup1);
     // In the order of the launch modes (screenLayout.h).
-    const QString items[LAUNCH_MODE_COUNT] = {QStringLiteral("全屏模式(32位色彩)"), QStringLiteral("全屏模式(16位色彩)"),
-                                              QStringLiteral("窗口模式")};
+    const QString items[LAUNCH_MODE_COUNT] = {tr("全屏模式(32位色彩)"), tr("全屏模式(16位色彩)"),
+                                              tr("窗口模式")};
     for (int i = 0; i < LAUNCH_MODE_COUNT; ++i) {
         auto* item = new QRadioButton(items[i], RadioGroup1);
         radioItems->addButton(item, i);
@@ -260,7 +262,7 @@ void TmainForm::buildPageTabs()
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setFixedHeight(305);
-    const QString tabTitles[3] = {QStringLiteral("游戏关卡下载"), QStringLiteral("手机游戏下载"), QStringLiteral("手机图铃下载")};
+    const QString tabTitles[3] = {tr("游戏关卡下载"), tr("手机游戏下载"), tr("手机图铃下载")};
     for (int tab = 0; tab < 3; ++tab) {
         QWidget* sheet = new QWidget;
         sheet->setObjectName(QStringLiteral("TabSheet%1").arg(tab + 1));
@@ -279,7 +281,7 @@ void TmainForm::buildPageTabs()
 void TmainForm::buildLevelTab()
 {
     levelTab = new LevelTab;
-    PageControl1->addTab(levelTab, QStringLiteral("关卡"));
+    PageControl1->addTab(levelTab, tr("关卡"));
     connect(levelTab, &LevelTab::levelChosen, this, &TmainForm::setCurrentLevel);
     connect(levelTab, &LevelTab::moreLevelsAsked, this, &TmainForm::showSceneList);
     connect(levelTab, &LevelTab::levelStarted, this, [this](const QByteArray& level) {
@@ -365,11 +367,11 @@ int TmainForm::launchGame(const QByteArray& level)
 {
     const QByteArray folder = QFile::encodeName(exeDir);
     if (!fitsLaunchLine(folder)) {
-        showWarning(QStringLiteral("程序文件夹的路径中不能含有“*”，无法启动游戏：\n") + exeDir);
+        showWarning(tr("程序文件夹的路径中不能含有“*”，无法启动游戏：\n") + exeDir);
         return -1;
     }
     if (!fitsLaunchLine(level)) {
-        showWarning(QStringLiteral("关卡路径中不能含有“*”，无法启动游戏：\n") + QFile::decodeName(level));
+        showWarning(tr("关卡路径中不能含有“*”，无法启动游戏：\n") + QFile::decodeName(level));
         return -1;
     }
     launchedLevel = level;
@@ -385,7 +387,7 @@ int TmainForm::launchGame(const QByteArray& level)
     if (game.running)
         gameTimer->start();
     else
-        showWarning(QStringLiteral("无法启动游戏 %1：%2").arg(exeDir + QStringLiteral("pebo"), failure));
+        showWarning(tr("无法启动游戏 %1：%2").arg(exeDir + QStringLiteral("pebo"), failure));
     return 0;
 }
 
@@ -408,7 +410,7 @@ void TmainForm::checkGames()
         // record is up to date before it opens. A game may fail at any
         // time: a crash in the middle of a level is said as well.
         if (status == GAME_FAILED && watched)
-            showWarning(QStringLiteral("游戏没能启动：\n") + report);
+            showWarning(tr("游戏没能启动：\n") + report);
         else if (status == GAME_FAILED)
             showWarning(endedText(game.process.waitStatus, report));
     }
@@ -459,7 +461,7 @@ void TmainForm::EditorButtonClick()
     const QByteArray editor = QFile::encodeName(exeDir) + "editor";
     QString failure;
     if (!startEditor(editor, absolutePath(currentLevel), &failure))
-        showWarning(QStringLiteral("无法启动关卡编辑器 %1：%2").arg(QFile::decodeName(editor), failure));
+        showWarning(tr("无法启动关卡编辑器 %1：%2").arg(QFile::decodeName(editor), failure));
 }
 
 void TmainForm::Label3Click()
