@@ -45,8 +45,10 @@ const int LABEL2_RIGHT_MARGIN = 8;  // between the current-level text and the fo
 const int GAME_WATCH_MS = 5000;
 const int GAME_CHECK_MS = 200;
 
-// The local page of each tab and the online page that may replace it.
+// The local page of each tab, in Chinese and in English; the online page
+// may replace it.
 const char* const LOCAL_PAGES[3] = {"defaultGameHtml.htm", "defaultMobileHtml.htm", "defaultSongHtml.htm"};
+const char* const ENGLISH_LOCAL_PAGES[3] = {"defaultGameHtml.en.htm", "defaultMobileHtml.en.htm", "defaultSongHtml.en.htm"};
 
 // Pictures made for the launcher, in the program folder.
 const char* const PICTURE_FILE = "launcherPicture.jpg";
@@ -499,7 +501,8 @@ void TmainForm::createPages(int tab)
         if (!titleIsAddress(title, online->url()))
             onlineTitleChange(tab, title);
     });
-    const QString page = exeDir + QString::fromLatin1(LOCAL_PAGES[tab]);
+    const char* const name = language == LANGUAGE_ENGLISH ? ENGLISH_LOCAL_PAGES[tab] : LOCAL_PAGES[tab];
+    const QString page = exeDir + QString::fromLatin1(name);
     if (isReadablePage(page))
         localViews[tab]->load(QUrl::fromLocalFile(page));
     else
