@@ -1,17 +1,13 @@
 // launcher: chooses a Brinko level and display mode, starts the game with
 // them and shows the publisher's pages.
+#include "launcherLanguage.h"
 #include "levelFolder.h"
 #include "levelOpening.h"
 #include "mainForm.h"
-#include "qtTranslations.h"
 #include "singleLauncher.h"
 #include "userFolders.h"
-#include "userLanguage.h"
 
 #include <QApplication>
-#include <QTranslator>
-
-#include <cstdio>
 
 // Chromium's process model, set before the web engine starts: the pages of
 // one site share one renderer process (the local pages one, the online ones
@@ -38,20 +34,6 @@ static void drawPagesWithoutOpenGL()
         qputenv("QT_XCB_GL_INTEGRATION", "none");
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         qputenv("QT_QUICK_BACKEND", "software");
-}
-
-// English for a user whose locale names another language than Chinese;
-// else Qt's own dialogs and buttons in Chinese, like the launcher's texts.
-// The games and the editor it starts inherit the locale and choose alike.
-static void speakTheUsersLanguage(QApplication* application)
-{
-    if (userLanguage() != LANGUAGE_ENGLISH) {
-        installQtChineseTranslations(application);
-        return;
-    }
-    auto* english = new QTranslator(application);
-    if (!english->load(QStringLiteral(":/i18n/launcher_en.qm")) || !application->installTranslator(english))
-        std::fprintf(stderr, "launcher: its English translation is missing; the texts stay Chinese\n");
 }
 
 int main(int argc, char** argv)
