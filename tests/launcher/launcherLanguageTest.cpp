@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QTranslator>
@@ -109,7 +110,17 @@ class LauncherLanguageTest : public QObject {
             QVERIFY2(mode->sizeHint().width() <= form.RadioGroup1->width() / 3, qPrintable(mode->text()));
     }
 
+    QTemporaryDir home;  // the forms' settings and data, never the user's
+
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(home.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(home.filePath(QStringLiteral("cache"))));
+    }
+
     void cleanup()
     {
         removeTranslators();
