@@ -4,6 +4,7 @@
 #include "resultsFile.h"
 #include "safeWrite.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,7 +30,7 @@ QString levelFileName(const QString& suggested)
     if (name.endsWith(QLatin1String(LEVEL_ENDING)))
         name.chop(int(qstrlen(LEVEL_ENDING)));
     if (name.trimmed().isEmpty())
-        name = QStringLiteral("关卡");
+        name = QCoreApplication::translate("LevelFetch", "关卡");
     return name.left(100);
 }
 
@@ -64,18 +65,18 @@ FetchedLevel keepLevel(const QByteArray& folder, const QString& suggestedName, c
     LevelFile level;
     if (readLevelText(text, &level) != LEVEL_LOADED) {
         kept.result = FETCH_REFUSED;
-        kept.message = QStringLiteral("这个文件不是游戏能读的关卡，没有保存。");
+        kept.message = QCoreApplication::translate("LevelFetch", "这个文件不是游戏能读的关卡，没有保存。");
         return kept;
     }
     if (folder.isEmpty() || !QDir().mkpath(QFile::decodeName(folder))) {
-        kept.message = QStringLiteral("无法建立“我的关卡”文件夹：%1").arg(QFile::decodeName(folder));
+        kept.message = QCoreApplication::translate("LevelFetch", "无法建立“我的关卡”文件夹：%1").arg(QFile::decodeName(folder));
         return kept;
     }
     const QByteArray existing = sameContent(folder, levelHash(text));
     if (!existing.isEmpty()) {
         kept.result = FETCH_ALREADY_THERE;
         kept.path = existing;
-        kept.message = QStringLiteral("这个关卡已经在“我的关卡”里了：%1").arg(QFile::decodeName(existing));
+        kept.message = QCoreApplication::translate("LevelFetch", "这个关卡已经在“我的关卡”里了：%1").arg(QFile::decodeName(existing));
         return kept;
     }
     const QString name = levelFileName(suggestedName);
@@ -87,18 +88,18 @@ FetchedLevel keepLevel(const QByteArray& folder, const QString& suggestedName, c
             path = tried;
     }
     if (path.isEmpty()) {
-        kept.message = QStringLiteral("“我的关卡”里同名的关卡太多了：%1").arg(name);
+        kept.message = QCoreApplication::translate("LevelFetch", "“我的关卡”里同名的关卡太多了：%1").arg(name);
         return kept;
     }
     WriteFailure failure;
     if (writeFileSafely(path.toStdString(), text, &failure) != 0) {
-        kept.message = QStringLiteral("无法保存关卡 %1：%2")
+        kept.message = QCoreApplication::translate("LevelFetch", "无法保存关卡 %1：%2")
                            .arg(QFile::decodeName(path), QString::fromStdString(writeFailureText(failure)));
         return kept;
     }
     kept.result = FETCH_SAVED;
     kept.path = path;
-    kept.message = QStringLiteral("关卡已保存到“我的关卡”：%1").arg(QFile::decodeName(path));
+    kept.message = QCoreApplication::translate("LevelFetch", "关卡已保存到“我的关卡”：%1").arg(QFile::decodeName(path));
     return kept;
 }
 
@@ -150,11 +151,11 @@ void LevelFetcher::done()
     FetchedLevel kept;
     const int status = finishedReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (cancelled) {
-        kept.message = QStringLiteral("已取消下载。");
+        kept.message = QCoreApplication::translate("LevelFetch", "已取消下载。");
     } else if (finishedReply->error() == QNetworkReply::OperationCanceledError) {
-        kept.message = QStringLiteral("下载超时或文件太大，没有保存：%1").arg(finishedReply->url().toString());
+        kept.message = QCoreApplication::translate("LevelFetch", "下载超时或文件太大，没有保存：%1").arg(finishedReply->url().toString());
     } else if (finishedReply->error() != QNetworkReply::NoError || status != 200) {
-        kept.message = QStringLiteral("无法下载关卡 %1：%2").arg(finishedReply->url().toString(), finishedReply->errorString());
+        kept.message = QCoreApplication::translate("LevelFetch", "无法下载关卡 %1：%2").arg(finishedReply->url().toString(), finishedReply->errorString());
     } else {
         kept = keepLevel(folder, name, finishedReply->read(qint64(LEVEL_FILE_LIMIT) + 1));
     }

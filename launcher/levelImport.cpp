@@ -5,6 +5,7 @@
 #include "levelFile.h"
 #include "safeWrite.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -42,7 +43,7 @@ KeptLevel keepLevelCopy(const QByteArray& source, const QByteArray& folder)
         return kept;
     }
     if (!QDir().mkpath(QFile::decodeName(folder))) {
-        kept.error = QStringLiteral("无法建立文件夹 %1").arg(QFile::decodeName(folder));
+        kept.error = QCoreApplication::translate("LevelImport", "无法建立文件夹 %1").arg(QFile::decodeName(folder));
         return kept;
     }
     QByteArray stem = lastName(source);
@@ -65,14 +66,14 @@ KeptLevel keepLevelCopy(const QByteArray& source, const QByteArray& folder)
         }
         WriteFailure failure;
         if (writeFileSafely(kept.path.toStdString(), bytes, &failure) != 0) {
-            kept.error = QStringLiteral("无法写入 %1：%2")
+            kept.error = QCoreApplication::translate("LevelImport", "无法写入 %1：%2")
                              .arg(QFile::decodeName(kept.path), QString::fromLocal8Bit(std::strerror(failure.error)));
             return kept;
         }
         kept.result = KEPT_NEW;
         return kept;
     }
-    kept.error = QStringLiteral("文件夹里同名的关卡太多了");
+    kept.error = QCoreApplication::translate("LevelImport", "文件夹里同名的关卡太多了");
     return kept;
 }
 

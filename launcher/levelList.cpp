@@ -4,6 +4,7 @@
 #include "levelFolder.h"
 #include "levelFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStandardPaths>
 #include <QStringDecoder>
@@ -130,10 +131,10 @@ QString recordText(const LevelRecord& record)
 {
     const QString assisted = record.assistedPasses == 0
         ? QString()
-        : QStringLiteral("  （辅助模式通过 %1 次）").arg(record.assistedPasses);
+        : QCoreApplication::translate("LevelList", "  （辅助模式通过 %1 次）").arg(record.assistedPasses);
     if (record.passes == 0)
-        return QStringLiteral("未通过") + assisted;
-    return QStringLiteral("✔ 已通过  最佳 %1 秒  最少失命 %2  最多金币 %3")
+        return QCoreApplication::translate("LevelList", "未通过") + assisted;
+    return QCoreApplication::translate("LevelList", "✔ 已通过  最佳 %1 秒  最少失命 %2  最多金币 %3")
         .arg(record.bestFrames * FRAME_MILLISECONDS / 1000.0, 0, 'f', 1)
         .arg(record.fewestLost)
         .arg(record.mostCoins) + assisted;

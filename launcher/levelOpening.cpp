@@ -36,12 +36,12 @@ void LevelOpening::opened(const QByteArray& level)
         return;  // the game says what is wrong with it
     delete offer;
     offer = new QMessageBox(QMessageBox::Question, form->windowTitle(),
-        QStringLiteral("“%1”不在关卡文件夹里。要在“我的关卡”里保存一份，以后在“关卡”页里找到它吗？")
+        tr("“%1”不在关卡文件夹里。要在“我的关卡”里保存一份，以后在“关卡”页里找到它吗？")
             .arg(QFile::decodeName(lastName(path))),
         QMessageBox::NoButton, form);
     offer->setObjectName(QStringLiteral("keepCopyOffer"));
-    QPushButton* keep = offer->addButton(QStringLiteral("保存一份"), QMessageBox::AcceptRole);
-    offer->addButton(QStringLiteral("不用了"), QMessageBox::RejectRole);
+    QPushButton* keep = offer->addButton(tr("保存一份"), QMessageBox::AcceptRole);
+    offer->addButton(tr("不用了"), QMessageBox::RejectRole);
     offer->setDefaultButton(keep);
     offer->setAttribute(Qt::WA_DeleteOnClose);
     // Over the pages, low in the form: the level, mode and start controls
@@ -78,7 +78,7 @@ void LevelOpening::keepCopy(const QByteArray& level)
     if (kept.result == KEPT_NEW || kept.result == KEPT_ALREADY)
         choose(kept.path);
     else
-        form->showWarning(QStringLiteral("无法把“%1”保存到我的关卡：%2").arg(QFile::decodeName(lastName(level)), kept.error));
+        form->showWarning(tr("无法把“%1”保存到我的关卡：%2").arg(QFile::decodeName(lastName(level)), kept.error));
 }
 
 void LevelOpening::dropped(const QList<QByteArray>& files)
@@ -93,19 +93,20 @@ void LevelOpening::dropped(const QList<QByteArray>& files)
         }
         KeptLevel kept;
         if (levelsFolder.isEmpty())
-            kept.error = QStringLiteral("没有我的关卡文件夹（HOME 和 XDG_DATA_HOME 都不能用）");
+            kept.error = tr("没有我的关卡文件夹（HOME 和 XDG_DATA_HOME 都不能用）");
         else
             kept = keepLevelCopy(file, levelsFolder);
         if (kept.result == KEPT_NEW || kept.result == KEPT_ALREADY)
             first = first.isEmpty() ? kept.path : first;
         else
-            refused.append(QFile::decodeName(lastName(file))
-                + (kept.result == KEEP_NOT_A_LEVEL ? QStringLiteral("（不是游戏能读的关卡）") : QStringLiteral("：") + kept.error));
+            refused.append(kept.result == KEEP_NOT_A_LEVEL
+                    ? tr("%1（不是游戏能读的关卡）").arg(QFile::decodeName(lastName(file)))
+                    : tr("%1：%2").arg(QFile::decodeName(lastName(file)), kept.error));
     }
     if (!first.isEmpty())
         choose(first);
     if (!refused.isEmpty())
-        form->showWarning(QStringLiteral("这些文件没有保存到我的关卡：\n") + refused.join('\n'));
+        form->showWarning(tr("这些文件没有保存到我的关卡：\n") + refused.join('\n'));
 }
 
 void LevelOpening::choose(const QByteArray& level)

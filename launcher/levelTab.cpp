@@ -62,9 +62,9 @@ LevelTab::LevelTab(QWidget* parent)
     list->setIconSize(PICTURE_SIZE);
     list->setSpacing(2);
     list->setUniformItemSizes(false);
-    nextButton = new QPushButton(QStringLiteral("下一关"), this);
+    nextButton = new QPushButton(tr("下一关"), this);
     nextButton->setObjectName(QStringLiteral("NextLevelButton"));
-    nextButton->setToolTip(QStringLiteral("选择第一个还没有通过的关卡"));
+    nextButton->setToolTip(tr("选择第一个还没有通过的关卡"));
 
     // Two rows of buttons, so that they do not widen the window: the
     // chosen level's runs and the settings, then finding levels.
@@ -73,11 +73,11 @@ LevelTab::LevelTab(QWidget* parent)
     runRow->addWidget(runButtons);
     runRow->addStretch(1);
     auto* buttons = new QHBoxLayout;
-    auto* hint = new QLabel(QStringLiteral("回车或双击开始所选关卡"), this);
+    auto* hint = new QLabel(tr("回车或双击开始所选关卡"), this);
     hint->setWordWrap(true);
     buttons->addWidget(hint, 1);
     buttons->addWidget(nextButton);
-    moreButton = new QPushButton(QStringLiteral("更多关卡(&M)..."), this);
+    moreButton = new QPushButton(tr("更多关卡(&M)..."), this);
     moreButton->setObjectName(QStringLiteral("MoreLevelsButton"));
     buttons->addWidget(moreButton);
     auto* layout = new QVBoxLayout(this);
@@ -163,23 +163,23 @@ void LevelTab::showListing(const LevelListing& listing)
     waiting.clear();
     auto leftOutNote = [this](int leftOut) {
         if (leftOut > 0)
-            list->addItem(sectionItem(QStringLiteral("（这个文件夹里还有 %1 个关卡没有列出：只列出按名字排在前面的 %2 个和最近改过的 %3 个）")
+            list->addItem(sectionItem(tr("（这个文件夹里还有 %1 个关卡没有列出：只列出按名字排在前面的 %2 个和最近改过的 %3 个）")
                                           .arg(leftOut)
                                           .arg(MAX_LEVELS_SHOWN - NEWEST_LEVELS_SHOWN)
                                           .arg(NEWEST_LEVELS_SHOWN)));
     };
     bool ownSection = false;
-    list->addItem(sectionItem(QStringLiteral("游戏自带的关卡")));
+    list->addItem(sectionItem(tr("游戏自带的关卡")));
     for (const LevelEntry& level : levels) {
         if (!level.shipped && !ownSection) {
             leftOutNote(listing.shippedLeftOut);
-            list->addItem(sectionItem(QStringLiteral("我的关卡")));
+            list->addItem(sectionItem(tr("我的关卡")));
             ownSection = true;
         }
         const QString title = level.caption.isEmpty() ? level.fileName
                                                       : level.caption + QStringLiteral("  (") + level.fileName + ')';
         auto* item = new QListWidgetItem(title + '\n'
-            + (level.readable ? recordText(level.record) : QStringLiteral("无法读取这个关卡文件")));
+            + (level.readable ? recordText(level.record) : tr("无法读取这个关卡文件")));
         item->setData(PATH_ROLE, level.path);
         if (level.readable)
             item->setData(HASH_ROLE, level.hash);
@@ -195,7 +195,7 @@ void LevelTab::showListing(const LevelListing& listing)
     }
     if (!ownSection) {
         leftOutNote(listing.shippedLeftOut);
-        list->addItem(sectionItem(QStringLiteral("我的关卡 (还没有：用关卡编辑器制作)")));
+        list->addItem(sectionItem(tr("我的关卡 (还没有：用关卡编辑器制作)")));
     }
     leftOutNote(listing.ownLeftOut);
     QTimer::singleShot(0, this, &LevelTab::paintNextPicture);
@@ -246,11 +246,11 @@ void LevelTab::showPicture(QListWidgetItem* item, const LevelEntry& level)
 {
     QPixmap picture;
     if (!level.readable) {
-        item->setIcon(placeholder(QStringLiteral("无图")));
+        item->setIcon(placeholder(tr("无图")));
     } else if (cachedPicture(level.hash, &picture)) {
         item->setIcon(picture);
     } else {
-        item->setIcon(placeholder(QStringLiteral("正在绘制…")));
+        item->setIcon(placeholder(tr("正在绘制…")));
         waiting.append(level);
     }
 }
@@ -292,7 +292,7 @@ void LevelTab::pictureDone()
         QFile::remove(base + QStringLiteral(".new"));
     QPixmap picture;
     if (!painted || !cachedPicture(painting, &picture))
-        picture = placeholder(QStringLiteral("无图"));
+        picture = placeholder(tr("无图"));
     // One pass over the rows: a folder of a thousand levels gets a thousand pictures.
     for (int row = 0; row < list->count(); ++row) {
         QListWidgetItem* item = list->item(row);

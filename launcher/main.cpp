@@ -1,9 +1,9 @@
 // launcher: chooses a Brinko level and display mode, starts the game with
 // them and shows the publisher's pages.
+#include "launcherLanguage.h"
 #include "levelFolder.h"
 #include "levelOpening.h"
 #include "mainForm.h"
-#include "qtTranslations.h"
 #include "singleLauncher.h"
 #include "userFolders.h"
 
@@ -43,7 +43,7 @@ int main(int argc, char** argv)
     // The web views share OpenGL contexts with the widgets.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
-    installQtChineseTranslations(&application);
+    speakTheUsersLanguage(&application);
 
     // The level path is taken as the bytes it was given (QApplication has
     // removed its own options from argv): a file name need not be UTF-8.

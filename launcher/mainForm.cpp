@@ -15,6 +15,7 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -44,8 +45,10 @@ const int LABEL2_RIGHT_MARGIN = 8;  // between the current-level text and the fo
 const int GAME_WATCH_MS = 5000;
 const int GAME_CHECK_MS = 200;
 
-// The local page of each tab and the online page that may replace it.
+// The local page of each tab, in Chinese and in English; the online page
+// may replace it.
 const char* const LOCAL_PAGES[3] = {"defaultGameHtml.htm", "defaultMobileHtml.htm", "defaultSongHtml.htm"};
+const char* const ENGLISH_LOCAL_PAGES[3] = {"defaultGameHtml.en.htm", "defaultMobileHtml.en.htm", "defaultSongHtml.en.htm"};
 
 // Pictures made for the launcher, in the program folder.
 const char* const PICTURE_FILE = "launcherPicture.jpg";
@@ -55,7 +58,8 @@ const char* const ICON_FILE = "brinko.png";
 QFont songFont(int cellHeight, bool bold)
 {
     QFont font;
-    font.setFamilies({QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("WenQuanYi Zen Hei")});
+    font.setFamilies({QStringLiteral("宋体"), // not translated: a font's name
+                      QStringLiteral("SimSun"), QStringLiteral("WenQuanYi Zen Hei")});
     font.setBold(bold);
     font.setUnderline(false);
     // The height counts the whole character cell, as the form's fonts were
@@ -115,8 +119,8 @@ QLabel* linkLabel(QWidget* parent, const char* name, const QString& text, int le
 QString endedText(int waitStatus, const QString& report)
 {
     const QString how = gameEndText(waitStatus);
-    const QString text = QStringLiteral("游戏意外结束（%1）。").arg(how);
-    return report == how ? text : text + QStringLiteral("它最后写的是：\n") + report;
+    const QString text = QCoreApplication::translate("TmainForm", "游戏意外结束（%1）。").arg(how);
+    return report == how ? text : text + QCoreApplication::translate("TmainForm", "它最后写的是：\n") + report;
 }
 
 QWebEngineView* webView(QWidget* parent, const QString& name)
@@ -130,6 +134,36 @@ QWebEngineView* webView(QWidget* parent, const QString& name)
 
 TmainForm::TmainForm()
     : windowClassBase(::windowClassBase)
+{
+    useTheSystem();
+    setObjectName(QStringLiteral("mainForm"));
+    setWindowTitle(tr("Zantor系列之Brinko"));
+    QFont formFont(QStringLiteral("MS Sans Serif"));
+    formFont.setUnderline(true);
+    setFont(formFont);
+    setPalette(withTextColour(palette(), Qt::red));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    buildUpperPanel();
+    layout->addWidget(Panel1, 1);
+    buildButtons();
+    buildModeChoice();
+    buildPageTabs();
+    layout->addWidget(PageControl1);
+
+    // The web views draw through OpenGL, and a window shown for plain
+    // drawing is made anew (a new X window) when the first of them comes:
+    // with a widget that draws through OpenGL from the start, it stays one.
+    auto* openGlFromTheStart = new QQuickWidget(this);
+    openGlFromTheStart->setGeometry(0, 0, 0, 0);
+    watchGamesAndDownloads();
+}
+
+// The seams' real calls; tests replace them.
+void TmainForm::useTheSystem()
 {
     startProgram = startGameProcess;
     pollGame = pollGameProcess;
@@ -148,18 +182,11 @@ TmainForm::TmainForm()
     startEditor = [this](const QByteArray& program, const QByteArray& level, QString* failure) {
         return startDetachedProgram(program, level, QFile::encodeName(exeDir), failure);
     };
+}
 
-    setObjectName(QStringLiteral("mainForm"));
-    setWindowTitle(QStringLiteral("Zantor系列之Brinko"));
-    QFont formFont(QStringLiteral("MS Sans Serif"));
-    formFont.setUnderline(true);
-    setFont(formFont);
-    setPalette(withTextColour(palette(), Qt::red));
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-
+// The black panel with the title, the current level and the picture.
+void TmainForm::buildUpperPanel()
+{
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setAutoFillBackground(true);
@@ -168,7 +195,6 @@ TmainForm::TmainForm()
     Panel1->setPalette(panelPalette);
     Panel1->setMinimumHeight(232);
     Panel1->installEventFilter(this);
-    layout->addWidget(Panel1, 1);
 
     Label1 = new QLabel(QStringLiteral("Brinko"), Panel1);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -184,34 +210,42 @@ TmainForm::TmainForm()
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(24, 32, 180, 150);
     Image1->setScaledContents(true);
+}
 
-    SpeedButton1 = flatButton(Panel1, "SpeedButton1", QStringLiteral("开始游戏"), 304, 72);
-    SpeedButton3 = flatButton(Panel1, "SpeedButton3", QStringLiteral("选择关卡..."), 304, 112);
-    SpeedButton2 = flatButton(Panel1, "SpeedButton2", QStringLiteral("退出游戏"), 304, 152);
+// The panel's buttons and link labels, each to its action.
+void TmainForm::buildButtons()
+{
+    SpeedButton1 = flatButton(Panel1, "SpeedButton1", tr("开始游戏"), 304, 72);
+    SpeedButton3 = flatButton(Panel1, "SpeedButton3", tr("选择关卡..."), 304, 112);
+    SpeedButton2 = flatButton(Panel1, "SpeedButton2", tr("退出游戏"), 304, 152);
     // Beside "退出游戏", below the two links: the form's controls stay where they were.
-    EditorButton = flatButton(Panel1, "EditorButton", QStringLiteral("关卡编辑器"), 400, 152);
+    EditorButton = flatButton(Panel1, "EditorButton", tr("关卡编辑器"), 400, 152);
     connect(SpeedButton1, &QToolButton::clicked, this, &TmainForm::SpeedButton1Click);
     connect(SpeedButton3, &QToolButton::clicked, this, &TmainForm::SpeedButton3Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &TmainForm::SpeedButton2Click);
     connect(EditorButton, &QToolButton::clicked, this, &TmainForm::EditorButtonClick);
-    SiteButton = flatButton(Panel1, "SiteButton", QStringLiteral("关卡世界地址..."), 490, 152);
+    SiteButton = flatButton(Panel1, "SiteButton", tr("关卡世界地址..."), 490, 152);
     SiteButton->resize(110, SiteButton->height());
     connect(SiteButton, &QToolButton::clicked, this, &TmainForm::SiteButtonClick);
 
-    Label3 = linkLabel(Panel1, "Label3", QStringLiteral("下载新关卡"), 400, 120, 80);
-    Label4 = linkLabel(Panel1, "Label4", QStringLiteral("自己制作关卡"), 480, 120, 90);
+    Label3 = linkLabel(Panel1, "Label3", tr("下载新关卡"), 400, 120, 80);
+    Label4 = linkLabel(Panel1, "Label4", tr("自己制作关卡"), 480, 120, 90);
     Label3->installEventFilter(this);
     Label4->installEventFilter(this);
+}
 
-    RadioGroup1 = new QGroupBox(QStringLiteral("选择游戏运行模式"), Panel1);
+// The display mode, one radio button a launch mode, remembered when chosen.
+void TmainForm::buildModeChoice()
+{
+    RadioGroup1 = new QGroupBox(tr("选择游戏运行模式"), Panel1);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     RadioGroup1->setGeometry(136, 184, 441, 41);
     auto* columns = new QGridLayout(RadioGroup1);
     columns->setContentsMargins(8, 0, 8, 0);
     radioItems = new QButtonGroup(RadioGroup1);
     // In the order of the launch modes (screenLayout.h).
-    const QString items[LAUNCH_MODE_COUNT] = {QStringLiteral("全屏模式(32位色彩)"), QStringLiteral("全屏模式(16位色彩)"),
-                                              QStringLiteral("窗口模式")};
+    const QString items[LAUNCH_MODE_COUNT] = {tr("全屏模式(32位色彩)"), tr("全屏模式(16位色彩)"),
+                                              tr("窗口模式")};
     for (int i = 0; i < LAUNCH_MODE_COUNT; ++i) {
         auto* item = new QRadioButton(items[i], RadioGroup1);
         radioItems->addButton(item, i);
@@ -222,12 +256,15 @@ TmainForm::TmainForm()
         if (on)
             writeSetting(QStringLiteral("launcher/mode"), mode);
     });
+}
 
+// The three page tabs, their views made later (createPages), and the level tab.
+void TmainForm::buildPageTabs()
+{
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setFixedHeight(305);
-    layout->addWidget(PageControl1);
-    const QString tabTitles[3] = {QStringLiteral("游戏关卡下载"), QStringLiteral("手机游戏下载"), QStringLiteral("手机图铃下载")};
+    const QString tabTitles[3] = {tr("游戏关卡下载"), tr("手机游戏下载"), tr("手机图铃下载")};
     for (int tab = 0; tab < 3; ++tab) {
         QWidget* sheet = new QWidget;
         sheet->setObjectName(QStringLiteral("TabSheet%1").arg(tab + 1));
@@ -236,25 +273,29 @@ TmainForm::TmainForm()
         PageControl1->addTab(sheet, tabTitles[tab]);
         tabSheets[tab] = sheet;
     }
+    buildLevelTab();
+    PageControl1->setCurrentIndex(0);
+    // A tab's web views are made when it is first shown: each view costs a
+    // page in a web-engine process.
+    connect(PageControl1, &QTabWidget::currentChanged, this, &TmainForm::createPages);
+}
+
+void TmainForm::buildLevelTab()
+{
     levelTab = new LevelTab;
-    PageControl1->addTab(levelTab, QStringLiteral("关卡"));
+    PageControl1->addTab(levelTab, tr("关卡"));
     connect(levelTab, &LevelTab::levelChosen, this, &TmainForm::setCurrentLevel);
     connect(levelTab, &LevelTab::moreLevelsAsked, this, &TmainForm::showSceneList);
     connect(levelTab, &LevelTab::levelStarted, this, [this](const QByteArray& level) {
         setCurrentLevel(level);
         launchGame(currentLevel);
     });
-    PageControl1->setCurrentIndex(0);
-    // A tab's web views are made when it is first shown: each view costs a
-    // page in a web-engine process.
-    connect(PageControl1, &QTabWidget::currentChanged, this, &TmainForm::createPages);
+}
 
-    // The web views draw through OpenGL, and a window shown for plain
-    // drawing is made anew (a new X window) when the first of them comes:
-    // with a widget that draws through OpenGL from the start, it stays one.
-    auto* openGlFromTheStart = new QQuickWidget(this);
-    openGlFromTheStart->setGeometry(0, 0, 0, 0);
-
+// Downloads in the tabs go to the fetcher; started games are polled by a
+// timer that runs only while one of them runs.
+void TmainForm::watchGamesAndDownloads()
+{
     fetcher = new LevelFetcher(this);
     connect(fetcher, &LevelFetcher::finished, this, &TmainForm::levelFetched);
     watchDownloads();
@@ -328,11 +369,11 @@ int TmainForm::launchGame(const QByteArray& level)
 {
     const QByteArray folder = QFile::encodeName(exeDir);
     if (!fitsLaunchLine(folder)) {
-        showWarning(QStringLiteral("程序文件夹的路径中不能含有“*”，无法启动游戏：\n") + exeDir);
+        showWarning(tr("程序文件夹的路径中不能含有“*”，无法启动游戏：\n") + exeDir);
         return -1;
     }
     if (!fitsLaunchLine(level)) {
-        showWarning(QStringLiteral("关卡路径中不能含有“*”，无法启动游戏：\n") + QFile::decodeName(level));
+        showWarning(tr("关卡路径中不能含有“*”，无法启动游戏：\n") + QFile::decodeName(level));
         return -1;
     }
     launchedLevel = level;
@@ -348,7 +389,7 @@ int TmainForm::launchGame(const QByteArray& level)
     if (game.running)
         gameTimer->start();
     else
-        showWarning(QStringLiteral("无法启动游戏 %1：%2").arg(exeDir + QStringLiteral("pebo"), failure));
+        showWarning(tr("无法启动游戏 %1：%2").arg(exeDir + QStringLiteral("pebo"), failure));
     return 0;
 }
 
@@ -371,7 +412,7 @@ void TmainForm::checkGames()
         // record is up to date before it opens. A game may fail at any
         // time: a crash in the middle of a level is said as well.
         if (status == GAME_FAILED && watched)
-            showWarning(QStringLiteral("游戏没能启动：\n") + report);
+            showWarning(tr("游戏没能启动：\n") + report);
         else if (status == GAME_FAILED)
             showWarning(endedText(game.process.waitStatus, report));
     }
@@ -422,7 +463,7 @@ void TmainForm::EditorButtonClick()
     const QByteArray editor = QFile::encodeName(exeDir) + "editor";
     QString failure;
     if (!startEditor(editor, absolutePath(currentLevel), &failure))
-        showWarning(QStringLiteral("无法启动关卡编辑器 %1：%2").arg(QFile::decodeName(editor), failure));
+        showWarning(tr("无法启动关卡编辑器 %1：%2").arg(QFile::decodeName(editor), failure));
 }
 
 void TmainForm::Label3Click()
@@ -460,7 +501,8 @@ void TmainForm::createPages(int tab)
         if (!titleIsAddress(title, online->url()))
             onlineTitleChange(tab, title);
     });
-    const QString page = exeDir + QString::fromLatin1(LOCAL_PAGES[tab]);
+    const char* const name = language == LANGUAGE_ENGLISH ? ENGLISH_LOCAL_PAGES[tab] : LOCAL_PAGES[tab];
+    const QString page = exeDir + QString::fromLatin1(name);
     if (isReadablePage(page))
         localViews[tab]->load(QUrl::fromLocalFile(page));
     else

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "gameProcess.h"
+#include "userLanguage.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -108,6 +109,7 @@ public:
     QByteArray launchedLevel;
     QString windowClassBase;
     QString webSiteBase;  // checked once at creation
+    UserLanguage language = userLanguage();  // of the local pages
     int launchCount = 0;
     QList<StartedGame> startedGames;  // in start order
     std::array<bool, 3> titleSeen{};
@@ -142,6 +144,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The constructor's parts, in the order it calls them.
+    void useTheSystem();
+    void buildUpperPanel();
+    void buildButtons();
+    void buildModeChoice();
+    void buildPageTabs();
+    void buildLevelTab();
+    void watchGamesAndDownloads();
+
     void showCurrentLevel();
     void checkGames();
     void replaceLocalView(int tab);

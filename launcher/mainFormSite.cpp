@@ -62,16 +62,16 @@ void TmainForm::watchDownloads()
 
 void TmainForm::SiteButtonClick()
 {
-    QString note = QStringLiteral("关卡世界的网址（http:// 或 https:// 加主机名，可带端口），留空则用内置的网址：");
+    QString note = tr("关卡世界的网址（http:// 或 https:// 加主机名，可带端口），留空则用内置的网址：");
     if (siteFromEnvironment())
-        note += QStringLiteral("\n（现在由环境变量 BRINKO_WEB_SITE 决定：%1）").arg(webSiteBase);
+        note += tr("\n（现在由环境变量 BRINKO_WEB_SITE 决定：%1）").arg(webSiteBase);
     bool ok = false;
-    const QString typed = QInputDialog::getText(this, QStringLiteral("关卡世界地址"), note, QLineEdit::Normal,
+    const QString typed = QInputDialog::getText(this, tr("关卡世界地址"), note, QLineEdit::Normal,
                                                 savedSiteAddress().isEmpty() ? webSiteBase : savedSiteAddress(), &ok);
     if (!ok)
         return;
     if (!saveSiteAddress(typed)) {
-        showWarning(QStringLiteral("这不是一个网址：%1\n请输入 http:// 或 https:// 开头、带主机名的地址，例如 http://127.0.0.1:8080")
+        showWarning(tr("这不是一个网址：%1\n请输入 http:// 或 https:// 开头、带主机名的地址，例如 http://127.0.0.1:8080")
                         .arg(typed));
         return;
     }
@@ -108,7 +108,7 @@ void TmainForm::showSceneList()
     QWebEngineView* online = onlineViews[SCENE_LIST_TAB];
     const QUrl address(webSiteBase + QString::fromLatin1(PAGE_SCENE_LIST));
     if (!online) {
-        showWarning(QStringLiteral("打不开关卡世界 %1。\n请检查“关卡世界地址...”的设置和网络。").arg(webSiteBase));
+        showWarning(tr("打不开关卡世界 %1。\n请检查“关卡世界地址...”的设置和网络。").arg(webSiteBase));
         return;
     }
     // Not yet shown: it takes the local page's place once it proves itself.
@@ -137,13 +137,13 @@ void TmainForm::fetchLevel(const QUrl& url, QString name)
     if (name.isEmpty())
         name = QStringLiteral("level%1.peboMap").arg(url.path().section(QLatin1Char('/'), 3, 3));
     if (fetcher->busy()) {
-        showWarning(QStringLiteral("正在下载另一个关卡，请稍候。"));
+        showWarning(tr("正在下载另一个关卡，请稍候。"));
         return;
     }
-    fetchProgress = new QProgressDialog(QStringLiteral("正在下载关卡：%1").arg(name),
-                                        QStringLiteral("取消"), 0, 0, this);
+    fetchProgress = new QProgressDialog(tr("正在下载关卡：%1").arg(name),
+                                        tr("取消"), 0, 0, this);
     fetchProgress->setObjectName(QStringLiteral("FetchProgress"));
-    fetchProgress->setWindowTitle(QStringLiteral("下载关卡"));
+    fetchProgress->setWindowTitle(tr("下载关卡"));
     fetchProgress->setMinimumDuration(300);
     fetchProgress->setAutoClose(false);
     fetchProgress->setAutoReset(false);

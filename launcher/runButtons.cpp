@@ -34,17 +34,17 @@ bool usableRun(const QString& path)
 RunButtons::RunButtons(QWidget* parent)
     : QWidget(parent)
 {
-    bestButton = new QPushButton(QStringLiteral("观看最佳"), this);
+    bestButton = new QPushButton(tr("观看最佳"), this);
     bestButton->setObjectName(QStringLiteral("WatchBestButton"));
-    bestButton->setToolTip(QStringLiteral("观看你在这一关最快的通关"));
-    demoButton = new QPushButton(QStringLiteral("看演示"), this);
+    bestButton->setToolTip(tr("观看你在这一关最快的通关"));
+    demoButton = new QPushButton(tr("看演示"), this);
     demoButton->setObjectName(QStringLiteral("WatchDemoButton"));
-    demoButton->setToolTip(QStringLiteral("观看电脑找到的通关路线"));
+    demoButton->setToolTip(tr("观看电脑找到的通关路线"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(bestButton);
     layout->addWidget(demoButton);
-    settingsButton = new QPushButton(QStringLiteral("按键与辅助..."), this);
+    settingsButton = new QPushButton(tr("按键与辅助..."), this);
     settingsButton->setObjectName(QStringLiteral("SettingsButton"));
     layout->addWidget(settingsButton);
     connect(settingsButton, &QPushButton::clicked, this, [this] { SettingsDialog(this).exec(); });
@@ -64,7 +64,7 @@ RunButtons::RunButtons(QWidget* parent)
 
     connect(bestButton, &QPushButton::clicked, this, [this] {
         if (!usableRun(bestRunPath())) {
-            QMessageBox::information(this, QStringLiteral("观看最佳"), QStringLiteral("这一关还没有你的通关记录。"));
+            QMessageBox::information(this, tr("观看最佳"), tr("这一关还没有你的通关记录。"));
             return;
         }
         watch(bestRunPath());
@@ -80,7 +80,7 @@ RunButtons::RunButtons(QWidget* parent)
         searchedLevel = levelPath;
         searchedRun = demoRunPath();
         demoButton->setEnabled(false);
-        demoButton->setText(QStringLiteral("寻找路线..."));
+        demoButton->setText(tr("寻找路线..."));
         search->start(programFolder + QStringLiteral("levelsearch"),
             {QFile::decodeName(levelPath), QStringLiteral("--out"), searchedRun});
     });
@@ -139,13 +139,13 @@ void RunButtons::watch(const QString& runPath)
 
 void RunButtons::searchDone()
 {
-    demoButton->setText(QStringLiteral("看演示"));
+    demoButton->setText(tr("看演示"));
     demoButton->setEnabled(true);
     const bool found = search->exitStatus() == QProcess::NormalExit && search->exitCode() == 0;
     if (!found) {
         // The furthest attempt is no demonstration.
         QFile::remove(searchedRun);
-        QMessageBox::information(this, QStringLiteral("看演示"), QStringLiteral("没有找到通过这一关的路线。"));
+        QMessageBox::information(this, tr("看演示"), tr("没有找到通过这一关的路线。"));
         return;
     }
     if (searchedLevel == levelPath)

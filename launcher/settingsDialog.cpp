@@ -17,9 +17,14 @@
 
 namespace {
 
-const char* const actionLabels[PLAYER_ACTION_COUNT] = {"向左", "向右", "跳", "发射", "暂停"};
+const char* const actionLabels[PLAYER_ACTION_COUNT] = {
+    QT_TRANSLATE_NOOP("SettingsDialog", "向左"), QT_TRANSLATE_NOOP("SettingsDialog", "向右"),
+    QT_TRANSLATE_NOOP("SettingsDialog", "跳"), QT_TRANSLATE_NOOP("SettingsDialog", "发射"),
+    QT_TRANSLATE_NOOP("SettingsDialog", "暂停")};
 // The controller's buttons 0 to 9 as the game counts them.
-const char* const buttonLabels[10] = {"A", "B", "X", "Y", "左肩键", "右肩键", "Back", "Start", "左摇杆按下", "右摇杆按下"};
+const char* const buttonLabels[10] = {"A", "B", "X", "Y",
+    QT_TRANSLATE_NOOP("SettingsDialog", "左肩键"), QT_TRANSLATE_NOOP("SettingsDialog", "右肩键"), "Back", "Start",
+    QT_TRANSLATE_NOOP("SettingsDialog", "左摇杆按下"), QT_TRANSLATE_NOOP("SettingsDialog", "右摇杆按下")};
 const int speeds[] = {100, 80, 60, 50};
 const int KEY_ROLE = Qt::UserRole;
 const int WAITING = -3; // a key slot waiting for its key
@@ -38,7 +43,7 @@ const struct {
 
 QString keyText(int key)
 {
-    return key == NO_KEY ? QStringLiteral("（无）") : key == WAITING ? QStringLiteral("请按键...") : QString::fromLatin1(gameKeyNames[key]);
+    return key == NO_KEY ? SettingsDialog::tr("（无）") : key == WAITING ? SettingsDialog::tr("请按键...") : QString::fromLatin1(gameKeyNames[key]);
 }
 
 }  // namespace
@@ -55,17 +60,17 @@ SettingsDialog::SettingsDialog(QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("SettingsDialog"));
-    setWindowTitle(QStringLiteral("按键与辅助"));
+    setWindowTitle(tr("按键与辅助"));
     auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel(QStringLiteral("动作"), this), 0, 0);
-    grid->addWidget(new QLabel(QStringLiteral("按键"), this), 0, 1, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("手柄按钮"), this), 0, 3);
+    grid->addWidget(new QLabel(tr("动作"), this), 0, 0);
+    grid->addWidget(new QLabel(tr("按键"), this), 0, 1, 1, 2);
+    grid->addWidget(new QLabel(tr("手柄按钮"), this), 0, 3);
     for (int a = 0; a < PLAYER_ACTION_COUNT; ++a) {
-        grid->addWidget(new QLabel(QString::fromUtf8(actionLabels[a]), this), a + 1, 0);
+        grid->addWidget(new QLabel(tr(actionLabels[a]), this), a + 1, 0);
         for (int i = 0; i < KEYS_PER_ACTION; ++i) {
             QPushButton* slot = new QPushButton(this);
             slot->setObjectName(QStringLiteral("Key_%1_%2").arg(actionNames[a]).arg(i));
-            slot->setToolTip(QStringLiteral("点击后按下新的键；Delete 清除"));
+            slot->setToolTip(tr("点击后按下新的键；Delete 清除"));
             slot->installEventFilter(this);
             connect(slot, &QPushButton::clicked, this, [slot] {
                 slot->setProperty("key", WAITING);
@@ -75,26 +80,26 @@ SettingsDialog::SettingsDialog(QWidget* parent)
             grid->addWidget(slot, a + 1, 1 + i);
         }
         QComboBox* box = new QComboBox(this);
-        box->addItem(QStringLiteral("（原有设置）"), DEFAULT_BUTTONS);
-        box->addItem(QStringLiteral("（无）"), NO_BUTTON);
+        box->addItem(tr("（原有设置）"), DEFAULT_BUTTONS);
+        box->addItem(tr("（无）"), NO_BUTTON);
         for (int b = 0; b < 10; ++b)
-            box->addItem(QStringLiteral("%1  %2").arg(b).arg(QString::fromUtf8(buttonLabels[b])), b);
+            box->addItem(QStringLiteral("%1  %2").arg(b).arg(tr(buttonLabels[b])), b);
         buttonBoxes[a] = box;
         grid->addWidget(box, a + 1, 3);
     }
-    pauseOnFocusLoss = new QCheckBox(QStringLiteral("失去焦点时暂停"), this);
+    pauseOnFocusLoss = new QCheckBox(tr("失去焦点时暂停"), this);
     speed = new QComboBox(this);
     for (int percent : speeds)
-        speed->addItem(QStringLiteral("游戏速度 %1 %").arg(percent), percent);
-    noHarm = new QCheckBox(QStringLiteral("不会受伤"), this);
+        speed->addItem(tr("游戏速度 %1 %").arg(percent), percent);
+    noHarm = new QCheckBox(tr("不会受伤"), this);
     auto* assist = new QHBoxLayout;
-    assist->addWidget(new QLabel(QStringLiteral("辅助模式："), this));
+    assist->addWidget(new QLabel(tr("辅助模式："), this));
     assist->addWidget(speed);
     assist->addWidget(noHarm);
     assist->addStretch(1);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, this);
-    QPushButton* defaults = buttons->addButton(QStringLiteral("恢复默认"), QDialogButtonBox::ResetRole);
+    QPushButton* defaults = buttons->addButton(tr("恢复默认"), QDialogButtonBox::ResetRole);
     connect(defaults, &QPushButton::clicked, this, [this] { showSettings(defaultSettings()); });
     connect(buttons, &QDialogButtonBox::accepted, this, &SettingsDialog::save);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -103,7 +108,7 @@ SettingsDialog::SettingsDialog(QWidget* parent)
     layout->addLayout(grid);
     layout->addWidget(pauseOnFocusLoss);
     layout->addLayout(assist);
-    layout->addWidget(new QLabel(QStringLiteral("辅助模式的通关单独记录，不计最佳成绩。"), this));
+    layout->addWidget(new QLabel(tr("辅助模式的通关单独记录，不计最佳成绩。"), this));
     layout->addWidget(buttons);
 
     std::string error;
@@ -164,7 +169,7 @@ void SettingsDialog::save()
     const int conflict = conflictingAction(chosen);
     if (conflict >= 0) {
         QMessageBox::warning(this, windowTitle(),
-            QStringLiteral("“%1”的键或按钮已被别的动作使用，请换一个。").arg(QString::fromUtf8(actionLabels[conflict])));
+            tr("“%1”的键或按钮已被别的动作使用，请换一个。").arg(tr(actionLabels[conflict])));
         return;
     }
     const std::string path = settingsPath();
@@ -172,7 +177,7 @@ void SettingsDialog::save()
     WriteFailure failure;
     if (path.empty() || writeFileSafely(path, formatSettings(chosen), &failure) != 0) {
         QMessageBox::warning(this, windowTitle(),
-            QStringLiteral("无法保存设置：%1").arg(QString::fromStdString(writeFailureText(failure))));
+            tr("无法保存设置：%1").arg(QString::fromStdString(writeFailureText(failure))));
         return;
     }
     settings = chosen;

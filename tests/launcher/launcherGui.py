@@ -26,6 +26,12 @@ xwininfo and ImageMagick's convert).
                                level passed in a game shows its mark once the
                                game has ended (BRINKO_SCREENSHOTS names a
                                folder to keep the tab's screenshots in)
+  launcherGui.py language DIST the locale chooses the language: English for
+                               en_US.UTF-8, Chinese for zh_CN.UTF-8 (the
+                               window's title and the chooser's; the form's
+                               other texts are checked by
+                               launcherLanguageTests); BRINKO_SCREENSHOTS
+                               keeps launcher-LOCALE.png
 
 Click places are offsets in the launcher's 700 x 580 client area, where its
 layout puts the controls.
@@ -664,9 +670,47 @@ def test_levels(dist, work):
             os.kill(pid, 9)
 
 
+def window_titles():
+    return [run("xdotool", "getwindowname", window).strip()
+            for window in run("xdotool", "search", "--onlyvisible", "--classname", "^launcher$").split()]
+
+
+def test_language(dist, work):
+    cases = [("en_US.UTF-8", "Brinko, a Zantor Game", "Choose a Level"),
+             ("zh_CN.UTF-8", "Zantor系列之Brinko", "选择关卡")]
+    keep = os.environ.get("BRINKO_SCREENSHOTS")
+    for locale, title, chooser_title in cases:
+        environment = quiet_home(work, os.path.join(work, "data"))
+        for name in ("LC_ALL", "LC_MESSAGES", "LANGUAGE"):
+            environment.pop(name, None)
+        environment["LANG"] = locale
+        launcher = start_launcher(os.path.join(dist, "launcher"), [], environment)
+        try:
+            form = wait_for(launcher_window, 30)
+            if not form:
+                fail("%s: no launcher window" % locale)
+                continue
+            shown = wait_for(lambda: run("xdotool", "getwindowname", form).strip() == title, 10)
+            if not shown:
+                fail("%s: window title %r, expected %r" % (locale, run("xdotool", "getwindowname", form).strip(), title))
+            if keep:
+                time.sleep(3)  # the local page drawn
+                with open(os.path.join(keep, "launcher-%s.png" % locale.split(".")[0]), "wb") as f:
+                    f.write(screenshot(form))
+            click(form, CHOOSE_BUTTON)
+            # The titles as the launcher's windows give them: a search by
+            # name misses titles that are not Latin-1 on some servers.
+            chooser = wait_for(lambda: chooser_title in window_titles(), 10)
+            if not chooser:
+                fail("%s: the level chooser titled %r did not open" % (locale, chooser_title))
+        finally:
+            launcher.kill()
+            launcher.wait()
+
+
 def main():
     tests = {"games": test_games, "two": test_two, "bytes": test_bytes, "chooser": test_chooser, "site": test_site, "web": test_web,
-             "levels": test_levels}
+             "levels": test_levels, "language": test_language}
     if len(sys.argv) != 3 or sys.argv[1] not in tests:
         print(__doc__)
         return 2
