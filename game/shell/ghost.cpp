@@ -12,7 +12,10 @@
 #include <cstdio>
 #include <sys/stat.h>
 
-constexpr int LEAD_Y = 400;                // first of the two lines on the side panel
+// Two text lines in the panel's free band between the level number and
+// the caption.
+constexpr int LEAD_Y = 281;
+constexpr int LEAD_LINE_HEIGHT = 17;
 constexpr uint32_t LEAD_COLOUR = 0xFFFFFF; // white, as the panel's numbers
 
 bool startGhost(GhostState* ghost, const std::string& runsFolder, const std::string& levelText, uint64_t levelHash,
@@ -80,9 +83,14 @@ void ghostLeadLines(int64_t leadFrames, std::string* word, std::string* seconds)
 {
     *word = leadFrames > 0 ? "领先" : leadFrames < 0 ? "落后" : "持平";
     const int64_t milliseconds = (leadFrames < 0 ? -leadFrames : leadFrames) * FRAME_MILLISECONDS;
+    // The panel has room for five cells and the glyph: from 100 seconds on
+    // the hundredths go.
     char text[40];
-    std::snprintf(text, sizeof text, "%" PRId64 ".%02d秒", milliseconds / 1000,
-                  static_cast<int>(milliseconds % 1000 / 10));
+    if (milliseconds < 100000)
+        std::snprintf(text, sizeof text, "%" PRId64 ".%02d秒", milliseconds / 1000,
+                      static_cast<int>(milliseconds % 1000 / 10));
+    else
+        std::snprintf(text, sizeof text, "%" PRId64 "秒", milliseconds / 1000);
     *seconds = text;
 }
 
@@ -93,5 +101,5 @@ void drawGhostLead(const GhostState* ghost)
     std::string word, seconds;
     ghostLeadLines(ghost->leadFrames, &word, &seconds);
     DrawTextLine(word, SIDE_PANEL_X + SIDE_PANEL_CAPTION_LEFT, LEAD_Y, LEAD_COLOUR, TARGET_BACK_BUFFER);
-    DrawTextLine(seconds, SIDE_PANEL_X + SIDE_PANEL_CAPTION_LEFT, LEAD_Y + 20, LEAD_COLOUR, TARGET_BACK_BUFFER);
+    DrawTextLine(seconds, SIDE_PANEL_X + SIDE_PANEL_CAPTION_LEFT, LEAD_Y + LEAD_LINE_HEIGHT, LEAD_COLOUR, TARGET_BACK_BUFFER);
 }

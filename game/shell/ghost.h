@@ -45,8 +45,9 @@ void drawGhost(const GhostState* ghost, int cameraX);
 void noteGhostLead(GhostState* ghost, int64_t playerFrames);
 
 // The lead as the side panel shows it: "领先" or "落后" and the seconds at
-// the game's own 30 ms a frame ("1.23秒"), or "持平" and "0.00秒".
+// the game's own 30 ms a frame ("1.23秒", whole seconds from 100 on), or
+// "持平" and "0.00秒".
 void ghostLeadLines(int64_t leadFrames, std::string* word, std::string* seconds);
 
-// Draws the lead on the side panel below the caption, while it is shown.
+// Draws the lead on the side panel, above the caption, while it is shown.
 void drawGhostLead(const GhostState* ghost);

@@ -141,7 +141,11 @@ ShellAction stateStep(Shell* shell)
             machine->gameState = STATE_BEGIN;
         break;
     case STATE_LEVEL_PASSED:
-        drawGhostLead(&shell->ghost);
+        // Racing the ghost, the side panel stays through the pass screen with the lead on it.
+        if (shell->ghost.leadShown) {
+            DrawHud(machine->play.player.lives, machine->play.player.shotAllowance, machine->levelCounter);
+            drawGhostLead(&shell->ghost);
+        }
         if (slideScreen(&screens->passScreen)) {
             machine->levelCounter = 0;
             machine->gameState = STATE_BEGIN;

@@ -239,7 +239,7 @@ TEST(GhostLead, TheSidePanelSaysAheadOrBehindInSeconds)
         const char* seconds;
     };
     const Case cases[] = {{10, "领先", "0.30秒"}, {-100, "落后", "3.00秒"}, {0, "持平", "0.00秒"}, {-1, "落后", "0.03秒"},
-                          {4001, "领先", "120.03秒"}};
+                          {3333, "领先", "99.99秒"}, {4001, "领先", "120秒"}};
     for (const Case& c : cases) {
         std::string word, seconds;
         ghostLeadLines(c.frames, &word, &seconds);
