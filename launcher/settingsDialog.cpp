@@ -88,6 +88,9 @@ SettingsDialog::SettingsDialog(QWidget* parent)
         grid->addWidget(box, a + 1, 3);
     }
     pauseOnFocusLoss = new QCheckBox(tr("失去焦点时暂停"), this);
+    ghost = new QCheckBox(tr("显示最佳成绩的影子"), this);
+    ghost->setObjectName(QStringLiteral("Ghost"));
+    ghost->setToolTip(tr("关卡有最佳记录时，游戏中同时显示那次的主角，终点时显示领先或落后的时间"));
     speed = new QComboBox(this);
     for (int percent : speeds)
         speed->addItem(tr("游戏速度 %1 %").arg(percent), percent);
@@ -107,6 +110,7 @@ SettingsDialog::SettingsDialog(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(pauseOnFocusLoss);
+    layout->addWidget(ghost);
     layout->addLayout(assist);
     layout->addWidget(new QLabel(tr("辅助模式的通关单独记录，不计最佳成绩。"), this));
     layout->addWidget(buttons);
@@ -128,6 +132,7 @@ void SettingsDialog::showSettings(const PlayerSettings& shown)
     pauseOnFocusLoss->setChecked(shown.pauseOnFocusLoss);
     speed->setCurrentIndex(speed->findData(shown.assistSpeed));
     noHarm->setChecked(shown.assistNoHarm);
+    ghost->setChecked(shown.ghost);
 }
 
 bool SettingsDialog::eventFilter(QObject* watched, QEvent* event)
@@ -148,7 +153,8 @@ bool SettingsDialog::eventFilter(QObject* watched, QEvent* event)
 
 void SettingsDialog::save()
 {
-    PlayerSettings chosen = defaultSettings();
+    // What the dialog does not show (the game's window size) stays as read.
+    PlayerSettings chosen = settings;
     for (int a = 0; a < PLAYER_ACTION_COUNT; ++a) {
         for (int i = 0; i < KEYS_PER_ACTION; ++i) {
             const int key = keyButtons[a][i]->property("key").toInt();
@@ -166,6 +172,7 @@ void SettingsDialog::save()
     chosen.pauseOnFocusLoss = pauseOnFocusLoss->isChecked();
     chosen.assistSpeed = speed->currentData().toInt();
     chosen.assistNoHarm = noHarm->isChecked();
+    chosen.ghost = ghost->isChecked();
     const int conflict = conflictingAction(chosen);
     if (conflict >= 0) {
         QMessageBox::warning(this, windowTitle(),

@@ -1,7 +1,7 @@
 // The dialog "按键与辅助": the player's keys (up to two an action, each set
 // by pressing it: the key's place counts, not its letter), one controller
-// button an action, pausing when the window loses the focus, and the assist
-// (game speed, no harm). Two actions sharing a key or a button are refused;
+// button an action, pausing when the window loses the focus, the ghost of
+// the best run, and the assist (game speed, no harm). Two actions sharing a key or a button are refused;
 // "恢复默认" brings back the game's own keys. Saved with the safe write in
 // $XDG_CONFIG_HOME/Brinko/settings.txt, which the game reads at its start.
 #pragma once
@@ -34,6 +34,7 @@ private:
     QCheckBox* pauseOnFocusLoss;
     QComboBox* speed;
     QCheckBox* noHarm;
+    QCheckBox* ghost;
 };
 
 // The game key at the place of the X keycode `nativeScanCode`, or NO_KEY.

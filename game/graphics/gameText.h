@@ -17,9 +17,17 @@ inline constexpr GameText TEXT_PAUSED = {"暂停", "Paused"};
 inline constexpr GameText TEXT_DISPLAY_MODE_REFUSED = {"显示模式不被支持", "This display mode is not supported"};
 // On standard error after "pebo: ", with the reason in place of "%s".
 inline constexpr GameText TEXT_RESULT_NOT_KEPT = {"这次通关的成绩没能记下（%s）", "this pass could not be recorded (%s)"};
+// On the side panel at the goal while racing the ghost: the lead, then the
+// seconds in place of "%s".
+inline constexpr GameText TEXT_AHEAD = {"领先", "Ahead"};
+inline constexpr GameText TEXT_BEHIND = {"落后", "Behind"};
+inline constexpr GameText TEXT_EVEN = {"持平", "Even"};
+inline constexpr GameText TEXT_SECONDS = {"%s秒", "%ss"};
 
 // Every text above, for the tests.
-inline constexpr GameText GAME_TEXTS[] = {TEXT_PAUSED, TEXT_DISPLAY_MODE_REFUSED, TEXT_RESULT_NOT_KEPT};
+inline constexpr GameText GAME_TEXTS[] = {TEXT_PAUSED, TEXT_DISPLAY_MODE_REFUSED, TEXT_RESULT_NOT_KEPT,
+                                          TEXT_AHEAD,  TEXT_BEHIND,               TEXT_EVEN,
+                                          TEXT_SECONDS};
 
 inline const char* textIn(const GameText& text, UserLanguage language)
 {

@@ -21,6 +21,18 @@ PictureFit fitPicture(int pictureWidth, int pictureHeight, int screenWidth, int 
     return fit;
 }
 
+PictureFit fitPictureWhole(int pictureWidth, int pictureHeight, int windowWidth, int windowHeight)
+{
+    PictureFit fit{};
+    fit.wholeFactor = std::max(1, std::min(windowWidth / pictureWidth, windowHeight / pictureHeight));
+    fit.width = fit.wholeFactor * pictureWidth;
+    fit.height = fit.wholeFactor * pictureHeight;
+    fit.x = std::max(0, (windowWidth - fit.width) / 2);
+    fit.y = std::max(0, (windowHeight - fit.height) / 2);
+    fit.linear = false;
+    return fit;
+}
+
 // One axis: the picture coordinate under `screen`, clamped to the picture.
 static int toPicture(int screen, int offset, int shownSize, int pictureSize)
 {

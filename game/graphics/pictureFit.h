@@ -17,6 +17,11 @@ struct PictureFit {
 // `screenHeight` screen (all sizes positive).
 PictureFit fitPicture(int pictureWidth, int pictureHeight, int screenWidth, int screenHeight);
 
+// The fit in a game window of any size: the largest whole factor that
+// fits (at least 1), sharp and centred, with no filtering; a window
+// smaller than the picture shows it one to one from the corner.
+PictureFit fitPictureWhole(int pictureWidth, int pictureHeight, int windowWidth, int windowHeight);
+
 // The picture pixel under screen position (screenX, screenY): positions over
 // the bars are clamped to the picture's nearest edge, so the pointer stops
 // there. `pictureWidth` x `pictureHeight` is the picture's own size.

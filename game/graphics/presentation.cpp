@@ -30,7 +30,7 @@ static int watchPointer(void*, SDL_Event* event)
 {
     if (!display.open)
         return 0;
-    PictureFit fit = display.fullScreen ? display.fit : PictureFit{0, 0, display.width, display.height, 1, false};
+    const PictureFit& fit = display.fit;
     switch (event->type) {
     case SDL_MOUSEMOTION:
         screenToPicture(fit, display.width, display.height, event->motion.x, event->motion.y, &event->motion.x,
@@ -45,6 +45,14 @@ static int watchPointer(void*, SDL_Event* event)
         break;
     }
     return 0;
+}
+
+// Full screen fills the screen (filtered past the whole factor); a window
+// of any size shows the largest whole factor, sharp.
+static PictureFit fitOn(int screenWidth, int screenHeight)
+{
+    return display.fullScreen ? fitPicture(display.width, display.height, screenWidth, screenHeight)
+                              : fitPictureWhole(display.width, display.height, screenWidth, screenHeight);
 }
 
 static void destroyTextures()
@@ -124,7 +132,7 @@ static int openWindowSurface()
     SDL_Surface* surface = SDL_GetWindowSurface(display.window);
     if (!surface)
         return -1;
-    display.fit = fitPicture(display.width, display.height, surface->w, surface->h);
+    display.fit = fitOn(surface->w, surface->h);
     return 0;
 }
 
@@ -165,15 +173,32 @@ void ClosePresentation()
     display.shownSurface = nullptr;
 }
 
-// Windowed: the back buffer copied into the window surface (a plain copy,
-// both are in the desktop's format) and the window updated from it.
+// The back buffer copied one to one into the window surface (a plain
+// copy, both are in the desktop's format) and the window updated from it.
+static void presentOneToOne()
+{
+    SDL_Surface* windowSurface = SDL_GetWindowSurface(display.window);
+    if (!windowSurface)
+        return;
+    display.fit = PictureFit{0, 0, display.width, display.height, 1, false};
+    display.shownSurface = nullptr; // a scaled picture after this one starts afresh
+    SDL_BlitSurface(display.backBuffer, nullptr, windowSurface, nullptr);
+    SDL_UpdateWindowSurface(display.window);
+}
+
+static void presentScaledInSoftware();
+
+// A window of the picture's size shows it one to one; a larger one (resized
+// or maximised) by the largest whole factor, centred between black bars,
+// scaled on the processor as full screen without a GPU.
 static void presentWindowed()
 {
     SDL_Surface* windowSurface = SDL_GetWindowSurface(display.window);
     if (!windowSurface)
         return;
-    SDL_BlitSurface(display.backBuffer, nullptr, windowSurface, nullptr);
-    SDL_UpdateWindowSurface(display.window);
+    if (windowSurface->w <= display.width || windowSurface->h <= display.height)
+        return presentOneToOne();
+    presentScaledInSoftware();
 }
 
 // Full screen without a GPU: the picture scaled into the window surface,
@@ -183,7 +208,7 @@ static void presentScaledInSoftware()
 {
     SDL_Surface* screen = SDL_GetWindowSurface(display.window);
     if (!screen || screen->format->format != SDL_PIXELFORMAT_RGB888)
-        return presentWindowed(); // a desktop that is not 32-bit: shown unscaled
+        return presentOneToOne(); // a desktop that is not 32-bit: shown unscaled
     SDL_Surface* picture = display.backBuffer;
     if (picture->format->format != SDL_PIXELFORMAT_RGB888) {
         if (!display.wideBuffer)
@@ -198,7 +223,7 @@ static void presentScaledInSoftware()
         display.shownSurface = screen;
         display.screenWidth = screen->w;
         display.screenHeight = screen->h;
-        display.fit = fitPicture(display.width, display.height, screen->w, screen->h);
+        display.fit = fitOn(screen->w, screen->h);
         preparePictureScaler(&display.scaler, display.width, display.height, display.fit);
         SDL_FillRect(screen, nullptr, 0);
     }

@@ -64,10 +64,14 @@ int openWindow(GameWindow* window, const WindowRequest& request, int* borderLeft
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
         x = 0;
         y = 0;
+    } else if (request.minWidth > 0 && request.minHeight > 0) {
+        flags |= SDL_WINDOW_RESIZABLE;
     }
     SDL_Window* sdl = SDL_CreateWindow(request.title, x, y, request.width, request.height, flags);
     if (!sdl)
         return -1;
+    if (flags & SDL_WINDOW_RESIZABLE)
+        SDL_SetWindowMinimumSize(sdl, request.minWidth, request.minHeight);
     window->sdl = sdl;
     // A window manager may keep the program that started the game (the
     // launcher) above a new window; the game asks to come to the front.
@@ -101,6 +105,14 @@ void closeWindow(GameWindow* window)
     if (window->sdl && !window->gone)
         SDL_DestroyWindow(window->sdl);
     *window = GameWindow{};
+}
+
+int windowClientSize(const GameWindow* window, int* width, int* height)
+{
+    if (!window->sdl || window->gone)
+        return -1;
+    SDL_GetWindowSize(window->sdl, width, height);
+    return 0;
 }
 
 int desktopSize(int* width, int* height)

@@ -19,6 +19,8 @@ struct WindowRequest {
     int x, y;              // client area's top-left corner on the desktop (windowed)
     int width, height;     // client area size
     bool fullScreen;       // desktop-fullscreen, the picture scaled by the display device
+    int minWidth = 0;      // windowed: the window can be resized and maximised, down to this
+    int minHeight = 0;     //   client size; 0 keeps its size fixed
 };
 
 // Brings up SDL's video, events and timer. `windowClassName` becomes the
@@ -51,6 +53,10 @@ void hideWindow(GameWindow* window);
 // Destroys the window; of one that is gone only the record is cleared (SDL
 // would wait for X events that never come).
 void closeWindow(GameWindow* window);
+
+// The window's client size now (windowed: as the player resized or
+// maximised it). Returns 0, or -1 for a window that is gone.
+int windowClientSize(const GameWindow* window, int* width, int* height);
 
 // The desktop's width and height in pixels. Returns 0, or -1.
 int desktopSize(int* width, int* height);

@@ -38,6 +38,17 @@ int keyOf(const std::string& word)
     return NO_KEY;
 }
 
+// One to five decimal digits: a window side.
+bool isSmallNumber(const std::string& word)
+{
+    if (word.empty() || word.size() > 5)
+        return false;
+    for (char c : word)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
 }  // namespace
 
 PlayerSettings defaultSettings()
@@ -96,6 +107,9 @@ std::string formatSettings(const PlayerSettings& settings)
     text += "pauseOnFocusLoss " + std::to_string(settings.pauseOnFocusLoss ? 1 : 0) + "\n";
     text += "assistSpeed " + std::to_string(settings.assistSpeed) + "\n";
     text += "assistNoHarm " + std::to_string(settings.assistNoHarm ? 1 : 0) + "\n";
+    text += "ghost " + std::to_string(settings.ghost ? 1 : 0) + "\n";
+    if (settings.windowWidth > 0 && settings.windowHeight > 0)
+        text += "windowSize " + std::to_string(settings.windowWidth) + " " + std::to_string(settings.windowHeight) + "\n";
     return text;
 }
 
@@ -147,7 +161,17 @@ int parseSettings(const std::string& text, PlayerSettings* settings, std::string
                 settings->button[action] = value[0] - '0';
             else
                 return damaged(settings, error, "not a button from 0 to 9: " + line);
-        } else if (kind == "pauseOnFocusLoss" || kind == "assistNoHarm" || kind == "assistSpeed") {
+        } else if (kind == "windowSize") {
+            // The game writes this line itself; a damaged size costs only
+            // the size, not the player's keys.
+            std::string width, height;
+            words >> width >> height;
+            settings->windowWidth = settings->windowHeight = -1;
+            if (isSmallNumber(width) && isSmallNumber(height) && !(words >> extra)) {
+                settings->windowWidth = std::atoi(width.c_str());
+                settings->windowHeight = std::atoi(height.c_str());
+            }
+        } else if (kind == "pauseOnFocusLoss" || kind == "assistNoHarm" || kind == "assistSpeed" || kind == "ghost") {
             if (!(words >> value) || words >> extra)
                 return damaged(settings, error, "no value in: " + line);
             if (kind == "assistSpeed") {
@@ -158,7 +182,9 @@ int parseSettings(const std::string& text, PlayerSettings* settings, std::string
                     return damaged(settings, error, "not a game speed of 100, 80, 60 or 50: " + line);
                 settings->assistSpeed = std::atoi(value.c_str());
             } else if (value == "0" || value == "1") {
-                (kind == "pauseOnFocusLoss" ? settings->pauseOnFocusLoss : settings->assistNoHarm) = value == "1";
+                (kind == "pauseOnFocusLoss" ? settings->pauseOnFocusLoss
+                 : kind == "ghost"          ? settings->ghost
+                                            : settings->assistNoHarm) = value == "1";
             } else {
                 return damaged(settings, error, "not 0 or 1: " + line);
             }

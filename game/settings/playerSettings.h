@@ -12,6 +12,8 @@
 //   pauseOnFocusLoss 1         a window pauses and ignores keys without the focus
 //   assistSpeed 50             game speed in percent: 100, 80, 60 or 50
 //   assistNoHarm 1             enemies and pits cost no life
+//   ghost 1                    the hero of the level's best run races the player
+//   windowSize 1280 960        the game window's last size (the game writes it)
 //
 // Missing lines keep their defaults.
 #include <cstddef>
@@ -41,6 +43,11 @@ struct PlayerSettings {
     bool pauseOnFocusLoss = false;
     int assistSpeed = 100;   // percent: 100, 80, 60, 50
     bool assistNoHarm = false;
+    bool ghost = false;
+    // The window's last client size, 0 x 0 when none was kept; -1 x -1 when
+    // the line is damaged (the window then opens at 640 x 480).
+    int windowWidth = 0;
+    int windowHeight = 0;
 };
 
 // Today's keys: arrows and F, J, K, D, Space, P and Pause; the controller as it always was.

@@ -5,6 +5,7 @@
 #include "display.h"
 #include "draw.h"
 #include "hud.h"
+#include "keptRuns.h"
 #include "keyboard.h"
 #include "levelLoader.h"
 #include "messages.h"
@@ -38,6 +39,21 @@ static void reportFrameCount(const MainLoopState* loop)
         ftruncate(loop->frameCounterFile, length);
 }
 
+// With the ghost asked for, the player's best run of the level races
+// beside it; a watched run races no one.
+static void raceBestRun(Shell* shell, const std::string& levelText)
+{
+    shell->ghost.racing = false;
+    shell->ghost.leadShown = false;
+    const std::string dataFolder = brinkoDataFolder();
+    if (!shell->settings.ghost || shell->watch.watching || dataFolder.empty())
+        return;
+    std::string notice;
+    startGhost(&shell->ghost, runsFolder(dataFolder), levelText, shell->machine.levelRun.levelHash, &notice);
+    if (!notice.empty())
+        std::fprintf(stderr, "pebo: %s\n", notice.c_str());
+}
+
 int carryOutAction(Shell* shell, const ShellAction& action)
 {
     if (action.page) {
@@ -60,6 +76,7 @@ int carryOutAction(Shell* shell, const ShellAction& action)
         int readResult = readLevelFile(shell->options.levelPath, &levelText);
         if (startLevel(machine, readResult, levelText) != 0)
             return FRAME_END;
+        raceBestRun(shell, levelText);
         // Play starts in the same frame: its first step runs now.
         return carryOutAction(shell, stateStep(shell));
     }

@@ -29,25 +29,40 @@ static void setGameIcon(GameWindow* window)
         setWindowIcon(window, icon.pixels.get(), icon.width, icon.height, icon.rowLength);
 }
 
-WindowRequest gameWindowRequest(const LaunchOptions& options, const DesktopMetrics& desktop)
+WindowRequest gameWindowRequest(const LaunchOptions& options, const DesktopMetrics& desktop, WindowSize size)
 {
     WindowRequest request{};
     request.className = options.windowClassName.c_str();
     request.title = "Brinko";
-    request.width = PICTURE_WIDTH;
-    request.height = PICTURE_HEIGHT;
     request.fullScreen = isFullScreen(options.displayMode);
-    // Windowed: the 640 x 480 client area centred on the desktop.
-    request.x = desktop.width / 2 - PICTURE_WIDTH / 2;
-    request.y = desktop.height / 2 - PICTURE_HEIGHT / 2;
+    request.width = request.fullScreen ? PICTURE_WIDTH : size.width;
+    request.height = request.fullScreen ? PICTURE_HEIGHT : size.height;
+    // Windowed: the client area centred on the desktop, never smaller than the picture.
+    request.x = desktop.width / 2 - request.width / 2;
+    request.y = desktop.height / 2 - request.height / 2;
+    request.minWidth = PICTURE_WIDTH;
+    request.minHeight = PICTURE_HEIGHT;
     return request;
+}
+
+// Windowed: the size the player left the window at is kept for the next game.
+static void keepLastWindowSize(Shell* shell)
+{
+    WindowSize last{};
+    if (isFullScreen(shell->options.displayMode) ||
+        windowClientSize(&shell->window, &last.width, &last.height) != 0 ||
+        (last.width == shell->windowSize.width && last.height == shell->windowSize.height))
+        return;
+    std::string error;
+    if (keepWindowSize(settingsPath(), last, &error) != 0)
+        std::fprintf(stderr, "pebo: the window size is not kept: %s\n", error.c_str());
 }
 
 int createGameWindow(Shell* shell, int* clientOffsetX, int* clientOffsetY)
 {
     *clientOffsetX = 0;
     *clientOffsetY = 0;
-    const WindowRequest request = gameWindowRequest(shell->options, shell->desktop);
+    const WindowRequest request = gameWindowRequest(shell->options, shell->desktop, shell->windowSize);
     int borderLeft = 0;
     int borderTop = 0;
     if (openWindow(&shell->window, request, &borderLeft, &borderTop) != 0)
@@ -150,6 +165,10 @@ int runGame(const std::string& commandLine, const std::vector<PlayControls>* wat
         reportStartupFailure("cannot read the desktop size");
         return 1;
     }
+    std::string sizeNotice;
+    shell->windowSize = windowSizeToOpen(shell->settings, shell->desktop.width, shell->desktop.height, &sizeNotice);
+    if (!sizeNotice.empty())
+        std::fprintf(stderr, "pebo: %s\n", sizeNotice.c_str());
     int clientOffsetX = 0;
     int clientOffsetY = 0;
     if (createGameWindow(shell.get(), &clientOffsetX, &clientOffsetY) != 0) {
@@ -168,6 +187,7 @@ int runGame(const std::string& commandLine, const std::vector<PlayControls>* wat
     shell->machine.noHarm = shell->settings.assistNoHarm && !shell->watch.watching;
     shell->loop.appActive = true;
     int exitCode = runMainLoop(shell.get());
+    keepLastWindowSize(shell.get());
     shutdownGame();
     closeWindow(&shell->window);
     // The window is gone; the results still waiting are written (each wait

@@ -18,8 +18,10 @@
 int runGame(const std::string& commandLine, const std::vector<PlayControls>* watched = nullptr);
 
 // The game window the launch options ask for: their class name, full
-// screen or a 640 x 480 client area centred on the desktop.
-WindowRequest gameWindowRequest(const LaunchOptions& options, const DesktopMetrics& desktop);
+// screen or a client area of `size` (at least 640 x 480) centred on the
+// desktop, which the player may resize and maximise.
+WindowRequest gameWindowRequest(const LaunchOptions& options, const DesktopMetrics& desktop,
+                                WindowSize size = SMALLEST_WINDOW);
 
 // Creates the game window for the launch options' display mode, centred on
 // the desktop. Returns 0, or -1. The client offsets are the window frame's

@@ -114,6 +114,7 @@ ShellAction stateStep(Shell* shell)
             // The scene as it stands, no frame of play.
             drawPlay(&machine->play);
             DrawHud(machine->play.player.lives, machine->play.player.shotAllowance, machine->levelCounter + 1);
+            drawGhost(&shell->ghost, machine->play.levelMap.cameraX);
             DrawPauseNotice();
             break;
         }
@@ -121,7 +122,15 @@ ShellAction stateStep(Shell* shell)
             const PlayControls c = nextWatchedControls(&shell->watch);
             shell->input.controls = InputState{c.jump, c.left, c.right, c.fire};
         }
-        return playingStep(machine, &shell->input.controls, shell->options.levelsBeforeFullReset);
+        {
+            const ShellAction action = playingStep(machine, &shell->input.controls, shell->options.levelsBeforeFullReset);
+            // The ghost runs its own frame after the player's and is drawn over the field.
+            stepGhost(&shell->ghost);
+            drawGhost(&shell->ghost, machine->play.levelMap.cameraX);
+            if (action.kind == ACTION_RECORD_PASS)
+                noteGhostLead(&shell->ghost, machine->levelRun.frames);
+            return action;
+        }
     case STATE_RESTART:
         machine->nextEntry.newGame = true;
         StopSoundById(SOUND_MUSIC);
@@ -132,6 +141,11 @@ ShellAction stateStep(Shell* shell)
             machine->gameState = STATE_BEGIN;
         break;
     case STATE_LEVEL_PASSED:
+        // Racing the ghost, the side panel stays through the pass screen with the lead on it.
+        if (shell->ghost.leadShown) {
+            DrawHud(machine->play.player.lives, machine->play.player.shotAllowance, machine->levelCounter);
+            drawGhostLead(&shell->ghost);
+        }
         if (slideScreen(&screens->passScreen)) {
             machine->levelCounter = 0;
             machine->gameState = STATE_BEGIN;

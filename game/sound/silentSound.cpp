@@ -19,4 +19,6 @@ int StopSoundById(int)
     return 0;
 }
 
+void MuteSoundBank(bool) {}
+
 void CloseSoundBank() {}

@@ -5,6 +5,10 @@
 #include <AL/alc.h>
 
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -21,6 +25,8 @@ struct SoundBank {
     ALCcontext* context = nullptr; // current while the bank is open
     bool enabled = false;          // false without a device: every call does nothing
     std::vector<SoundEntry> entries; // one per table row, in table order
+    bool muted = false;            // MuteSoundBank: plays and stops do nothing
+    int stateLog = -1;             // BRINKO_SOUND_LOG's file, -1 when none
 };
 
 SoundBank soundBank;
@@ -43,7 +49,49 @@ bool isPlaying(ALuint voice)
     return state == AL_PLAYING;
 }
 
+const char* stateName(ALint state)
+{
+    switch (state) {
+    case AL_PLAYING:
+        return "playing";
+    case AL_PAUSED:
+        return "paused";
+    case AL_STOPPED:
+        return "stopped";
+    default:
+        return "initial";
+    }
+}
+
+// The state the device reports for the sound's first voice, for the tests.
+void logSoundState(const SoundEntry& entry)
+{
+    if (soundBank.stateLog < 0)
+        return;
+    ALint state = AL_INITIAL;
+    alGetSourcei(entry.voices.voices[0], AL_SOURCE_STATE, &state);
+    char line[64];
+    const int length = std::snprintf(line, sizeof line, "sound %d %s\n", entry.id, stateName(state));
+    if (write(soundBank.stateLog, line, static_cast<size_t>(length)) != length)
+        soundBank.stateLog = -1; // a full disk ends the log, not the game
+}
+
+void openStateLog()
+{
+    const char* path = std::getenv("BRINKO_SOUND_LOG");
+    if (!path || !*path || soundBank.stateLog >= 0)
+        return;
+    soundBank.stateLog = open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_APPEND | O_CLOEXEC, 0644);
+    if (soundBank.stateLog < 0)
+        std::fprintf(stderr, "pebo: sounds are not logged: cannot create %s\n", path);
+}
+
 } // namespace
+
+void MuteSoundBank(bool muted)
+{
+    soundBank.muted = muted;
+}
 
 int OpenSoundBank(GameWindow* window, const SoundSpec* rows, int count)
 {
@@ -64,6 +112,7 @@ int OpenSoundBank(GameWindow* window, const SoundSpec* rows, int count)
         return -1;
     }
     soundBank.enabled = true;
+    openStateLog();
 
     for (int i = 0; i < count; ++i) {
         const SoundSpec& row = rows[i];
@@ -78,7 +127,7 @@ int OpenSoundBank(GameWindow* window, const SoundSpec* rows, int count)
 
 int PlaySoundById(int id, int oneShot)
 {
-    SoundEntry* entry = findSound(id);
+    SoundEntry* entry = soundBank.muted ? nullptr : findSound(id);
     if (!entry)
         return 0;
     alGetError();
@@ -89,7 +138,9 @@ int PlaySoundById(int id, int oneShot)
         alSourcei(voice, AL_LOOPING, AL_TRUE);
         if (!isPlaying(voice))
             alSourcePlay(voice); // a paused voice resumes where it stopped
-        return alGetError() == AL_NO_ERROR ? 0 : -1;
+        const int result = alGetError() == AL_NO_ERROR ? 0 : -1;
+        logSoundState(*entry);
+        return result;
     }
     for (ALuint voice : entry->voices.voices) {
         if (isPlaying(voice))
@@ -103,7 +154,7 @@ int PlaySoundById(int id, int oneShot)
 
 int StopSoundById(int id)
 {
-    SoundEntry* entry = findSound(id);
+    SoundEntry* entry = soundBank.muted ? nullptr : findSound(id);
     if (!entry)
         return 0;
     alGetError();
@@ -112,6 +163,7 @@ int StopSoundById(int id)
         if (alGetError() != AL_NO_ERROR)
             return -1;
     }
+    logSoundState(*entry);
     return 0;
 }
 

@@ -49,7 +49,10 @@ inline constexpr SoundSpec SOUND_TABLE[SOUND_COUNT] = {
 };
 
 // Opens the default audio device and loads every row's wave into ten
-// voices. Returns 0, or -1: no device (the bank stays disabled), or a file
+// voices. When the environment names a file in BRINKO_SOUND_LOG (one the
+// bank creates itself), every loop played or sound stopped writes a line
+// there with the state the device then reports for its first voice
+// ("sound 110 paused"), so tests can hear what the player would. Returns 0, or -1: no device (the bank stays disabled), or a file
 // failed to load (earlier rows stay playable, that one and later ones do not).
 int OpenSoundBank(GameWindow* window, const SoundSpec* rows, int count);
 
@@ -63,6 +66,10 @@ int PlaySoundById(int id, int oneShot);
 // next loop continues where it stopped. Returns 0, or -1 when a voice
 // refused to stop. An unknown id or a disabled bank gives 0.
 int StopSoundById(int id);
+
+// While muted, PlaySoundById and StopSoundById do nothing: the ghost's play
+// runs its frames unheard, and leaves the player's sounds as they are.
+void MuteSoundBank(bool muted);
 
 // Releases every voice and the device.
 void CloseSoundBank();

@@ -336,6 +336,14 @@
         <translation>Pause when the game loses the focus</translation>
     </message>
     <message>
+        <source>显示最佳成绩的影子</source>
+        <translation>Race the ghost of my best run</translation>
+    </message>
+    <message>
+        <source>关卡有最佳记录时，游戏中同时显示那次的主角，终点时显示领先或落后的时间</source>
+        <translation>When the level has a best run, its hero runs beside you as a ghost, and the goal shows how far ahead or behind you are</translation>
+    </message>
+    <message>
         <source>游戏速度 %1 %</source>
         <translation>Game speed %1 %</translation>
     </message>

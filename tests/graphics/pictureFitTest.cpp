@@ -1,5 +1,6 @@
 // Where full screen puts the 640 x 480 picture on screens of common sizes,
-// and how a screen position becomes a picture position for the pointer.
+// where a resized game window puts it (whole factors only), and how a
+// screen position becomes a picture position for the pointer.
 #include "pictureFit.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,45 @@ INSTANTIATE_TEST_SUITE_P(
                       FitCase{1920, 1080, {240, 0, 1440, 1080, 2, true}},  // 2.25
                       FitCase{1366, 768, {171, 0, 1024, 768, 1, true}},    // odd bar width
                       FitCase{320, 240, {0, 0, 320, 240, 1, true}}));      // smaller than the picture
+
+class WindowFitTest : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(WindowFitTest, ShowsTheLargestWholeFactorSharpAndCentred)
+{
+    const FitCase& c = GetParam();
+    PictureFit fit = fitPictureWhole(640, 480, c.screenWidth, c.screenHeight);
+    EXPECT_EQ(fit.x, c.expected.x);
+    EXPECT_EQ(fit.y, c.expected.y);
+    EXPECT_EQ(fit.width, c.expected.width);
+    EXPECT_EQ(fit.height, c.expected.height);
+    EXPECT_EQ(fit.wholeFactor, c.expected.wholeFactor);
+    EXPECT_FALSE(fit.linear);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, WindowFitTest,
+    ::testing::Values(FitCase{640, 480, {0, 0, 640, 480, 1, false}},
+                      FitCase{1280, 960, {0, 0, 1280, 960, 2, false}},
+                      FitCase{1279, 960, {319, 240, 640, 480, 1, false}},  // just short of 2x
+                      FitCase{1920, 1017, {320, 28, 1280, 960, 2, false}}, // a maximised window
+                      FitCase{2000, 1500, {40, 30, 1920, 1440, 3, false}},
+                      FitCase{600, 400, {0, 0, 640, 480, 1, false}}));     // smaller: from the corner
+
+// In a 1280 x 960 window every picture pixel is two by two.
+TEST(WindowFitTest, PointerMapsBackThroughTheWholeFactor)
+{
+    const PictureFit fit = fitPictureWhole(640, 480, 1280, 960);
+    int x = -1, y = -1;
+    screenToPicture(fit, 640, 480, 600, 560, &x, &y);
+    EXPECT_EQ(x, 300);
+    EXPECT_EQ(y, 280);
+    screenToPicture(fit, 640, 480, 1279, 959, &x, &y);
+    EXPECT_EQ(x, 639);
+    EXPECT_EQ(y, 479);
+    screenToPicture(fit, 640, 480, 1, 1, &x, &y);
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 0);
+}
 
 struct PointCase {
     int screenX, screenY;

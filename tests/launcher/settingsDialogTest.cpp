@@ -1,10 +1,13 @@
 // The dialog "按键与辅助": a key pressed in a key's box binds the key at that
 // place, a key two actions share is refused (nothing written), "恢复默认"
-// brings back the game's keys, and what is saved is what the game reads.
+// brings back the game's keys, and what is saved is what the game reads;
+// the ghost's box is saved, and the window size the game kept in the file
+// stays. BRINKO_SCREENSHOTS, when it names a folder, receives the dialog.
 #include "settingsDialog.h"
 
 #include "keyCodes.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -13,6 +16,7 @@
 #include <QtTest>
 
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 class SettingsDialogTest : public QObject {
@@ -77,6 +81,40 @@ private slots:
         QCOMPARE(read.keys[PLAYER_JUMP][0], int(KEY_W));
         QCOMPARE(read.keys[PLAYER_JUMP][1], int(KEY_F));
         QCOMPARE(read.keys[PLAYER_FIRE][0], int(KEY_SPACE));
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+
+    void savesTheGhostAndKeepsTheGamesWindowSize()
+    {
+        char folder[] = "/tmp/settingsDialogTestXXXXXX";
+        QVERIFY(mkdtemp(folder));
+        qputenv("XDG_CONFIG_HOME", folder);
+        const std::string path = settingsPath();
+        QVERIFY(mkdir((std::string(folder) + "/Brinko").c_str(), 0755) == 0);
+        std::ofstream(path) << "BrinkoSettings 1\nkeys jump W\nwindowSize 1280 960\n";
+
+        SettingsDialog dialog;
+        auto* ghost = dialog.findChild<QCheckBox*>(QStringLiteral("Ghost"));
+        auto* buttons = dialog.findChild<QDialogButtonBox*>();
+        QVERIFY(ghost && buttons);
+        QVERIFY(!ghost->isChecked());
+        ghost->setChecked(true);
+        const QByteArray shots = qgetenv("BRINKO_SCREENSHOTS");
+        if (!shots.isEmpty()) {
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            dialog.grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/settingsDialog.png"));
+        }
+        buttons->button(QDialogButtonBox::Save)->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+
+        PlayerSettings read;
+        std::string error;
+        QCOMPARE(readSettings(path, &read, &error), 0);
+        QVERIFY(read.ghost);
+        QCOMPARE(read.keys[PLAYER_JUMP][0], int(KEY_W));
+        QCOMPARE(read.windowWidth, 1280);
+        QCOMPARE(read.windowHeight, 960);
         qunsetenv("XDG_CONFIG_HOME");
     }
 };

@@ -32,7 +32,7 @@ TEST(PlayerSettings, DefaultsAreTodaysKeysAndTheFileRoundTrips)
     PlayerSettings settings;
     std::string error;
     const std::string text = "BrinkoSettings 1\nkeys jump W\nbutton jump 3\nbutton fire -\n"
-                             "pauseOnFocusLoss 1\nassistSpeed 50\nassistNoHarm 1\n";
+                             "pauseOnFocusLoss 1\nassistSpeed 50\nassistNoHarm 1\nghost 1\nwindowSize 1280 960\n";
     ASSERT_EQ(parseSettings(text, &settings, &error), 0) << error;
     EXPECT_EQ(settings.keys[PLAYER_JUMP][0], KEY_W);
     EXPECT_EQ(settings.keys[PLAYER_JUMP][1], NO_KEY);
@@ -43,6 +43,10 @@ TEST(PlayerSettings, DefaultsAreTodaysKeysAndTheFileRoundTrips)
     EXPECT_TRUE(settings.pauseOnFocusLoss);
     EXPECT_TRUE(assisted(settings));
     EXPECT_EQ(frameMilliseconds(settings), 60);
+    EXPECT_TRUE(settings.ghost);
+    EXPECT_FALSE(defaults.ghost);
+    EXPECT_EQ(settings.windowWidth, 1280);
+    EXPECT_EQ(settings.windowHeight, 960);
 
     PlayerSettings back;
     ASSERT_EQ(parseSettings(formatSettings(settings), &back, &error), 0) << error;
@@ -74,6 +78,7 @@ TEST(PlayerSettings, DamagedTextGivesTheDefaultsAndAReason)
         "BrinkoSettings 1\nassistSpeed 70\n",
         "BrinkoSettings 1\nassistNoHarm yes\n",
         "BrinkoSettings 1\nvolume 11\n",
+        "BrinkoSettings 1\nghost 2\n",
     };
     for (const char* text : damaged) {
         PlayerSettings settings;
@@ -82,6 +87,25 @@ TEST(PlayerSettings, DamagedTextGivesTheDefaultsAndAReason)
         EXPECT_EQ(parseSettings(text, &settings, &error), -1) << text;
         EXPECT_FALSE(error.empty()) << text;
         EXPECT_TRUE(sameSettings(settings, defaultSettings())) << text;
+    }
+}
+
+// The game writes the window's size itself: a damaged size line costs the
+// size alone (it reads as -1 x -1), never the player's keys.
+TEST(PlayerSettings, ADamagedWindowSizeCostsOnlyTheSize)
+{
+    const char* sizes[] = {"windowSize", "windowSize 1280", "windowSize big 960", "windowSize 123456 960",
+                           "windowSize 1280 960 7", "windowSize -1280 960"};
+    for (const char* line : sizes) {
+        PlayerSettings settings;
+        std::string error;
+        ASSERT_EQ(parseSettings(std::string("BrinkoSettings 1\nkeys jump W\n") + line + "\n", &settings, &error), 0)
+            << line << ": " << error;
+        EXPECT_EQ(settings.keys[PLAYER_JUMP][0], KEY_W) << line;
+        EXPECT_EQ(settings.windowWidth, -1) << line;
+        EXPECT_EQ(settings.windowHeight, -1) << line;
+        // Written back without the size.
+        EXPECT_EQ(formatSettings(settings).find("windowSize"), std::string::npos) << line;
     }
 }
 

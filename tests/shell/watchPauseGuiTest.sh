@@ -2,7 +2,8 @@
 # Watching and pausing in the real game under X: pebo --watch plays a
 # shipped level's replay to its pass screen and ends by itself, F held runs
 # it four times as fast, and P freezes the field of a game in play for 100
-# frames while a direction is held, then lets it go on. BRINKO_SCREENSHOTS,
+# frames while a direction is held, with its music paused (as the sound
+# device reports it in the game's sound log), then lets both go on. BRINKO_SCREENSHOTS,
 # when it names a folder, receives the pass screen and the paused field.
 # Usage: watchPauseGuiTest.sh  (BRINKO_DIST and BRINKO_SOURCE set by ctest)
 source "$(dirname "${BASH_SOURCE[0]}")/../support/guiTest.sh"
@@ -79,8 +80,13 @@ status=$?
 grep -q "cannot watch" "$work/bad.err" || fail "a damaged run: no reason on stderr"
 
 # Pause: the field stands still for 100 frames with Right held, then goes on.
+# The music's state: the last line the sound bank wrote for it.
+music() { grep '^sound 110 ' "$work/sound.log" 2>/dev/null | tail -n 1 | cut -d' ' -f3; }
+export BRINKO_SOUND_LOG="$work/sound.log"
 start_game maps/peboMap1.peboMap PAUSETEST
+unset BRINKO_SOUND_LOG
 wait_frames 20
+[[ "$(music)" == playing ]] || fail "the music does not play before the pause: '$(music)'"
 press p
 wait_frames 3
 xdotool keydown Right
@@ -89,8 +95,10 @@ paused_field="$(field)"
 keep_shot paused.png
 wait_frames 100 || fail "frames stopped while paused"
 [[ "$(field)" == "$paused_field" ]] || fail "the field moved while paused"
+[[ "$(music)" == paused ]] || fail "the music did not pause with play: '$(music)'"
 press p
 wait_frames 30
+[[ "$(music)" == playing ]] || fail "the music did not go on after the second P: '$(music)'"
 xdotool keyup Right
 [[ "$(field)" != "$paused_field" ]] || fail "the field did not go on after the second P"
 press_escape

@@ -102,6 +102,34 @@ TEST_F(SoundBankTest, PlayedSoundReachesTheOutputAndUnknownIdsDoNothing)
     EXPECT_GT(runs[0].peak, 3000);
 }
 
+// The ghost's play runs muted: its sounds are not heard, and a stop it
+// asks for leaves the player's music playing.
+TEST_F(SoundBankTest, MutedPlaysAndStopsDoNothing)
+{
+    const int frames = OUTPUT_RATE * 15 / 100;
+    const std::string tone = fixture("muted.wav", waveFile(1, 44100, 16, pcm16(squareWave(frames, 100, 8000))));
+    const SoundSpec rows[] = {{tone.c_str(), 100, 1, 44100, 16}};
+    ASSERT_EQ(OpenSoundBank(nullptr, rows, 1), 0);
+
+    MuteSoundBank(true);
+    EXPECT_EQ(PlaySoundById(100, 1), 0);
+    waitMs(300);
+    MuteSoundBank(false);
+    EXPECT_EQ(PlaySoundById(100, 0), 0); // the loop
+    waitMs(100);
+    MuteSoundBank(true);
+    EXPECT_EQ(StopSoundById(100), 0);
+    waitMs(100);
+    MuteSoundBank(false);
+    EXPECT_EQ(StopSoundById(100), 0);
+    waitMs(100);
+
+    // One sound only: the loop, unbroken by the muted stop, about 200 ms long.
+    const std::vector<SoundRun> runs = closeAndListen();
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_GT(double(runs[0].end - runs[0].start), OUTPUT_RATE * 0.15);
+}
+
 TEST_F(SoundBankTest, PlaysAtTheRateOfItsTableRowNotOfItsFile)
 {
     // 0.1 s at 22050 Hz, listed once at 6500 Hz and once at 22050 Hz.

@@ -12,6 +12,9 @@ int OpenSoundBank(GameWindow*, const SoundSpec*, int)
 
 int PlaySoundById(int id, int oneShot)
 {
+    // Muted, the bank plays nothing: nothing is heard, nothing written down.
+    if (soundLog.muted)
+        return 0;
     // The game passes 1 (once) or 0 (loop); any other value is a slip the
     // bank would take for "once", so it is counted for the tests to see.
     if (oneShot != 0 && oneShot != 1)
@@ -22,8 +25,15 @@ int PlaySoundById(int id, int oneShot)
 
 int StopSoundById(int id)
 {
+    if (soundLog.muted)
+        return 0;
     soundLog.stopped.push_back(id);
     return 0;
+}
+
+void MuteSoundBank(bool muted)
+{
+    soundLog.muted = muted;
 }
 
 void CloseSoundBank()

@@ -9,6 +9,7 @@ struct SoundLog {
     std::vector<int> looped;  // ids started as loops
     std::vector<int> stopped; // ids stopped
     int oddFlags = 0;         // plays whose oneShot flag was neither 1 nor 0
+    bool muted = false;       // MuteSoundBank: calls meanwhile are not written down
 };
 
 extern SoundLog soundLog;
