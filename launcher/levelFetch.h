@@ -4,6 +4,8 @@
 // content, never over another file.
 #pragma once
 
+#include "levelImport.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -17,27 +19,8 @@ class QTimer;
 // port; path /api/levels/ID/file).
 bool isSiteLevelFile(const QUrl& url, const QString& site);
 
-enum FetchResult {
-    FETCH_SAVED = 0,     // a new file in the folder
-    FETCH_ALREADY_THERE, // a level of the same content was there: nothing written
-    FETCH_REFUSED,       // the game would not read it
-    FETCH_FAILED,        // the folder or the write failed
-};
-
-struct FetchedLevel {
-    FetchResult result = FETCH_FAILED;
-    QByteArray path;  // the level in the folder (saved or found); empty otherwise
-    QString message;  // Chinese, for the player
-};
-
-// Keeps `bytes` as a level in `folder` (file-system bytes, created when
-// missing) under `suggestedName` (only its last part; ".peboMap" added when
-// missing). A level of the same content already in the folder is found
-// instead; a different file of the same name is never replaced: the new one
-// gets a second name ("NAME (2).peboMap", ...).
-FetchedLevel keepLevel(const QByteArray& folder, const QString& suggestedName, const QByteArray& bytes);
-
-// One fetch at a time: GET with a time limit and a size limit, then keepLevel.
+// One fetch at a time: GET with a time limit and a size limit, then keepLevel
+// (levelImport.h) under the suggested name.
 class LevelFetcher : public QObject {
     Q_OBJECT
 
@@ -52,7 +35,7 @@ public:
 
 signals:
     void progress(qint64 received, qint64 total);
-    void finished(const FetchedLevel& kept);
+    void finished(const KeptLevel& kept);
 
 private:
     void done();

@@ -28,7 +28,7 @@ class QUrl;
 class QWebEngineDownloadRequest;
 class QProgressDialog;
 class LevelFetcher;
-struct FetchedLevel;
+struct KeptLevel;
 
 // One start of the game: the class name it was given and its process.
 struct StartedGame {
@@ -97,7 +97,7 @@ public:
     void fetchLevel(const QUrl& url, QString name);  // name empty: the site's own
     void watchDownloads();
     void useSitePage(QWebEngineView* view);  // its links to level files fetch them
-    void levelFetched(const FetchedLevel& kept);
+    void levelFetched(const KeptLevel& kept);
     std::function<void(const QString& text)> showInformation;
     QToolButton* SiteButton;
     LevelFetcher* fetcher;

@@ -10,7 +10,6 @@
 
 #include <QInputDialog>
 #include <QLayout>
-#include <QListWidget>
 #include <QProgressDialog>
 #include <QTabWidget>
 #include <QWebEngineDownloadRequest>
@@ -157,7 +156,7 @@ void TmainForm::fetchLevel(const QUrl& url, QString name)
     fetcher->fetch(url, name, QByteArray::fromStdString(userLevelsFolder()));
 }
 
-void TmainForm::levelFetched(const FetchedLevel& kept)
+void TmainForm::levelFetched(const KeptLevel& kept)
 {
     if (fetchProgress) {
         fetchProgress->deleteLater();
@@ -167,12 +166,11 @@ void TmainForm::levelFetched(const FetchedLevel& kept)
         showWarning(kept.message);
         return;
     }
+    // The list is read again beside the window: the level is chosen in it
+    // once it is there.
     levelTab->refresh();
     PageControl1->setCurrentIndex(LEVEL_TAB);
-    for (int row = 0; row < levelTab->list->count(); ++row) {
-        if (levelTab->list->item(row)->data(Qt::UserRole).toByteArray() == kept.path)
-            levelTab->list->setCurrentRow(row);
-    }
+    levelTab->selectLevel(kept.path);
     setCurrentLevel(kept.path);
     levelTab->setToolTip(kept.message);
 }

@@ -72,41 +72,6 @@ private slots:
         QVERIFY2(site.start(QStringLiteral(BRINKO_DIST_DIR "/brinko-site")), "brinko-site did not start");
     }
 
-    // Each step keeps into the same folder, after the steps before it.
-    void keepsEachLevelOnceNeverOverAnother()
-    {
-        const QString folder = home.path() + QStringLiteral("/keep");
-        const QByteArray folderBytes = QFile::encodeName(folder);
-        struct Step {
-            const char* name;
-            QByteArray bytes;
-            FetchResult result;
-            const char* file;  // the level's file after the step
-        };
-        const Step steps[] = {
-            {"a.peboMap", shipped(1), FETCH_SAVED, "a.peboMap"},
-            {"b.peboMap", shipped(1), FETCH_ALREADY_THERE, "a.peboMap"},   // same content, another name
-            {"a.peboMap", shipped(2), FETCH_SAVED, "a (2).peboMap"},       // same name, other content
-            {"a", shipped(3), FETCH_SAVED, "a (3).peboMap"},               // the ending added
-            {"a.peboMap", "not a level", FETCH_REFUSED, ""},
-            {"../../x/.hidden.peboMap", shipped(4), FETCH_SAVED, "hidden.peboMap"},
-            {"", shipped(5), FETCH_SAVED, "关卡.peboMap"},
-        };
-        int files = 0;
-        for (const Step& step : steps) {
-            const FetchedLevel kept = keepLevel(folderBytes, QString::fromUtf8(step.name), step.bytes);
-            QCOMPARE(int(kept.result), int(step.result));
-            if (step.result == FETCH_SAVED)
-                ++files;
-            QCOMPARE(levelFiles(folder).size(), files);
-            if (*step.file) {
-                QCOMPARE(QFile::decodeName(kept.path), folder + QLatin1Char('/') + QString::fromUtf8(step.file));
-                QCOMPARE(readAll(QFile::decodeName(kept.path)), step.bytes);
-            }
-        }
-        QCOMPARE(readAll(folder + QStringLiteral("/a.peboMap")), shipped(1));
-    }
-
     void siteAddressSetting()
     {
         QCOMPARE(savedSiteAddress(), QString());
@@ -133,11 +98,11 @@ private slots:
         const QString folder = home.path() + QStringLiteral("/fetched");
         LevelFetcher fetcher;
         QSignalSpy done(&fetcher, &LevelFetcher::finished);
-        for (FetchResult expected : {FETCH_SAVED, FETCH_ALREADY_THERE}) {
+        for (KeepResult expected : {KEPT_NEW, KEPT_ALREADY}) {
             fetcher.fetch(QUrl(site.address + QStringLiteral("/api/levels/3/file")), QStringLiteral("level3.peboMap"),
                           QFile::encodeName(folder));
             QVERIFY(done.wait(60000));
-            const FetchedLevel kept = done.takeFirst().first().value<FetchedLevel>();
+            const KeptLevel kept = done.takeFirst().first().value<KeptLevel>();
             QCOMPARE(int(kept.result), int(expected));
             QCOMPARE(levelFiles(folder), QStringList{QStringLiteral("level3.peboMap")});
         }
@@ -155,8 +120,8 @@ private slots:
         fetcher.fetch(QUrl(site.address + QStringLiteral("/api/levels/4/file")), QStringLiteral("level4.peboMap"),
                       QFile::encodeName(folder));
         QVERIFY(done.wait(60000));
-        const FetchedLevel kept = done.takeFirst().first().value<FetchedLevel>();
-        QCOMPARE(int(kept.result), int(FETCH_FAILED));
+        const KeptLevel kept = done.takeFirst().first().value<KeptLevel>();
+        QCOMPARE(int(kept.result), int(KEEP_FAILED));
         QVERIFY2(kept.message.contains(QStringLiteral("无法下载")), qPrintable(kept.message));
         QCOMPARE(levelFiles(folder), before);
     }
