@@ -69,7 +69,12 @@ void LevelFetcher::done()
         kept.message = QStringLiteral("已取消下载。");
     } else if (finishedReply->error() == QNetworkReply::OperationCanceledError) {
         kept.message = QStringLiteral("下载超时或文件太大，没有保存：%1").arg(finishedReply->url().toString());
-    } else if (finishedReply->error() != QNetworkReply::NoError || status != 200) {
+    } else if (status != 0 && status != 200) {
+        kept.message = QStringLiteral("无法下载关卡 %1：网站回答 %2%3。")
+                           .arg(finishedReply->url().toString())
+                           .arg(status)
+                           .arg(status == 404 ? QStringLiteral("（网站上没有这个关卡）") : QString());
+    } else if (finishedReply->error() != QNetworkReply::NoError) {
         kept.message = QStringLiteral("无法下载关卡 %1：%2").arg(finishedReply->url().toString(), finishedReply->errorString());
     } else {
         kept = keepLevel(folder, QFile::encodeName(name), finishedReply->read(qint64(LEVEL_FILE_LIMIT) + 1).toStdString());

@@ -98,6 +98,11 @@ public:
     void watchDownloads();
     void useSitePage(QWebEngineView* view);  // its links to level files fetch them
     void levelFetched(const KeptLevel& kept);
+    // The shown online page's title names its tab (the whole title is the
+    // tab's tool tip); restoreTabTitle gives back the tab's own name.
+    void showPageTitle(int tab, const QString& title);
+    void restoreTabTitle(int tab);
+    std::array<QString, 3> ownTabTitles;  // while a page's title is shown
     std::function<void(const QString& text)> showInformation;
     QToolButton* SiteButton;
     LevelFetcher* fetcher;
