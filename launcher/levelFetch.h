@@ -30,6 +30,7 @@ public:
     void fetch(const QUrl& url, const QString& suggestedName, const QByteArray& folder);
     void cancel();
     bool busy() const { return reply != nullptr; }
+    bool wasCancelled() const { return cancelled; }  // the last fetch, by cancel()
 
     int timeLimitMs = 20000;
 

@@ -188,7 +188,8 @@ void TmainForm::levelFetched(const KeptLevel& kept)
         fetchProgress = nullptr;
     }
     if (kept.path.isEmpty()) {
-        showWarning(kept.message);
+        if (!fetcher->wasCancelled())  // the player knows
+            showWarning(kept.message);
         return;
     }
     // The list is read again beside the window: the level is chosen in it

@@ -302,8 +302,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(form.fetchProgress && form.fetchProgress->isVisible(), 10000);
         screenshot(QStringLiteral("launcherFetchProgress"));
         QTest::keyClick(form.fetchProgress, Qt::Key_Escape);
-        QTRY_COMPARE_WITH_TIMEOUT(messages.size(), 1, 10000);
-        QVERIFY2(messages.takeFirst().contains(QStringLiteral("已取消")), "cancelled");
+        QTRY_VERIFY_WITH_TIMEOUT(!form.fetcher->busy() && !form.fetchProgress, 10000);
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));  // the player cancelled: no box to close
         form.fetcher->timeLimitMs = 1000;
         form.fetchLevel(stalled, QString());
         QTRY_COMPARE_WITH_TIMEOUT(messages.size(), 1, 20000);
