@@ -30,9 +30,15 @@ LevelFetcher::LevelFetcher(QObject* parent)
     });
 }
 
+LevelFetcher::~LevelFetcher()
+{
+    if (keeper.joinable())
+        keeper.join();
+}
+
 void LevelFetcher::fetch(const QUrl& url, const QString& suggestedName, const QByteArray& toFolder)
 {
-    if (reply)
+    if (busy())
         return;
     name = suggestedName;
     folder = toFolder;
@@ -77,7 +83,15 @@ void LevelFetcher::done()
     } else if (finishedReply->error() != QNetworkReply::NoError) {
         kept.message = QStringLiteral("无法下载关卡 %1：%2").arg(finishedReply->url().toString(), finishedReply->errorString());
     } else {
-        kept = keepLevel(folder, QFile::encodeName(name), finishedReply->read(qint64(LEVEL_FILE_LIMIT) + 1).toStdString());
+        keeper = std::thread([this, folder = folder, name = QFile::encodeName(name),
+                              bytes = finishedReply->read(qint64(LEVEL_FILE_LIMIT) + 1).toStdString()] {
+            auto kept = std::make_shared<KeptLevel>(keepLevel(folder, name, bytes));
+            QMetaObject::invokeMethod(this, [this, kept] {
+                keeper.join();
+                emit finished(*kept);
+            }, Qt::QueuedConnection);
+        });
+        return;
     }
     emit finished(kept);
 }

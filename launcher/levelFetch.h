@@ -11,6 +11,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <thread>
+
 class QNetworkAccessManager;
 class QNetworkReply;
 class QTimer;
@@ -20,16 +22,18 @@ class QTimer;
 bool isSiteLevelFile(const QUrl& url, const QString& site);
 
 // One fetch at a time: GET with a time limit and a size limit, then keepLevel
-// (levelImport.h) under the suggested name.
+// (levelImport.h) under the suggested name, on a thread of its own: it reads
+// every level of the folder to find the same one.
 class LevelFetcher : public QObject {
     Q_OBJECT
 
 public:
     explicit LevelFetcher(QObject* parent = nullptr);
+    ~LevelFetcher() override;  // a keeping under way is waited for
 
     void fetch(const QUrl& url, const QString& suggestedName, const QByteArray& folder);
     void cancel();
-    bool busy() const { return reply != nullptr; }
+    bool busy() const { return reply != nullptr || keeper.joinable(); }
     bool wasCancelled() const { return cancelled; }  // the last fetch, by cancel()
 
     int timeLimitMs = 20000;
@@ -47,4 +51,5 @@ private:
     QString name;
     QByteArray folder;
     bool cancelled = false;
+    std::thread keeper;
 };
