@@ -4,10 +4,14 @@
 // content, never over another file.
 #pragma once
 
+#include "levelImport.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QUrl>
+
+#include <thread>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -17,42 +21,26 @@ class QTimer;
 // port; path /api/levels/ID/file).
 bool isSiteLevelFile(const QUrl& url, const QString& site);
 
-enum FetchResult {
-    FETCH_SAVED = 0,     // a new file in the folder
-    FETCH_ALREADY_THERE, // a level of the same content was there: nothing written
-    FETCH_REFUSED,       // the game would not read it
-    FETCH_FAILED,        // the folder or the write failed
-};
-
-struct FetchedLevel {
-    FetchResult result = FETCH_FAILED;
-    QByteArray path;  // the level in the folder (saved or found); empty otherwise
-    QString message;  // Chinese, for the player
-};
-
-// Keeps `bytes` as a level in `folder` (file-system bytes, created when
-// missing) under `suggestedName` (only its last part; ".peboMap" added when
-// missing). A level of the same content already in the folder is found
-// instead; a different file of the same name is never replaced: the new one
-// gets a second name ("NAME (2).peboMap", ...).
-FetchedLevel keepLevel(const QByteArray& folder, const QString& suggestedName, const QByteArray& bytes);
-
-// One fetch at a time: GET with a time limit and a size limit, then keepLevel.
+// One fetch at a time: GET with a time limit and a size limit, then keepLevel
+// (levelImport.h) under the suggested name, on a thread of its own: it reads
+// every level of the folder to find the same one.
 class LevelFetcher : public QObject {
     Q_OBJECT
 
 public:
     explicit LevelFetcher(QObject* parent = nullptr);
+    ~LevelFetcher() override;  // a keeping under way is waited for
 
     void fetch(const QUrl& url, const QString& suggestedName, const QByteArray& folder);
     void cancel();
-    bool busy() const { return reply != nullptr; }
+    bool busy() const { return reply != nullptr || keeper.joinable(); }
+    bool wasCancelled() const { return cancelled; }  // the last fetch, by cancel()
 
     int timeLimitMs = 20000;
 
 signals:
     void progress(qint64 received, qint64 total);
-    void finished(const FetchedLevel& kept);
+    void finished(const KeptLevel& kept);
 
 private:
     void done();
@@ -63,4 +51,5 @@ private:
     QString name;
     QByteArray folder;
     bool cancelled = false;
+    std::thread keeper;
 };

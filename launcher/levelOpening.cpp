@@ -74,11 +74,11 @@ void LevelOpening::handedOver(const QByteArray& level)
 
 void LevelOpening::keepCopy(const QByteArray& level)
 {
-    const KeptLevel kept = keepLevelCopy(level, levelsFolder);
+    const KeptLevel kept = keepLevelFile(level, levelsFolder);
     if (kept.result == KEPT_NEW || kept.result == KEPT_ALREADY)
         choose(kept.path);
     else
-        form->showWarning(tr("无法把“%1”保存到我的关卡：%2").arg(QFile::decodeName(lastName(level)), kept.error));
+        form->showWarning(tr("无法把“%1”保存到我的关卡：%2").arg(QFile::decodeName(lastName(level)), kept.message));
 }
 
 void LevelOpening::dropped(const QList<QByteArray>& files)
@@ -93,15 +93,15 @@ void LevelOpening::dropped(const QList<QByteArray>& files)
         }
         KeptLevel kept;
         if (levelsFolder.isEmpty())
-            kept.error = tr("没有我的关卡文件夹（HOME 和 XDG_DATA_HOME 都不能用）");
+            kept.message = tr("没有我的关卡文件夹（HOME 和 XDG_DATA_HOME 都不能用）");
         else
-            kept = keepLevelCopy(file, levelsFolder);
+            kept = keepLevelFile(file, levelsFolder);
         if (kept.result == KEPT_NEW || kept.result == KEPT_ALREADY)
             first = first.isEmpty() ? kept.path : first;
         else
             refused.append(kept.result == KEEP_NOT_A_LEVEL
                     ? tr("%1（不是游戏能读的关卡）").arg(QFile::decodeName(lastName(file)))
-                    : tr("%1：%2").arg(QFile::decodeName(lastName(file)), kept.error));
+                    : tr("%1：%2").arg(QFile::decodeName(lastName(file)), kept.message));
     }
     if (!first.isEmpty())
         choose(first);

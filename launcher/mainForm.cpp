@@ -297,7 +297,9 @@ void TmainForm::buildLevelTab()
 void TmainForm::watchGamesAndDownloads()
 {
     fetcher = new LevelFetcher(this);
-    connect(fetcher, &LevelFetcher::finished, this, &TmainForm::levelFetched);
+    // Queued: a cancel from the progress dialog ends the fetch at once, and
+    // a message box must not open inside the dialog's own closing.
+    connect(fetcher, &LevelFetcher::finished, this, &TmainForm::levelFetched, Qt::QueuedConnection);
     watchDownloads();
 
     gameTimer = new QTimer(this);
@@ -498,8 +500,11 @@ void TmainForm::createPages(int tab)
     connect(online, &QWebEngineView::titleChanged, this, [this, tab, online](const QString& title) {
         // Until a document has a title of its own, the view reports its
         // address as the title; that is not the page's title.
-        if (!titleIsAddress(title, online->url()))
-            onlineTitleChange(tab, title);
+        if (titleIsAddress(title, online->url()))
+            return;
+        onlineTitleChange(tab, title);
+        if (replaced[tab])
+            showPageTitle(tab, title);
     });
     const char* const name = language == LANGUAGE_ENGLISH ? ENGLISH_LOCAL_PAGES[tab] : LOCAL_PAGES[tab];
     const QString page = exeDir + QString::fromLatin1(name);
@@ -530,6 +535,10 @@ void TmainForm::onlineTitleChange(int tab, const QString& title)
 
 void TmainForm::onlineLoadFinished(int tab, bool ok)
 {
+    // Once shown, the online view stays: a later load that fails (a dead
+    // link, a level link the form fetches instead) is the page's own business.
+    if (replaced[tab])
+        return;
     onlineLoadState[tab] = ok ? 1 : -1;
     // An error page's title must never count as the page's own.
     if (!ok) {
@@ -563,6 +572,7 @@ void TmainForm::replaceLocalView(int tab)
     online->setGeometry(local->geometry());
     online->raise();
     dropView(&localViews[tab]);
+    showPageTitle(tab, online->title());
 }
 
 // Label2 reaches to the form's right edge. A level path too long for it

@@ -29,7 +29,7 @@ class QUrl;
 class QWebEngineDownloadRequest;
 class QProgressDialog;
 class LevelFetcher;
-struct FetchedLevel;
+struct KeptLevel;
 
 // One start of the game: the class name it was given and its process.
 struct StartedGame {
@@ -98,7 +98,12 @@ public:
     void fetchLevel(const QUrl& url, QString name);  // name empty: the site's own
     void watchDownloads();
     void useSitePage(QWebEngineView* view);  // its links to level files fetch them
-    void levelFetched(const FetchedLevel& kept);
+    void levelFetched(const KeptLevel& kept);
+    // The shown online page's title names its tab (the whole title is the
+    // tab's tool tip); restoreTabTitle gives back the tab's own name.
+    void showPageTitle(int tab, const QString& title);
+    void restoreTabTitle(int tab);
+    std::array<QString, 3> ownTabTitles;  // while a page's title is shown
     std::function<void(const QString& text)> showInformation;
     QToolButton* SiteButton;
     LevelFetcher* fetcher;

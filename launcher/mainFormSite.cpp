@@ -10,7 +10,6 @@
 
 #include <QInputDialog>
 #include <QLayout>
-#include <QListWidget>
 #include <QProgressDialog>
 #include <QTabWidget>
 #include <QWebEngineDownloadRequest>
@@ -22,6 +21,7 @@ namespace {
 
 const int LEVEL_TAB = 3;
 const int SCENE_LIST_TAB = 0;
+const int TAB_TITLE_CHARACTERS = 10;
 
 // A page that does not follow a link to a level file of the site: the form
 // fetches the level into 我的关卡 instead, and the page stays as it was.
@@ -97,8 +97,30 @@ void TmainForm::followSite()
         titleSeen[tab] = false;
         onlineLoadState[tab] = 0;
         firstTitle[tab].clear();
+        restoreTabTitle(tab);
     }
     createPages(PageControl1->currentIndex());
+}
+
+// The site's titles run "PAGE · Brinko 关卡世界 · ...": the tab shows the
+// page's own part, short enough for four tabs in the form's width.
+void TmainForm::showPageTitle(int tab, const QString& title)
+{
+    const QString name = title.section(QStringLiteral(" · "), 0, 0).trimmed();
+    if (name.isEmpty())
+        return;
+    if (PageControl1->tabToolTip(tab).isEmpty())
+        ownTabTitles[tab] = PageControl1->tabText(tab);
+    PageControl1->setTabText(tab, name.size() > TAB_TITLE_CHARACTERS ? name.left(TAB_TITLE_CHARACTERS - 1) + QStringLiteral("…") : name);
+    PageControl1->setTabToolTip(tab, title);
+}
+
+void TmainForm::restoreTabTitle(int tab)
+{
+    if (PageControl1->tabToolTip(tab).isEmpty())
+        return;
+    PageControl1->setTabText(tab, ownTabTitles[tab]);
+    PageControl1->setTabToolTip(tab, QString());
 }
 
 void TmainForm::showSceneList()
@@ -147,7 +169,9 @@ void TmainForm::fetchLevel(const QUrl& url, QString name)
     fetchProgress->setMinimumDuration(300);
     fetchProgress->setAutoClose(false);
     fetchProgress->setAutoReset(false);
+    // Its button, and Escape, which only rejects the dialog.
     connect(fetchProgress, &QProgressDialog::canceled, fetcher, &LevelFetcher::cancel);
+    connect(fetchProgress, &QDialog::rejected, fetcher, &LevelFetcher::cancel);
     connect(fetcher, &LevelFetcher::progress, fetchProgress, [progress = fetchProgress](qint64 received, qint64 total) {
         if (total > 0) {
             progress->setMaximum(int(total));
@@ -157,22 +181,22 @@ void TmainForm::fetchLevel(const QUrl& url, QString name)
     fetcher->fetch(url, name, QByteArray::fromStdString(userLevelsFolder()));
 }
 
-void TmainForm::levelFetched(const FetchedLevel& kept)
+void TmainForm::levelFetched(const KeptLevel& kept)
 {
     if (fetchProgress) {
         fetchProgress->deleteLater();
         fetchProgress = nullptr;
     }
     if (kept.path.isEmpty()) {
-        showWarning(kept.message);
+        if (!fetcher->wasCancelled())  // the player knows
+            showWarning(kept.message);
         return;
     }
+    // The list is read again beside the window: the level is chosen in it
+    // once it is there.
     levelTab->refresh();
     PageControl1->setCurrentIndex(LEVEL_TAB);
-    for (int row = 0; row < levelTab->list->count(); ++row) {
-        if (levelTab->list->item(row)->data(Qt::UserRole).toByteArray() == kept.path)
-            levelTab->list->setCurrentRow(row);
-    }
+    levelTab->selectLevel(kept.path);
     setCurrentLevel(kept.path);
     levelTab->setToolTip(kept.message);
 }

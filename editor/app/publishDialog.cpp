@@ -115,16 +115,19 @@ PublishDialog::PublishDialog(Task task, const QString& site, const QByteArray& l
             reply->abort();
     });
     connect(goButton, &QPushButton::clicked, this, &PublishDialog::start);
-    connect(cancelButton, &QPushButton::clicked, this, [this] {
-        if (!reply) {
-            reject();
-            return;
-        }
-        cancelled = true;
-        reply->abort();
-    });
+    connect(cancelButton, &QPushButton::clicked, this, &PublishDialog::reject);
     connect(openButton, &QPushButton::clicked, this, [this] { openInBrowser(levelAddress, this); });
     connect(copyButton, &QPushButton::clicked, this, [this] { QApplication::clipboard()->setText(levelAddress); });
+}
+
+void PublishDialog::reject()
+{
+    if (!reply) {
+        QDialog::reject();
+        return;
+    }
+    cancelled = true;
+    reply->abort();
 }
 
 QString PublishDialog::answer() const

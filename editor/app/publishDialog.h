@@ -32,6 +32,8 @@ public:
     int timeLimitMs = 30000;
 
     QString answer() const;     // the shown answer
+    // Escape while the request runs cancels it; the dialog stays to say so.
+    void reject() override;
     QString levelAddress;       // the level's page, once accepted or found there
     int refusedColumn = -1;     // refused: the column the site names
 

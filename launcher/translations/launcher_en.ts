@@ -61,6 +61,29 @@
 <context>
     <name>LevelFetch</name>
     <message>
+        <source>已取消下载。</source>
+        <translation>Download cancelled.</translation>
+    </message>
+    <message>
+        <source>下载超时或文件太大，没有保存：%1</source>
+        <translation>The download took too long or the file is too large. Nothing was saved: %1</translation>
+    </message>
+    <message>
+        <source>无法下载关卡 %1：%2</source>
+        <translation>Cannot download the level %1: %2</translation>
+    </message>
+    <message>
+        <source>无法下载关卡 %1：网站回答 %2%3。</source>
+        <translation>Cannot download the level %1: the site answered %2%3.</translation>
+    </message>
+    <message>
+        <source>（网站上没有这个关卡）</source>
+        <translation> (the site has no such level)</translation>
+    </message>
+</context>
+<context>
+    <name>LevelImport</name>
+    <message>
         <source>关卡</source>
         <translation>level</translation>
     </message>
@@ -77,10 +100,6 @@
         <translation>This level is already in “My levels”: %1</translation>
     </message>
     <message>
-        <source>“我的关卡”里同名的关卡太多了：%1</source>
-        <translation>Too many levels of the same name in “My levels”: %1</translation>
-    </message>
-    <message>
         <source>无法保存关卡 %1：%2</source>
         <translation>Cannot save the level %1: %2</translation>
     </message>
@@ -89,31 +108,8 @@
         <translation>The level is saved in “My levels”: %1</translation>
     </message>
     <message>
-        <source>已取消下载。</source>
-        <translation>Download cancelled.</translation>
-    </message>
-    <message>
-        <source>下载超时或文件太大，没有保存：%1</source>
-        <translation>The download took too long or the file is too large. Nothing was saved: %1</translation>
-    </message>
-    <message>
-        <source>无法下载关卡 %1：%2</source>
-        <translation>Cannot download the level %1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>LevelImport</name>
-    <message>
-        <source>无法建立文件夹 %1</source>
-        <translation>cannot create the folder %1</translation>
-    </message>
-    <message>
-        <source>无法写入 %1：%2</source>
-        <translation>cannot write %1: %2</translation>
-    </message>
-    <message>
-        <source>文件夹里同名的关卡太多了</source>
-        <translation>too many levels of the same name in the folder</translation>
+        <source>“我的关卡”里同名的关卡太多了：%1</source>
+        <translation>Too many levels of the same name in “My levels”: %1</translation>
     </message>
 </context>
 <context>

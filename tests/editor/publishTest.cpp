@@ -13,6 +13,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -67,6 +68,15 @@ class PublishTest : public QObject {
     SiteProcess site;
     QByteArray levelPath;  // the "document" published again and again
 
+    // The dialog as it shows now, under SCREENSHOT_DIR.
+    static void shot(PublishDialog* dialog, const QString& name)
+    {
+        QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
+        dialog->show();
+        QTest::qWait(50);
+        dialog->grab().save(QStringLiteral(SCREENSHOT_DIR "/%1.png").arg(name));
+    }
+
     // Runs the dialog's request to its answer.
     QString run(PublishDialog* dialog)
     {
@@ -90,7 +100,9 @@ private slots:
     void publishReplaceRemove()
     {
         PublishDialog first(PublishDialog::PUBLISH, site.address, levelPath, levelText("First"));
+        shot(&first, QStringLiteral("publishReady"));
         QVERIFY2(run(&first).contains(QStringLiteral("发布成功")), qPrintable(first.answer()));
+        shot(&first, QStringLiteral("publishAccepted"));
         PublishedToken token;
         QVERIFY(findPublishedToken(levelPath, site.address, &token));
         QVERIFY(first.levelAddress.startsWith(site.address + QStringLiteral("/levels/")));
@@ -103,13 +115,39 @@ private slots:
 
         PublishDialog again(PublishDialog::PUBLISH, site.address, levelPath, levelText("Second"));
         QVERIFY2(run(&again).contains(QStringLiteral("替换")), qPrintable(again.answer()));
+        shot(&again, QStringLiteral("publishReplaced"));
         const QString file = site.address + QStringLiteral("/api/levels/%1/file").arg(token.id);
         QCOMPARE(ask(file).second, levelText("Second"));
 
         PublishDialog remove(PublishDialog::REMOVE, site.address, levelPath, QByteArray());
+        shot(&remove, QStringLiteral("removeAsked"));
         QVERIFY2(run(&remove).contains(QStringLiteral("已从关卡世界删除")), qPrintable(remove.answer()));
+        shot(&remove, QStringLiteral("removeDone"));
         QCOMPARE(ask(file).first, 404);
         QVERIFY(!findPublishedToken(levelPath, site.address, &token));
+    }
+
+    // A site that takes the upload and never answers: the wait shows, Escape
+    // cancels it (the dialog stays to say so), and the time limit ends it.
+    // No token is kept.
+    void aSiteThatNeverAnswers()
+    {
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        const QString nowhere = QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort());
+        const QByteArray path = QFile::encodeName(home.path()) + "/silent.peboMap";
+        PublishDialog dialog(PublishDialog::PUBLISH, nowhere, path, levelText("Silent"));
+        dialog.show();
+        dialog.start();
+        QVERIFY(dialog.busy());
+        shot(&dialog, QStringLiteral("publishWaiting"));
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.busy(), 10000);
+        QVERIFY(dialog.isVisible());
+        QVERIFY2(dialog.answer().contains(QStringLiteral("已取消")), qPrintable(dialog.answer()));
+        dialog.timeLimitMs = 1000;
+        QVERIFY2(run(&dialog).contains(QStringLiteral("没有及时回答")), qPrintable(dialog.answer()));
+        QVERIFY(!QFile::exists(QFile::decodeName(publishedTokenFile(path))));
     }
 
     // Answers that take nothing change nothing: a refused level (its cause
@@ -126,6 +164,7 @@ private slots:
         const QString refusal = run(&walled);
         QVERIFY2(refusal.contains(QStringLiteral("没有接受")) && refusal.contains(QStringLiteral("过不去")), qPrintable(refusal));
         QCOMPARE(marked.count(), 1);
+        shot(&walled, QStringLiteral("publishRefused"));
         const int column = marked.first().first().toInt();
         QVERIFY2(column >= 55 && column <= 60, qPrintable(QString::number(column)));
         QCOMPARE(fileBytes(publishedTokenFile(levelPath)), tokenBefore);
@@ -140,6 +179,7 @@ private slots:
         site.stop();
         PublishDialog offline(PublishDialog::PUBLISH, site.address, levelPath, levelText("Offline"));
         QVERIFY2(run(&offline).contains(QStringLiteral("连不上")), qPrintable(offline.answer()));
+        shot(&offline, QStringLiteral("publishOffline"));
         PublishDialog offlineRemove(PublishDialog::REMOVE, site.address, levelPath, QByteArray());
         QVERIFY2(run(&offlineRemove).contains(QStringLiteral("连不上")), qPrintable(offlineRemove.answer()));
         QCOMPARE(fileBytes(publishedTokenFile(levelPath)), tokenBefore);

@@ -1,6 +1,6 @@
-// Levels from elsewhere kept in 我的关卡: never over a different file (a
-// second name instead), never twice for the same bytes, nothing for what is
-// not a level; and dropped on the launcher's form (a QDropEvent carrying a
+// Levels from elsewhere (drops, files given, downloads) kept in 我的关卡:
+// never over a different file (a second name instead), never twice for the
+// same level, nothing for what is not a level; and dropped on the launcher's form (a QDropEvent carrying a
 // real text/uri-list, as a file manager's drop delivers it), where the first
 // kept copy becomes the chosen level.
 #include "levelDrops.h"
@@ -19,7 +19,11 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include <fstream>
+
+#include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -34,10 +38,24 @@ QApplication* application()
     return app;
 }
 
+// By the path's bytes: a name need not be UTF-8.
 QByteArray readAll(const QByteArray& path)
 {
-    QFile file(QFile::decodeName(path));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+    std::ifstream file(path.toStdString(), std::ios::binary);
+    if (!file)
+        return "(missing)";
+    return QByteArray::fromStdString(std::string(std::istreambuf_iterator<char>(file), {}));
+}
+
+int fileCount(const QByteArray& folder)
+{
+    int count = 0;
+    if (DIR* directory = opendir(folder.constData())) {
+        while (const dirent* entry = readdir(directory))
+            count += entry->d_name[0] != '.';
+        closedir(directory);
+    }
+    return count;
 }
 
 void writeAll(const QByteArray& path, const QByteArray& bytes)
@@ -49,6 +67,7 @@ void writeAll(const QByteArray& path, const QByteArray& bytes)
 
 const QByteArray LEVEL = readAll(BRINKO_DIST_DIR "/maps/peboMap1.peboMap");
 const QByteArray OTHER_LEVEL = readAll(BRINKO_DIST_DIR "/maps/peboMap2.peboMap");
+const QByteArray THIRD_LEVEL = readAll(BRINKO_DIST_DIR "/maps/peboMap3.peboMap");
 
 class KeepCopy : public ::testing::Test {
 protected:
@@ -63,71 +82,88 @@ protected:
     QByteArray from, mine;
 };
 
-TEST_F(KeepCopy, NeverReplacesADifferentFileAndNeverKeepsTheSameBytesTwice)
+// Each case keeps one level into a folder of its own that holds `there`.
+TEST_F(KeepCopy, NeverReplacesADifferentFileAndNeverKeepsTheSameLevelTwice)
 {
+    const QByteArray longStem = QString(150, QChar(0x5173)).toUtf8();  // 450 bytes of "关"
     struct Case {
         const char* what;
-        QByteArray name;        // of the source in from/
-        QByteArray source;      // its bytes
-        QByteArray there;       // already in mine/ under `name` ("" none)
-        QByteArray thereSecond; // already in mine/ as "NAME (2).peboMap" ("" none)
+        QByteArray name;                             // as given: a path, a download's name
+        QByteArray bytes;
+        QList<QPair<QByteArray, QByteArray>> there;  // files in the folder before: name, bytes
         KeepResult result;
-        QByteArray keptName;
+        QByteArray keptName;                         // written or found ("" none)
     };
     const Case cases[] = {
-        {"new", "gift.peboMap", LEVEL, "", "", KEPT_NEW, "gift.peboMap"},
-        {"same bytes there", "gift.peboMap", LEVEL, LEVEL, "", KEPT_ALREADY, "gift.peboMap"},
-        {"other bytes there", "gift.peboMap", LEVEL, OTHER_LEVEL, "", KEPT_NEW, "gift (2).peboMap"},
-        {"same bytes under the second name", "gift.peboMap", LEVEL, OTHER_LEVEL, LEVEL, KEPT_ALREADY,
-            "gift (2).peboMap"},
-        {"both names taken", "gift.peboMap", LEVEL, OTHER_LEVEL, OTHER_LEVEL + "x", KEPT_NEW, "gift (3).peboMap"},
-        {"any case of the ending", "Gift.PEBOMAP", LEVEL, "", "", KEPT_NEW, "Gift.PEBOMAP"},
-        {"no level ending", "gift.txt", LEVEL, "", "", KEPT_NEW, "gift.txt.peboMap"},
-        {"garbage", "gift.peboMap", "not a level", "", "", KEEP_NOT_A_LEVEL, ""},
-        {"grid cut short", "gift.peboMap", LEVEL.left(2000) + "#0*", "", "", KEEP_NOT_A_LEVEL, ""},
-        {"over 1 MB", "gift.peboMap", LEVEL + QByteArray(1 << 20, ' '), "", "", KEEP_NOT_A_LEVEL, ""},
+        {"new", "gift.peboMap", LEVEL, {}, KEPT_NEW, "gift.peboMap"},
+        {"same level there", "gift.peboMap", LEVEL, {{"gift.peboMap", LEVEL}}, KEPT_ALREADY, "gift.peboMap"},
+        {"same level under another name", "gift.peboMap", LEVEL, {{"old.peboMap", LEVEL}}, KEPT_ALREADY, "old.peboMap"},
+        {"other level there", "gift.peboMap", LEVEL, {{"gift.peboMap", OTHER_LEVEL}}, KEPT_NEW, "gift (2).peboMap"},
+        {"same level under the second name", "gift.peboMap", LEVEL,
+            {{"gift.peboMap", OTHER_LEVEL}, {"gift (2).peboMap", LEVEL}}, KEPT_ALREADY, "gift (2).peboMap"},
+        {"both names taken", "gift.peboMap", LEVEL,
+            {{"gift.peboMap", OTHER_LEVEL}, {"gift (2).peboMap", OTHER_LEVEL + "x"}}, KEPT_NEW, "gift (3).peboMap"},
+        {"a file that is no level", "gift.peboMap", LEVEL, {{"gift.peboMap", "notes"}}, KEPT_NEW, "gift (2).peboMap"},
+        {"any case of the ending", "Gift.PEBOMAP", LEVEL, {}, KEPT_NEW, "Gift.PEBOMAP"},
+        {"no level ending", "gift.txt", LEVEL, {}, KEPT_NEW, "gift.txt.peboMap"},
+        {"no ending at all", "level3", LEVEL, {}, KEPT_NEW, "level3.peboMap"},
+        {"only the last part of a path", "../../x/.hidden.peboMap", LEVEL, {}, KEPT_NEW, "hidden.peboMap"},
+        {"control characters and stars", "a\tb*\x7f" "c.peboMap", LEVEL, {}, KEPT_NEW, "abc.peboMap"},
+        {"a name's bytes as they are", "lvl\xff.peboMap", LEVEL, {}, KEPT_NEW, "lvl\xff.peboMap"},
+        {"no name left", "/x/...", LEVEL, {}, KEPT_NEW, QStringLiteral("关卡.peboMap").toUtf8()},
+        {"a long name cut between characters", longStem, LEVEL, {}, KEPT_NEW, longStem.left(198) + ".peboMap"},
+        {"garbage", "gift.peboMap", "not a level", {}, KEEP_NOT_A_LEVEL, ""},
+        {"grid cut short", "gift.peboMap", LEVEL.left(2000) + "#0*", {}, KEEP_NOT_A_LEVEL, ""},
+        {"over 1 MB", "gift.peboMap", LEVEL + QByteArray(1 << 20, ' '), {}, KEEP_NOT_A_LEVEL, ""},
     };
+    int folderNumber = 0;
     for (const Case& c : cases) {
-        QDir(QFile::decodeName(mine)).removeRecursively();
-        const QByteArray source = from + "/" + c.name;
-        writeAll(source, c.source);
-        QByteArray stem = c.name;
-        if (stem.toLower().endsWith(".pebomap"))
-            stem.chop(8);
-        if (!c.there.isEmpty() || !c.thereSecond.isEmpty())
-            QDir().mkpath(QFile::decodeName(mine));
+        const QByteArray folder = mine + "/" + QByteArray::number(++folderNumber);
         if (!c.there.isEmpty())
-            writeAll(mine + "/" + c.name, c.there);
-        if (!c.thereSecond.isEmpty())
-            writeAll(mine + "/" + stem + " (2).peboMap", c.thereSecond);
-        const int before = QDir(QFile::decodeName(mine)).entryList(QDir::Files).size();
+            QDir().mkpath(QFile::decodeName(folder));
+        for (const auto& [name, bytes] : c.there)
+            writeAll(folder + "/" + name, bytes);
+        const int before = fileCount(folder);
 
-        const KeptLevel kept = keepLevelCopy(source, mine);
+        const KeptLevel kept = keepLevel(folder, c.name, c.bytes.toStdString());
         EXPECT_EQ(kept.result, c.result) << c.what;
-        const int after = QDir(QFile::decodeName(mine)).entryList(QDir::Files).size();
-        if (c.result == KEPT_NEW) {
-            EXPECT_EQ(kept.path, mine + "/" + c.keptName) << c.what;
-            EXPECT_EQ(readAll(kept.path), c.source) << c.what;
-            EXPECT_EQ(after, before + 1) << c.what;
-        } else {
-            EXPECT_EQ(after, before) << c.what;  // nothing written
-            if (c.result == KEPT_ALREADY)
-                EXPECT_EQ(kept.path, mine + "/" + c.keptName) << c.what;
+        EXPECT_FALSE(kept.message.isEmpty()) << c.what;
+        EXPECT_EQ(fileCount(folder), before + (c.result == KEPT_NEW ? 1 : 0)) << c.what;
+        EXPECT_EQ(kept.path, c.keptName.isEmpty() ? QByteArray() : folder + "/" + c.keptName) << c.what;
+        if (!kept.path.isEmpty()) {
+            EXPECT_EQ(readAll(kept.path), c.bytes) << c.what;
         }
-        // What was there stays as it was.
-        if (!c.there.isEmpty())
-            EXPECT_EQ(readAll(mine + "/" + c.name), c.there) << c.what;
-        if (!c.thereSecond.isEmpty())
-            EXPECT_EQ(readAll(mine + "/" + stem + " (2).peboMap"), c.thereSecond) << c.what;
+        for (const auto& [name, bytes] : c.there)  // what was there stays as it was
+            EXPECT_EQ(readAll(folder + "/" + name), bytes) << c.what;
+        if (c.result == KEPT_NEW)
+            unlink(kept.path.constData());  // a name Qt's clean-up could not spell
     }
 }
 
-TEST_F(KeepCopy, RefusesWhatIsNoRegularFileWithoutWaiting)
+// A link where the name would go is never written through, not even one
+// that leads nowhere.
+TEST_F(KeepCopy, NeverWritesThroughALink)
+{
+    QDir().mkpath(QFile::decodeName(mine));
+    ASSERT_EQ(symlink((from + "/target.peboMap").constData(), (mine + "/gift.peboMap").constData()), 0);
+    const KeptLevel kept = keepLevel(mine, "gift.peboMap", LEVEL.toStdString());
+    EXPECT_EQ(kept.result, KEPT_NEW);
+    EXPECT_EQ(kept.path, mine + "/gift (2).peboMap");
+    EXPECT_FALSE(QFile::exists(QFile::decodeName(from + "/target.peboMap")));
+}
+
+// A file given by its path is read as untrusted: no FIFO, folder or missing
+// file holds it up or becomes a level; a level file is kept under its own name.
+TEST_F(KeepCopy, KeepsAFileByItsPathAndRefusesWhatIsNoRegularFileWithoutWaiting)
 {
     ASSERT_EQ(mkfifo(from + "/fifo.peboMap", 0600), 0);
     QDir().mkpath(QFile::decodeName(from + "/folder.peboMap"));
     for (const QByteArray& name : {QByteArray("fifo.peboMap"), QByteArray("folder.peboMap"), QByteArray("gone.peboMap")})
-        EXPECT_EQ(keepLevelCopy(from + "/" + name, mine).result, KEEP_NOT_A_LEVEL) << name.constData();
+        EXPECT_EQ(keepLevelFile(from + "/" + name, mine).result, KEEP_NOT_A_LEVEL) << name.constData();
+    writeAll(from + "/gift.peboMap", LEVEL);
+    const KeptLevel kept = keepLevelFile(from + "/gift.peboMap", mine);
+    EXPECT_EQ(kept.result, KEPT_NEW);
+    EXPECT_EQ(kept.path, mine + "/gift.peboMap");
 }
 
 TEST_F(KeepCopy, KnowsTheLevelsFoldersThroughLinks)
@@ -194,13 +230,15 @@ TEST_F(FormDrop, KeepsCopiesUnderFreeNamesAndChoosesTheFirst)
     QDir().mkpath(QFile::decodeName(mine));
     writeAll(mine + "/gift.peboMap", OTHER_LEVEL);  // same name, other level
     writeAll(from + "/gift.peboMap", LEVEL);
-    writeAll(from + "/second.peboMap", OTHER_LEVEL);
+    writeAll(from + "/second.peboMap", THIRD_LEVEL);
+    writeAll(from + "/other.peboMap", OTHER_LEVEL);  // there already, as gift.peboMap
     writeAll(from + "/broken.peboMap", "not a level");
 
-    ASSERT_TRUE(drop({from + "/gift.peboMap", from + "/broken.peboMap", from + "/second.peboMap"}));
+    ASSERT_TRUE(drop({from + "/gift.peboMap", from + "/broken.peboMap", from + "/second.peboMap", from + "/other.peboMap"}));
     EXPECT_EQ(readAll(mine + "/gift.peboMap"), OTHER_LEVEL);
     EXPECT_EQ(readAll(mine + "/gift (2).peboMap"), LEVEL);
-    EXPECT_EQ(readAll(mine + "/second.peboMap"), OTHER_LEVEL);
+    EXPECT_EQ(readAll(mine + "/second.peboMap"), THIRD_LEVEL);
+    EXPECT_FALSE(QFile::exists(QFile::decodeName(mine + "/other.peboMap")));
     EXPECT_FALSE(QFile::exists(QFile::decodeName(mine + "/broken.peboMap")));
     EXPECT_EQ(form->currentLevel, mine + "/gift (2).peboMap");
     EXPECT_EQ(form->PageControl1->currentWidget(), form->levelTab);

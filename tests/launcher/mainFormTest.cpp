@@ -1007,6 +1007,7 @@ private slots:
         QTest::newRow("title after failed load") << QStringList{"failed", "title:" + long41} << false;
         QTest::newRow("failed, then reloaded with its own title")
             << QStringList{"title:" + long41, "failed", "ok"} << false;
+        QTest::newRow("shown, then a link that fails") << QStringList{"title:" + long41, "ok", "failed"} << true;
     }
 
     void onlinePageReplacesLocal()
@@ -1027,7 +1028,8 @@ private slots:
         QCOMPARE(sheet->indexOf(form->onlineViews[tab]) >= 0, replaced);
         QCOMPARE(sheet->indexOf(form->localViews[tab]) >= 0, !replaced);
         QCOMPARE(form->localViews[tab] == nullptr, replaced);
-        QCOMPARE(form->onlineViews[tab] == nullptr, events.contains(QStringLiteral("failed")));
+        // A failed load drops a view never shown; a shown one stays.
+        QCOMPARE(form->onlineViews[tab] == nullptr, events.contains(QStringLiteral("failed")) && !replaced);
         // The other tabs keep their local pages.
         QVERIFY(form->tabSheets[0]->layout()->indexOf(form->localViews[0]) >= 0);
         QVERIFY(form->tabSheets[2]->layout()->indexOf(form->localViews[2]) >= 0);
