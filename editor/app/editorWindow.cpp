@@ -2,6 +2,7 @@
 
 #include "searchPanel.h"
 
+#include "backupOffer.h"
 #include "badges.h"
 #include "captionPreview.h"
 #include "catalogue.h"
@@ -9,12 +10,11 @@
 #include "fileAccess.h"
 #include "fileNameBytes.h"
 #include "gameLayout.h"
-#include "launchLine.h"
 #include "leftovers.h"
 #include "levelChecks.h"
 #include "levelChooser.h"
 #include "levelDrops.h"
-#include "levelExport.h"
+#include "levelExportDialog.h"
 #include "levelFolder.h"
 #include "mapView.h"
 #include "objectEdits.h"
@@ -22,7 +22,9 @@
 #include "overviewStrip.h"
 #include "palette.h"
 #include "playFromColumn.h"
+#include "testPlay.h"
 #include "userFolders.h"
+#include "warningBox.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -54,9 +56,6 @@
 namespace {
 
 constexpr int RECENT_LIMIT = 8;
-constexpr int GAME_POLL_MS = 200;
-constexpr int GAME_WATCH_POLLS = 25; // a game that fails within 5 s is reported
-const char* const TEST_CLASS_BASE = "ZANTORPEBOEDITOR";
 const char* const FILE_FILTER = "Brinko 关卡 (*.peboMap);;所有文件 (*)";
 const char* const LEVEL_ENDING = ".peboMap";
 
@@ -80,7 +79,7 @@ QString helpText()
 {
     QStringList tiles, pipes, objects;
     for (const PaletteEntry& e : paletteEntries()) {
-        QStringList* list = e.kind == PaletteEntry::TILE ? &tiles : e.kind == PaletteEntry::PIPE ? &pipes : &objects;
+        QStringList* list = e.kind == ToolKind::TILE ? &tiles : e.kind == ToolKind::PIPE ? &pipes : &objects;
         list->append(QStringLiteral("%1 %2").arg(QString::fromUtf8(e.name), QString::fromLatin1(e.key)));
     }
     return QStringLiteral(
@@ -119,7 +118,7 @@ QByteArray levelsFolder()
 EditorWindow::EditorWindow(const QString& programFolder)
     : exeDir(programFolder), pictures(programFolder),
       doc(new EditorDocument(QFile::encodeName(programFolder + QStringLiteral("maps/")), this)),
-      testFolder(testPlayFolderPattern())
+      testPlayer(new TestPlay(programFolder, this))
 {
     removeLeftovers();
     setObjectName(QStringLiteral("editorWindow"));
@@ -163,8 +162,7 @@ EditorWindow::EditorWindow(const QString& programFolder)
     });
     connect(overview, &OverviewStrip::columnChosen, this, &EditorWindow::scrollToLevelX);
     connect(scroll->horizontalScrollBar(), &QScrollBar::valueChanged, this, &EditorWindow::updateOverviewSpan);
-    gameTimer.setInterval(GAME_POLL_MS);
-    connect(&gameTimer, &QTimer::timeout, this, &EditorWindow::watchGames);
+    connect(testPlayer, &TestPlay::gameFailed, this, [this](const QString& report) { warn(QStringLiteral("gameFailed"), report); });
 
     if (!pictures.missingFiles().isEmpty())
         statusBar()->showMessage(QStringLiteral("缺少图片：") + pictures.missingFiles().join(QStringLiteral("、")));
@@ -207,14 +205,14 @@ QDockWidget* EditorWindow::buildPalette()
     palette->setIconSize(QSize(TILE_SIZE, TILE_SIZE));
     for (const PaletteEntry& e : paletteEntries()) {
         QImage picture;
-        if (e.kind == PaletteEntry::TILE) {
+        if (e.kind == ToolKind::TILE) {
             picture = pictures.tile(e.tile);
             if (!picture.isNull()) {
                 QPainter painter(&picture);
                 paintBadge(&painter, pictures, e.tile, picture.rect());
             }
         }
-        else if (e.kind == PaletteEntry::PIPE)
+        else if (e.kind == ToolKind::PIPE)
             picture = pictures.slot(SLOT_PIPE_FIRST + e.value - 2);
         else
             picture = pictures.slot(gameLayout().kinds[e.value].slot);
@@ -318,9 +316,7 @@ void EditorWindow::buildMenus()
 
 void EditorWindow::warn(const QString& objectName, const QString& text)
 {
-    QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
-    box.setObjectName(objectName);
-    box.exec();
+    showWarning(this, objectName, text);
 }
 
 void EditorWindow::newLevel()
@@ -424,56 +420,6 @@ bool EditorWindow::saveTo(const QByteArray& path)
     return true;
 }
 
-void EditorWindow::exportToFolder()
-{
-    if (!checkBefore(QStringLiteral("导出")))
-        return;
-    QSettings settings;
-    QString start = settings.value(QStringLiteral("exportFolder")).toString();
-    if (start.isEmpty() || !QDir(start).exists())
-        start = QDir::homePath(); // the last folder is gone (a removed stick)
-    const QString chosen = QFileDialog::getExistingDirectory(this, QStringLiteral("导出关卡到文件夹"), start);
-    if (chosen.isEmpty())
-        return;
-    settings.setValue(QStringLiteral("exportFolder"), chosen);
-    // Named after the level's file; an untitled level as a new one is saved.
-    QByteArray name = QFile::encodeName(QStringLiteral("我的关卡"));
-    if (!doc->path().isEmpty()) {
-        name = doc->path().mid(doc->path().lastIndexOf('/') + 1);
-        if (name.endsWith(LEVEL_ENDING))
-            name.chop(static_cast<int>(qstrlen(LEVEL_ENDING)));
-    }
-    const ExportFiles files = exportFiles(chosenFileBytes(chosen), name);
-    // Over the open level's own file an export is a save, so that the title
-    // and the question on closing keep telling the truth about that file.
-    const bool ownFile = doc->isOwnFile(files.level);
-    if (ownFile && doc->isShipped()) {
-        warn(QStringLiteral("shippedFolder"),
-             QStringLiteral("不能导出到游戏自带关卡所在的文件夹，那会改写这个关卡。请选别的文件夹。"));
-        return;
-    }
-    if (exportReplaces(files)) {
-        QMessageBox box(QMessageBox::Question, windowTitle(),
-                        QStringLiteral("“%1”里已经有“%2”或“%3”。要覆盖吗？")
-                            .arg(chosen, shownPath(name + LEVEL_ENDING), shownPath(name + ".png")),
-                        QMessageBox::Save | QMessageBox::Cancel, this);
-        box.setObjectName(QStringLiteral("exportClash"));
-        box.button(QMessageBox::Save)->setText(QStringLiteral("覆盖"));
-        box.button(QMessageBox::Cancel)->setText(QStringLiteral("取消"));
-        if (box.exec() != QMessageBox::Save)
-            return;
-    }
-    QString error;
-    if (!exportLevel(exeDir, doc->level(), files, &error)) {
-        statusBar()->showMessage(QStringLiteral("没有导出"), 10000);
-        warn(QStringLiteral("exportError"), error);
-        return;
-    }
-    if (ownFile)
-        doc->wroteOwnFile();
-    statusBar()->showMessage(QStringLiteral("已导出 %1 和 %2").arg(shownPath(files.level), shownPath(files.picture)), 8000);
-}
-
 bool EditorWindow::maybeSave()
 {
     if (!doc->isModified())
@@ -514,67 +460,6 @@ bool EditorWindow::checkBefore(const QString& action)
                                      .arg(action)) == QMessageBox::Yes;
 }
 
-void EditorWindow::offerBackups()
-{
-    std::vector<BackupRecord> found = orphanBackups();
-    if (found.empty())
-        return;
-    QDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("recoveryDialog"));
-    dialog.setWindowTitle(QStringLiteral("恢复没有保存的关卡"));
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(new QLabel(QStringLiteral("这些关卡上次没有保存，编辑器就中断了。选一个恢复，或者删掉不要的备份：")));
-    auto* list = new QListWidget(&dialog);
-    list->setObjectName(QStringLiteral("recoveryList"));
-    for (const BackupRecord& r : found) {
-        LevelDocument level;
-        std::string message;
-        readLevelDocument(r.text.toStdString(), &level, &message);
-        QString name = r.levelPath.isEmpty() ? QStringLiteral("未命名的新关卡")
-                                             : shownPath(r.levelPath.mid(r.levelPath.lastIndexOf('/') + 1));
-        if (!level.caption.empty())
-            name += QStringLiteral("（%1）").arg(captionText(level.caption));
-        list->addItem(QStringLiteral("%1    最后修改：%2")
-                          .arg(name, QLocale(QLocale::Chinese, QLocale::China).toString(r.changed, QLocale::LongFormat)));
-    }
-    list->setCurrentRow(0);
-    list->setMinimumWidth(560);
-    layout->addWidget(list);
-    auto* buttons = new QDialogButtonBox(&dialog);
-    QPushButton* recover = buttons->addButton(QStringLiteral("恢复"), QDialogButtonBox::AcceptRole);
-    recover->setObjectName(QStringLiteral("recoverButton"));
-    recover->setDefault(true);
-    QPushButton* remove = buttons->addButton(QStringLiteral("删除备份"), QDialogButtonBox::DestructiveRole);
-    remove->setObjectName(QStringLiteral("deleteButton"));
-    QPushButton* later = buttons->addButton(QStringLiteral("以后再说"), QDialogButtonBox::RejectRole);
-    later->setObjectName(QStringLiteral("laterButton"));
-    layout->addWidget(buttons);
-    connect(recover, &QPushButton::clicked, &dialog, &QDialog::accept);
-    connect(later, &QPushButton::clicked, &dialog, &QDialog::reject);
-    connect(remove, &QPushButton::clicked, &dialog, [&] {
-        const int row = list->currentRow();
-        if (row < 0)
-            return;
-        if (QMessageBox::question(&dialog, dialog.windowTitle(),
-                                  QStringLiteral("删除这个备份？里面没有保存的改动就找不回来了。")) != QMessageBox::Yes)
-            return;
-        deleteOrphanBackup(found[row].file);
-        found.erase(found.begin() + row);
-        delete list->takeItem(row);
-        if (found.empty())
-            dialog.reject();
-    });
-    list->setFocus();
-    if (dialog.exec() != QDialog::Accepted || list->currentRow() < 0)
-        return;
-    QString error;
-    if (!doc->recover(found[list->currentRow()], &error)) {
-        warn(QStringLiteral("recoveryError"), error);
-        return;
-    }
-    statusBar()->showMessage(QStringLiteral("已恢复。保存时请选择存放的位置。"), 10000);
-}
-
 void EditorWindow::testPlayFromHere()
 {
     // The first column wholly in view; the player may be moved right within
@@ -591,66 +476,24 @@ bool EditorWindow::testPlay(const LevelDocument& played)
 {
     if (!checkBefore(QStringLiteral("试玩")))
         return false;
-    std::string text, refusal;
-    if (levelDocumentText(played, &text, &refusal) != 0) {
-        warn(QStringLiteral("testPlayError"), QStringLiteral("不能试玩：%1。").arg(QString::fromStdString(refusal)));
-        return false;
-    }
-    if (!testFolder.isValid()) {
-        warn(QStringLiteral("testPlayError"),
-             QStringLiteral("无法建立试玩用的临时文件夹：%1").arg(testFolder.errorString()));
-        return false;
-    }
-    // A file per start, so that a game still running keeps its own level.
-    const QByteArray level = QFile::encodeName(testFolder.filePath(QStringLiteral("testPlay%1.peboMap").arg(testPlays)));
-    QString reason;
-    if (!writeWholeFile(level, QByteArray::fromStdString(text), &reason)) {
-        warn(QStringLiteral("testPlayError"), QStringLiteral("无法写入试玩的关卡文件“%1”：%2").arg(shownPath(level), reason));
-        return false;
-    }
-    const QByteArray folder = QFile::encodeName(exeDir);
-    if (!fitsLaunchLine(folder) || !fitsLaunchLine(level)) {
-        warn(QStringLiteral("testPlayError"),
-             QStringLiteral("路径中不能含有“*”，无法试玩：\n%1").arg(fitsLaunchLine(folder) ? shownPath(level) : exeDir));
-        return false;
-    }
-    const QString className = QString::fromLatin1(TEST_CLASS_BASE) + QString::number(testPlays);
-    ++testPlays;
-    const int windowMode = 2;
     QString failure;
-    // The test play pauses when the editor takes the focus back, so keys typed
-    // into the editor (Escape in its questions) never act on the game.
-    qputenv("BRINKO_PAUSE_ON_FOCUS_LOSS", "1");
-    GameProcess game = startGame(folder + "pebo", buildLaunchLine(folder, level, className, windowMode), &failure);
-    if (game.pid < 0) {
-        warn(QStringLiteral("testPlayError"), QStringLiteral("无法启动游戏 %1pebo：%2").arg(exeDir, failure));
+    if (!testPlayer->start(played, startGame, &failure)) {
+        warn(QStringLiteral("testPlayError"), failure);
         return false;
     }
-    games.push_back(WatchedGame{game, GAME_WATCH_POLLS});
-    gameTimer.start();
     return true;
 }
 
-void EditorWindow::watchGames()
+void EditorWindow::exportToFolder()
 {
-    for (auto it = games.begin(); it != games.end();) {
-        QString report;
-        const GameStatus status = pollGameProcess(&it->process, &report);
-        if (status == GAME_FAILED && it->pollsLeft > 0)
-            warn(QStringLiteral("gameFailed"), QStringLiteral("试玩的游戏没能启动：\n%1").arg(report));
-        else if (status == GAME_FAILED)
-            warn(QStringLiteral("gameFailed"), QStringLiteral("试玩的游戏意外结束（%1）：\n%2")
-                                                   .arg(gameEndText(it->process.waitStatus), report));
-        if (status != GAME_RUNNING) {
-            it = games.erase(it);
-            continue;
-        }
-        if (it->pollsLeft > 0)
-            --it->pollsLeft;
-        ++it;
-    }
-    if (games.empty())
-        gameTimer.stop();
+    if (checkBefore(QStringLiteral("导出")))
+        exportFromWindow(this, doc, exeDir, [this](const QString& text, int ms) { statusBar()->showMessage(text, ms); });
+}
+
+void EditorWindow::offerRecovery()
+{
+    if (offerBackups(this, doc) == BackupOfferEnd::RECOVERED)
+        statusBar()->showMessage(QStringLiteral("已恢复。保存时请选择存放的位置。"), 10000);
 }
 
 // ---- edits ----
@@ -901,7 +744,7 @@ void EditorWindow::fillRecentMenu()
 
 void EditorWindow::greet()
 {
-    offerBackups();
+    offerRecovery();
     QSettings settings;
     if (!settings.value(QStringLiteral("helpShown")).toBool()) {
         settings.setValue(QStringLiteral("helpShown"), true);
