@@ -2,9 +2,11 @@
 
 #include "backupFile.h"
 #include "editorDocument.h"
+#include "editorLanguage.h"
 #include "fileAccess.h"
 #include "warningBox.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -22,12 +24,12 @@ QString backupLine(const BackupRecord& r)
     LevelDocument level;
     std::string message;
     readLevelDocument(r.text.toStdString(), &level, &message);
-    QString name = r.levelPath.isEmpty() ? QStringLiteral("未命名的新关卡")
+    QString name = r.levelPath.isEmpty() ? QCoreApplication::translate("BackupOffer", "未命名的新关卡")
                                          : shownPath(r.levelPath.mid(r.levelPath.lastIndexOf('/') + 1));
     if (!level.caption.empty())
-        name += QStringLiteral("（%1）").arg(QString::fromStdString(captionAsUtf8(level.caption)));
-    return QStringLiteral("%1    最后修改：%2")
-        .arg(name, QLocale(QLocale::Chinese, QLocale::China).toString(r.changed, QLocale::LongFormat));
+        name += QCoreApplication::translate("BackupOffer", "（%1）").arg(QString::fromStdString(captionAsUtf8(level.caption)));
+    return QCoreApplication::translate("BackupOffer", "%1    最后修改：%2")
+        .arg(name, shownLocale().toString(r.changed, QLocale::LongFormat));
 }
 
 } // namespace
@@ -39,9 +41,9 @@ BackupOfferEnd offerBackups(QWidget* window, EditorDocument* doc)
         return BackupOfferEnd::NOTHING_RECOVERED;
     QDialog dialog(window);
     dialog.setObjectName(QStringLiteral("recoveryDialog"));
-    dialog.setWindowTitle(QStringLiteral("恢复没有保存的关卡"));
+    dialog.setWindowTitle(QCoreApplication::translate("BackupOffer", "恢复没有保存的关卡"));
     auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(new QLabel(QStringLiteral("这些关卡上次没有保存，编辑器就中断了。选一个恢复，或者删掉不要的备份：")));
+    layout->addWidget(new QLabel(QCoreApplication::translate("BackupOffer", "这些关卡上次没有保存，编辑器就中断了。选一个恢复，或者删掉不要的备份：")));
     auto* list = new QListWidget(&dialog);
     list->setObjectName(QStringLiteral("recoveryList"));
     for (const BackupRecord& r : found)
@@ -50,12 +52,12 @@ BackupOfferEnd offerBackups(QWidget* window, EditorDocument* doc)
     list->setMinimumWidth(560);
     layout->addWidget(list);
     auto* buttons = new QDialogButtonBox(&dialog);
-    QPushButton* recover = buttons->addButton(QStringLiteral("恢复"), QDialogButtonBox::AcceptRole);
+    QPushButton* recover = buttons->addButton(QCoreApplication::translate("BackupOffer", "恢复"), QDialogButtonBox::AcceptRole);
     recover->setObjectName(QStringLiteral("recoverButton"));
     recover->setDefault(true);
-    QPushButton* remove = buttons->addButton(QStringLiteral("删除备份"), QDialogButtonBox::DestructiveRole);
+    QPushButton* remove = buttons->addButton(QCoreApplication::translate("BackupOffer", "删除备份"), QDialogButtonBox::DestructiveRole);
     remove->setObjectName(QStringLiteral("deleteButton"));
-    QPushButton* later = buttons->addButton(QStringLiteral("以后再说"), QDialogButtonBox::RejectRole);
+    QPushButton* later = buttons->addButton(QCoreApplication::translate("BackupOffer", "以后再说"), QDialogButtonBox::RejectRole);
     later->setObjectName(QStringLiteral("laterButton"));
     layout->addWidget(buttons);
     QObject::connect(recover, &QPushButton::clicked, &dialog, &QDialog::accept);
@@ -65,7 +67,7 @@ BackupOfferEnd offerBackups(QWidget* window, EditorDocument* doc)
         if (row < 0)
             return;
         if (QMessageBox::question(&dialog, dialog.windowTitle(),
-                                  QStringLiteral("删除这个备份？里面没有保存的改动就找不回来了。")) != QMessageBox::Yes)
+                                  QCoreApplication::translate("BackupOffer", "删除这个备份？里面没有保存的改动就找不回来了。")) != QMessageBox::Yes)
             return;
         deleteOrphanBackup(found[row].file);
         found.erase(found.begin() + row);

@@ -8,6 +8,7 @@
 #include "catalogue.h"
 #include "enemies.h"
 #include "fileAccess.h"
+#include "helpPage.h"
 #include "fileNameBytes.h"
 #include "gameLayout.h"
 #include "leftovers.h"
@@ -26,6 +27,7 @@
 #include "userFolders.h"
 #include "warningBox.h"
 
+#include <QCoreApplication>
 #include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
@@ -49,6 +51,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -56,7 +59,6 @@
 namespace {
 
 constexpr int RECENT_LIMIT = 8;
-const char* const FILE_FILTER = "Brinko 关卡 (*.peboMap);;所有文件 (*)";
 const char* const LEVEL_ENDING = ".peboMap";
 
 // Caption bytes as the game shows them.
@@ -73,39 +75,6 @@ QString allowedCaption(QString text)
     while (text.toUtf8().size() > CAPTION_BYTE_LIMIT)
         text.chop(1);
     return text;
-}
-
-QString helpText()
-{
-    QStringList tiles, pipes, objects;
-    for (const PaletteEntry& e : paletteEntries()) {
-        QStringList* list = e.kind == ToolKind::TILE ? &tiles : e.kind == ToolKind::PIPE ? &pipes : &objects;
-        list->append(QStringLiteral("%1 %2").arg(QString::fromUtf8(e.name), QString::fromLatin1(e.key)));
-    }
-    return QStringLiteral(
-               "<h3>Brinko 关卡编辑器</h3>"
-               "<p><b>画图：</b>在左边选一种方块（%1）、水管（%2）或物体（%3），括号里是它的键。"
-               "左键画，拖动画一条线；按住 Shift 拖动填满一个矩形。右键擦除（Shift+右键拖动擦除矩形）。"
-               "水管总是整根放下：点的格子是水管的左下角。</p>"
-               "<p><b>物体：</b>左键点物体选中它，拖动移动它，Delete 删除；右键点物体修改它的属性。一关最多 %4 个物体。"
-               "物体对齐格子并站到下面的地面上；按住 Shift 可以随意摆放。</p>"
-               "<p><b>取色和填充：</b>中键（或 Alt+左键）选中鼠标下的方块、水管或物体；"
-               "Ctrl+Shift+左键把相连的同一种方块换成选中的方块。</p>"
-               "<p><b>复制：</b>按住 Ctrl 拖动圈出一块，Ctrl+C 复制，Ctrl+V 粘贴到鼠标所在的格子。</p>"
-               "<p><b>查看：</b>滚轮左右滚动，Shift+滚轮上下滚动，Ctrl+1/2/3 放大，G 显示或隐藏网格；"
-               "点上方的整关缩略图跳到那里。</p>"
-               "<p><b>试玩：</b>F5 在窗口里开始游戏，编辑器不关；Shift+F5 从地图左边看到的那一列开始试玩"
-               "（玩家站在那里的地面上，前面的部分不玩，关卡本身不变）。Ctrl+Z 撤销，Ctrl+Y 重做，Ctrl+S 保存。</p>"
-               "<p><b>能否通关：</b>F6 在后台寻找一条通关路线，找到后画在地图上，“观看”按游戏的速度播放；"
-               "找不到时在“检查”里写出最远到哪一列、被什么挡住。</p>"
-               "<p><b>导出：</b>Ctrl+E 把关卡文件和整关的图片一起存到选定的文件夹，方便发给别人。</p>"
-               "<p><b>我的关卡：</b>新关卡存在“%5”。游戏自带的关卡只能另存为我的关卡。"
-               "没保存的改动每隔两秒备份一次，编辑器意外关掉后，下次启动时可以恢复。</p>"
-               "<p>起点和终点由游戏固定：玩家从左边出发，跑到右端的终点杆。保存和试玩之前会检查关卡，"
-               "问题列在“检查”里，点一下就能看到位置。</p>")
-        .arg(tiles.join(QStringLiteral("、")), pipes.join(QStringLiteral("、")), objects.join(QStringLiteral("、")))
-        .arg(ENEMY_LIST_SIZE)
-        .arg(QString::fromLocal8Bit(QByteArray::fromStdString(userLevelsFolder())));
 }
 
 QByteArray levelsFolder()
@@ -158,14 +127,14 @@ EditorWindow::EditorWindow(const QString& programFolder)
     connect(map, &MapView::refused, this, [this](const QString& why) { statusBar()->showMessage(why, 8000); });
     connect(map, &MapView::pointerMoved, this, [this](int column, int row, int x, int y) {
         pointerLabel->setText(column < 0 ? QString()
-                                         : QStringLiteral("列 %1  行 %2   (x %3, y %4)").arg(column).arg(row).arg(x).arg(y));
+                                         : QCoreApplication::translate("EditorWindow", "列 %1  行 %2   (x %3, y %4)").arg(column).arg(row).arg(x).arg(y));
     });
     connect(overview, &OverviewStrip::columnChosen, this, &EditorWindow::scrollToLevelX);
     connect(scroll->horizontalScrollBar(), &QScrollBar::valueChanged, this, &EditorWindow::updateOverviewSpan);
     connect(testPlayer, &TestPlay::gameFailed, this, [this](const QString& report) { warn(QStringLiteral("gameFailed"), report); });
 
     if (!pictures.missingFiles().isEmpty())
-        statusBar()->showMessage(QStringLiteral("缺少图片：") + pictures.missingFiles().join(QStringLiteral("、")));
+        statusBar()->showMessage(QCoreApplication::translate("EditorWindow", "缺少图片：") + pictures.missingFiles().join(QCoreApplication::translate("EditorWindow", "、")));
     resize(screen()->availableGeometry().size() * 0.9);
     levelChanged();
     fileChanged();
@@ -178,12 +147,12 @@ EditorWindow::~EditorWindow() = default;
 
 QWidget* EditorWindow::buildCaptionBar()
 {
-    auto* captionBar = new QToolBar(QStringLiteral("标题"), this);
+    auto* captionBar = new QToolBar(QCoreApplication::translate("EditorWindow", "标题"), this);
     captionBar->setObjectName(QStringLiteral("captionBar"));
-    captionBar->addWidget(new QLabel(QStringLiteral(" 关卡标题：")));
+    captionBar->addWidget(new QLabel(QCoreApplication::translate("EditorWindow", " 关卡标题：")));
     captionField = new QLineEdit(captionBar);
     captionField->setObjectName(QStringLiteral("captionField"));
-    captionField->setToolTip(QStringLiteral("不能有“#”、“*”和换行，最多 %1 字节").arg(CAPTION_BYTE_LIMIT));
+    captionField->setToolTip(QCoreApplication::translate("EditorWindow", "不能有“#”、“*”和换行，最多 %1 字节").arg(CAPTION_BYTE_LIMIT));
     captionField->setMaximumWidth(320);
     captionBar->addWidget(captionField);
     captionPreview = new CaptionPreview(pictures, captionBar);
@@ -197,7 +166,7 @@ QWidget* EditorWindow::buildCaptionBar()
 
 QDockWidget* EditorWindow::buildPalette()
 {
-    auto* dock = new QDockWidget(QStringLiteral("画板"), this);
+    auto* dock = new QDockWidget(QCoreApplication::translate("EditorWindow", "画板"), this);
     dock->setObjectName(QStringLiteral("paletteDock"));
     dock->setFeatures(QDockWidget::DockWidgetMovable);
     palette = new QListWidget(dock);
@@ -217,9 +186,12 @@ QDockWidget* EditorWindow::buildPalette()
         else
             picture = pictures.slot(gameLayout().kinds[e.value].slot);
         palette->addItem(new QListWidgetItem(QIcon(QPixmap::fromImage(picture)),
-                                             QString::fromLatin1(e.key) + QStringLiteral("  ") + QString::fromUtf8(e.name)));
+                                             QString::fromLatin1(e.key) + QStringLiteral("  ") + paletteName(e)));
     }
     palette->setCurrentRow(0);
+    // Wide enough for the longest name in either language, beside the scroll bar.
+    palette->setMinimumWidth(palette->sizeHintForColumn(0) + 2 * palette->frameWidth() +
+                             palette->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     connect(palette, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0)
             session.tool = row;
@@ -230,7 +202,7 @@ QDockWidget* EditorWindow::buildPalette()
 
 QDockWidget* EditorWindow::buildSearch()
 {
-    auto* dock = new QDockWidget(QStringLiteral("能否通关"), this);
+    auto* dock = new QDockWidget(QCoreApplication::translate("EditorWindow", "能否通关"), this);
     dock->setObjectName(QStringLiteral("searchDock"));
     dock->setFeatures(QDockWidget::DockWidgetMovable);
     searchPanel = new SearchPanel(dock);
@@ -246,7 +218,7 @@ QDockWidget* EditorWindow::buildSearch()
 
 QDockWidget* EditorWindow::buildChecks()
 {
-    auto* dock = new QDockWidget(QStringLiteral("检查"), this);
+    auto* dock = new QDockWidget(QCoreApplication::translate("EditorWindow", "检查"), this);
     dock->setObjectName(QStringLiteral("checksDock"));
     dock->setFeatures(QDockWidget::DockWidgetMovable);
     checks = new QListWidget(dock);
@@ -265,51 +237,51 @@ void EditorWindow::buildMenus()
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
-    QMenu* file = menuBar()->addMenu(QStringLiteral("文件(&F)"));
-    add(file, QStringLiteral("新建关卡"), {QKeySequence::New}, &EditorWindow::newLevel);
-    add(file, QStringLiteral("打开..."), {QKeySequence::Open}, &EditorWindow::chooseAndOpen);
-    recentMenu = file->addMenu(QStringLiteral("最近打开"));
-    add(file, QStringLiteral("保存"), {QKeySequence::Save}, &EditorWindow::save);
-    add(file, QStringLiteral("另存为..."), {QKeySequence(QStringLiteral("Ctrl+Shift+S"))}, &EditorWindow::saveAs);
-    add(file, QStringLiteral("导出关卡..."), {QKeySequence(QStringLiteral("Ctrl+E"))}, &EditorWindow::exportToFolder);
-    add(file, QStringLiteral("发布到关卡世界..."), {QKeySequence(QStringLiteral("Ctrl+Shift+P"))}, &EditorWindow::publish);
-    add(file, QStringLiteral("从关卡世界删除..."), {}, &EditorWindow::removeFromSite);
+    QMenu* file = menuBar()->addMenu(QCoreApplication::translate("EditorWindow", "文件(&F)"));
+    add(file, QCoreApplication::translate("EditorWindow", "新建关卡"), {QKeySequence::New}, &EditorWindow::newLevel);
+    add(file, QCoreApplication::translate("EditorWindow", "打开..."), {QKeySequence::Open}, &EditorWindow::chooseAndOpen);
+    recentMenu = file->addMenu(QCoreApplication::translate("EditorWindow", "最近打开"));
+    add(file, QCoreApplication::translate("EditorWindow", "保存"), {QKeySequence::Save}, &EditorWindow::save);
+    add(file, QCoreApplication::translate("EditorWindow", "另存为..."), {QKeySequence(QStringLiteral("Ctrl+Shift+S"))}, &EditorWindow::saveAs);
+    add(file, QCoreApplication::translate("EditorWindow", "导出关卡..."), {QKeySequence(QStringLiteral("Ctrl+E"))}, &EditorWindow::exportToFolder);
+    add(file, QCoreApplication::translate("EditorWindow", "发布到关卡世界..."), {QKeySequence(QStringLiteral("Ctrl+Shift+P"))}, &EditorWindow::publish);
+    add(file, QCoreApplication::translate("EditorWindow", "从关卡世界删除..."), {}, &EditorWindow::removeFromSite);
     file->addSeparator();
-    add(file, QStringLiteral("试玩"), {QKeySequence(Qt::Key_F5)}, [this] { testPlay(doc->level()); });
-    add(file, QStringLiteral("从这里试玩"), {QKeySequence(QStringLiteral("Shift+F5"))}, &EditorWindow::testPlayFromHere);
-    add(file, QStringLiteral("检查能否通关"), {QKeySequence(Qt::Key_F6)}, [this] { searchPanel->check(doc->level()); });
+    add(file, QCoreApplication::translate("EditorWindow", "试玩"), {QKeySequence(Qt::Key_F5)}, [this] { testPlay(doc->level()); });
+    add(file, QCoreApplication::translate("EditorWindow", "从这里试玩"), {QKeySequence(QStringLiteral("Shift+F5"))}, &EditorWindow::testPlayFromHere);
+    add(file, QCoreApplication::translate("EditorWindow", "检查能否通关"), {QKeySequence(Qt::Key_F6)}, [this] { searchPanel->check(doc->level()); });
     file->addSeparator();
-    add(file, QStringLiteral("退出"), {QKeySequence(QStringLiteral("Ctrl+Q"))}, &QWidget::close);
+    add(file, QCoreApplication::translate("EditorWindow", "退出"), {QKeySequence(QStringLiteral("Ctrl+Q"))}, &QWidget::close);
     fillRecentMenu();
 
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("编辑(&E)"));
-    add(edit, QStringLiteral("撤销"), {QKeySequence(QStringLiteral("Ctrl+Z"))}, &EditorWindow::undo);
-    add(edit, QStringLiteral("重做"), {QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))},
+    QMenu* edit = menuBar()->addMenu(QCoreApplication::translate("EditorWindow", "编辑(&E)"));
+    add(edit, QCoreApplication::translate("EditorWindow", "撤销"), {QKeySequence(QStringLiteral("Ctrl+Z"))}, &EditorWindow::undo);
+    add(edit, QCoreApplication::translate("EditorWindow", "重做"), {QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))},
         &EditorWindow::redo);
     edit->addSeparator();
-    add(edit, QStringLiteral("复制圈出的区域"), {QKeySequence(QStringLiteral("Ctrl+C"))}, &EditorWindow::copyRegion);
-    add(edit, QStringLiteral("粘贴到鼠标处"), {QKeySequence(QStringLiteral("Ctrl+V"))}, &EditorWindow::pasteRegion);
-    add(edit, QStringLiteral("删除选中的物体"), {QKeySequence(Qt::Key_Delete)}, &EditorWindow::deleteSelected);
+    add(edit, QCoreApplication::translate("EditorWindow", "复制圈出的区域"), {QKeySequence(QStringLiteral("Ctrl+C"))}, &EditorWindow::copyRegion);
+    add(edit, QCoreApplication::translate("EditorWindow", "粘贴到鼠标处"), {QKeySequence(QStringLiteral("Ctrl+V"))}, &EditorWindow::pasteRegion);
+    add(edit, QCoreApplication::translate("EditorWindow", "删除选中的物体"), {QKeySequence(Qt::Key_Delete)}, &EditorWindow::deleteSelected);
 
-    QMenu* view = menuBar()->addMenu(QStringLiteral("查看(&V)"));
+    QMenu* view = menuBar()->addMenu(QCoreApplication::translate("EditorWindow", "查看(&V)"));
     for (int zoom = 1; zoom <= 3; ++zoom)
-        add(view, QStringLiteral("%1 倍").arg(zoom), {QKeySequence(QStringLiteral("Ctrl+%1").arg(zoom))},
+        add(view, QCoreApplication::translate("EditorWindow", "%1 倍").arg(zoom), {QKeySequence(QStringLiteral("Ctrl+%1").arg(zoom))},
             [this, zoom] { setZoom(zoom); });
-    QAction* grid = add(view, QStringLiteral("网格"), {QKeySequence(Qt::Key_G)}, [this] {
+    QAction* grid = add(view, QCoreApplication::translate("EditorWindow", "网格"), {QKeySequence(Qt::Key_G)}, [this] {
         session.grid = !session.grid;
         map->update();
     });
     grid->setCheckable(true);
     grid->setChecked(session.grid);
 
-    QMenu* tools = menuBar()->addMenu(QStringLiteral("画板(&T)"));
+    QMenu* tools = menuBar()->addMenu(QCoreApplication::translate("EditorWindow", "画板(&T)"));
     const auto& entries = paletteEntries();
     for (int i = 0; i < static_cast<int>(entries.size()); ++i)
-        add(tools, QString::fromUtf8(entries[i].name), {QKeySequence(QString::fromLatin1(entries[i].key))},
+        add(tools, paletteName(entries[i]), {QKeySequence(QString::fromLatin1(entries[i].key))},
             [this, i] { chooseTool(i); });
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("帮助(&H)"));
-    add(help, QStringLiteral("使用说明"), {QKeySequence(Qt::Key_F1)}, &EditorWindow::showHelp);
+    QMenu* help = menuBar()->addMenu(QCoreApplication::translate("EditorWindow", "帮助(&H)"));
+    add(help, QCoreApplication::translate("EditorWindow", "使用说明"), {QKeySequence(Qt::Key_F1)}, &EditorWindow::showHelp);
 }
 
 // ---- files ----
@@ -333,7 +305,7 @@ void EditorWindow::chooseAndOpen()
     // The launcher's chooser: it lists names as bytes, so a level whose name
     // is not UTF-8 is listed and opened like any other.
     LevelChooser chooser(this);
-    chooser.setWindowTitle(QStringLiteral("打开关卡"));
+    chooser.setWindowTitle(QCoreApplication::translate("EditorWindow", "打开关卡"));
     const QByteArray shipped = shippedLevelsFolder(exeDir);
     chooser.setPlaces(shipped, levelsFolder());
     const QByteArray current = doc->path();
@@ -356,10 +328,10 @@ bool EditorWindow::openLevel(const QByteArray& given)
     }
     rememberRecent(path);
     if (doc->isShipped())
-        statusBar()->showMessage(QStringLiteral("这是游戏自带的关卡，不能直接改写：保存时会另存为我的关卡。"), 10000);
+        statusBar()->showMessage(QCoreApplication::translate("EditorWindow", "这是游戏自带的关卡，不能直接改写：保存时会另存为我的关卡。"), 10000);
     if (!notes.isEmpty()) {
         QMessageBox box(QMessageBox::Information, windowTitle(),
-                        QStringLiteral("“%1”里有游戏会丢掉或关卡文件存不下的内容。第一次保存时会这样改：\n\n%2")
+                        QCoreApplication::translate("EditorWindow", "“%1”里有游戏会丢掉或关卡文件存不下的内容。第一次保存时会这样改：\n\n%2")
                             .arg(doc->displayName(), notes),
                         QMessageBox::Ok, this);
         box.setObjectName(QStringLiteral("openNotes"));
@@ -378,10 +350,10 @@ bool EditorWindow::saveAs()
     const bool shipped = doc->isShipped();
     QByteArray folder = doc->path().isEmpty() || shipped ? levelsFolder() : folderOfPath(doc->path());
     makeFolders(levelsFolder());
-    const QString name = doc->path().isEmpty() ? QStringLiteral("我的关卡.peboMap") : doc->displayName();
+    const QString name = doc->path().isEmpty() ? QCoreApplication::translate("EditorWindow", "我的关卡.peboMap") : doc->displayName();
     const QString chosen = QFileDialog::getSaveFileName(
-        this, shipped ? QStringLiteral("另存为我的关卡") : QStringLiteral("保存关卡"),
-        QFile::decodeName(folder) + QStringLiteral("/") + name, QString::fromUtf8(FILE_FILTER));
+        this, shipped ? QCoreApplication::translate("EditorWindow", "另存为我的关卡") : QCoreApplication::translate("EditorWindow", "保存关卡"),
+        QFile::decodeName(folder) + QStringLiteral("/") + name, QCoreApplication::translate("EditorWindow", "Brinko 关卡 (*.peboMap);;所有文件 (*)"));
     if (chosen.isEmpty())
         return false;
     QByteArray path = chosenFileBytes(chosen);
@@ -389,7 +361,7 @@ bool EditorWindow::saveAs()
         path += LEVEL_ENDING;
     if (doc->isShippedPath(path)) {
         warn(QStringLiteral("shippedFolder"),
-             QStringLiteral("游戏自带的关卡文件夹不能保存，请存到我的关卡文件夹：\n%1").arg(shownPath(levelsFolder())));
+             QCoreApplication::translate("EditorWindow", "游戏自带的关卡文件夹不能保存，请存到我的关卡文件夹：\n%1").arg(shownPath(levelsFolder())));
         return false;
     }
     return saveTo(path);
@@ -397,26 +369,26 @@ bool EditorWindow::saveAs()
 
 bool EditorWindow::saveTo(const QByteArray& path)
 {
-    if (!checkBefore(QStringLiteral("保存")))
+    if (!checkBefore(QCoreApplication::translate("EditorWindow", "保存", "what the checks hold back")))
         return false;
     if (path == doc->path() && doc->changedOnDisk()) {
         QMessageBox box(QMessageBox::Question, windowTitle(),
-                        QStringLiteral("“%1”在打开之后被别的程序改过了。\n覆盖它，那些改动就没有了。要覆盖吗？")
+                        QCoreApplication::translate("EditorWindow", "“%1”在打开之后被别的程序改过了。\n覆盖它，那些改动就没有了。要覆盖吗？")
                             .arg(shownPath(path)),
                         QMessageBox::Save | QMessageBox::Cancel, this);
         box.setObjectName(QStringLiteral("changedOnDisk"));
-        box.button(QMessageBox::Save)->setText(QStringLiteral("覆盖"));
+        box.button(QMessageBox::Save)->setText(QCoreApplication::translate("EditorWindow", "覆盖"));
         if (box.exec() != QMessageBox::Save)
             return false;
     }
     QString error;
     if (!doc->saveTo(path, &error)) {
-        statusBar()->showMessage(QStringLiteral("没有保存"), 10000);
+        statusBar()->showMessage(QCoreApplication::translate("EditorWindow", "没有保存"), 10000);
         warn(QStringLiteral("saveError"), error);
         return false;
     }
     rememberRecent(path);
-    statusBar()->showMessage(QStringLiteral("已保存 %1").arg(shownPath(path)), 5000);
+    statusBar()->showMessage(QCoreApplication::translate("EditorWindow", "已保存 %1").arg(shownPath(path)), 5000);
     return true;
 }
 
@@ -424,12 +396,12 @@ bool EditorWindow::maybeSave()
 {
     if (!doc->isModified())
         return true;
-    QMessageBox box(QMessageBox::Question, windowTitle(), QStringLiteral("关卡已修改，要保存吗？"),
+    QMessageBox box(QMessageBox::Question, windowTitle(), QCoreApplication::translate("EditorWindow", "关卡已修改，要保存吗？"),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     box.setObjectName(QStringLiteral("saveQuestion"));
-    box.button(QMessageBox::Save)->setText(QStringLiteral("保存"));
-    box.button(QMessageBox::Discard)->setText(QStringLiteral("不保存"));
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("取消"));
+    box.button(QMessageBox::Save)->setText(QCoreApplication::translate("EditorWindow", "保存"));
+    box.button(QMessageBox::Discard)->setText(QCoreApplication::translate("EditorWindow", "不保存"));
+    box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("EditorWindow", "取消"));
     switch (box.exec()) {
     case QMessageBox::Save:
         return save();
@@ -450,12 +422,12 @@ bool EditorWindow::checkBefore(const QString& action)
     for (const LevelProblem& p : problems) {
         if (p.blocksSaving) {
             warn(QStringLiteral("checkRefusal"),
-                 QStringLiteral("关卡有游戏不接受的问题，不能%1。请看“检查”列表。").arg(action));
+                 QCoreApplication::translate("EditorWindow", "关卡有游戏不接受的问题，不能%1。请看“检查”列表。").arg(action));
             return false;
         }
     }
     return QMessageBox::question(this, windowTitle(),
-                                 QStringLiteral("关卡有 %1 个问题（见“检查”列表）。仍要%2吗？")
+                                 QCoreApplication::translate("EditorWindow", "关卡有 %1 个问题（见“检查”列表）。仍要%2吗？")
                                      .arg(problems.size())
                                      .arg(action)) == QMessageBox::Yes;
 }
@@ -469,12 +441,12 @@ void EditorWindow::testPlayFromHere()
     const int span = std::min(scroll->viewport()->width() / session.zoom, PLAYFIELD_WIDTH) / TILE_SIZE;
     const int column = playStartColumn(doc->level(), viewColumn, span);
     if (testPlay(levelFromColumn(doc->level(), column)))
-        statusBar()->showMessage(QStringLiteral("从第 %1 列开始试玩。").arg(column), 8000);
+        statusBar()->showMessage(QCoreApplication::translate("EditorWindow", "从第 %1 列开始试玩。").arg(column), 8000);
 }
 
 bool EditorWindow::testPlay(const LevelDocument& played)
 {
-    if (!checkBefore(QStringLiteral("试玩")))
+    if (!checkBefore(QCoreApplication::translate("EditorWindow", "试玩", "what the checks hold back")))
         return false;
     QString failure;
     if (!testPlayer->start(played, startGame, &failure)) {
@@ -486,14 +458,14 @@ bool EditorWindow::testPlay(const LevelDocument& played)
 
 void EditorWindow::exportToFolder()
 {
-    if (checkBefore(QStringLiteral("导出")))
+    if (checkBefore(QCoreApplication::translate("EditorWindow", "导出", "what the checks hold back")))
         exportFromWindow(this, doc, exeDir, [this](const QString& text, int ms) { statusBar()->showMessage(text, ms); });
 }
 
 void EditorWindow::offerRecovery()
 {
     if (offerBackups(this, doc) == BackupOfferEnd::RECOVERED)
-        statusBar()->showMessage(QStringLiteral("已恢复。保存时请选择存放的位置。"), 10000);
+        statusBar()->showMessage(QCoreApplication::translate("EditorWindow", "已恢复。保存时请选择存放的位置。"), 10000);
 }
 
 // ---- edits ----
@@ -511,11 +483,11 @@ void EditorWindow::redo()
 void EditorWindow::copyRegion()
 {
     if (!session.hasRegion) {
-        statusBar()->showMessage(QStringLiteral("先按住 Ctrl 拖动，圈出要复制的区域。"), 5000);
+        statusBar()->showMessage(QCoreApplication::translate("EditorWindow", "先按住 Ctrl 拖动，圈出要复制的区域。"), 5000);
         return;
     }
     session.clip = ::copyRegion(doc->level(), session.regionA, session.regionB);
-    statusBar()->showMessage(QStringLiteral("已复制 %1 × %2 格，%3 个物体")
+    statusBar()->showMessage(QCoreApplication::translate("EditorWindow", "已复制 %1 × %2 格，%3 个物体")
                                  .arg(session.clip.columns)
                                  .arg(session.clip.rows)
                                  .arg(session.clip.objects.size()),
@@ -536,7 +508,7 @@ void EditorWindow::pasteRegion()
     int added = 0;
     doc->change([&](LevelDocument* level) { added = ::pasteRegion(level, session.clip, at); });
     if (added < static_cast<int>(session.clip.objects.size()))
-        statusBar()->showMessage(QStringLiteral("一关最多 %1 个物体：有 %2 个物体没有粘贴上。")
+        statusBar()->showMessage(QCoreApplication::translate("EditorWindow", "一关最多 %1 个物体：有 %2 个物体没有粘贴上。")
                                      .arg(ENEMY_LIST_SIZE)
                                      .arg(static_cast<int>(session.clip.objects.size()) - added),
                                  8000);
@@ -571,8 +543,8 @@ void EditorWindow::captionTyped(const QString& typed)
     if (allowed != typed) {
         captionField->setText(allowed);
         statusBar()->showMessage(typed.toUtf8().size() > CAPTION_BYTE_LIMIT
-                                     ? QStringLiteral("标题最多 %1 字节，多出的字没有加上。").arg(CAPTION_BYTE_LIMIT)
-                                     : QStringLiteral("标题里不能有“#”、“*”和换行。"),
+                                     ? QCoreApplication::translate("EditorWindow", "标题最多 %1 字节，多出的字没有加上。").arg(CAPTION_BYTE_LIMIT)
+                                     : QCoreApplication::translate("EditorWindow", "标题里不能有“#”、“*”和换行。"),
                                  8000);
     }
     if (allowed == captionText(doc->level().caption))
@@ -592,7 +564,7 @@ void EditorWindow::levelChanged()
         captionField->setText(caption);
     captionPreview->setCaption(level.caption);
     const int used = static_cast<int>(level.caption.size());
-    captionLimit->setText(QStringLiteral(" %1/%2 字节  物体 %3/%4 ")
+    captionLimit->setText(QCoreApplication::translate("EditorWindow", " %1/%2 字节  物体 %3/%4 ")
                               .arg(used)
                               .arg(CAPTION_BYTE_LIMIT)
                               .arg(level.objects.size())
@@ -613,16 +585,16 @@ void EditorWindow::fileChanged()
         scrollToGround();
         map->update();
     }
-    const QString readOnly = doc->isShipped() ? QStringLiteral("（游戏自带，只读）") : QString();
-    setWindowTitle(doc->displayName() + readOnly + QStringLiteral("[*] - Brinko 关卡编辑器"));
+    const QString readOnly = doc->isShipped() ? QCoreApplication::translate("EditorWindow", "（游戏自带，只读）") : QString();
+    setWindowTitle(doc->displayName() + readOnly + QCoreApplication::translate("EditorWindow", "[*] - Brinko 关卡编辑器"));
     setWindowModified(doc->isModified());
 }
 
 void EditorWindow::backupFailed(const QString& reason)
 {
-    const QString text = QStringLiteral("无法备份没有保存的改动：%1").arg(reason);
+    const QString text = QCoreApplication::translate("EditorWindow", "无法备份没有保存的改动：%1").arg(reason);
     statusBar()->showMessage(text);
-    warn(QStringLiteral("backupError"), text + QStringLiteral("\n\n编辑器意外关掉时，这些改动会丢失。请尽快保存。"));
+    warn(QStringLiteral("backupError"), text + QCoreApplication::translate("EditorWindow", "\n\n编辑器意外关掉时，这些改动会丢失。请尽快保存。"));
 }
 
 void EditorWindow::updateChecks()
@@ -642,7 +614,7 @@ void EditorWindow::updateChecks()
             item->setForeground(Qt::red);
     }
     if (checks->count() == 0)
-        new QListWidgetItem(QStringLiteral("没有发现问题。"), checks);
+        new QListWidgetItem(QCoreApplication::translate("EditorWindow", "没有发现问题。"), checks);
 }
 
 void EditorWindow::showProblem(QListWidgetItem* item)
@@ -754,10 +726,7 @@ void EditorWindow::greet()
 
 void EditorWindow::showHelp()
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("使用说明"), helpText(), QMessageBox::Ok, this);
-    box.setObjectName(QStringLiteral("helpPage"));
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("知道了"));
-    box.exec();
+    showHelpPage(this);
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event)

@@ -67,9 +67,9 @@ private:
     bool saveTo(const QByteArray& path);
     bool maybeSave();
     void exportToFolder();
-    // The level world (editorPublish.cpp): "发布到关卡世界..." after the
+    // The level world (editorPublish.cpp): 「发布到关卡世界...」 after the
     // checks and a found run (F6 first when there is none), and
-    // "从关卡世界删除"; a refusal's column is marked as a checks line is.
+    // 「从关卡世界删除」; a refusal's column is marked as a checks line is.
     void publish();
     void removeFromSite();
     void markColumn(int column);

@@ -6,6 +6,7 @@
 #include "levelExport.h"
 #include "warningBox.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -21,7 +22,7 @@ const char* const LEVEL_ENDING = ".peboMap";
 QByteArray exportName(const EditorDocument& doc)
 {
     if (doc.path().isEmpty())
-        return QFile::encodeName(QStringLiteral("我的关卡"));
+        return QFile::encodeName(QCoreApplication::translate("LevelExportDialog", "我的关卡"));
     QByteArray name = doc.path().mid(doc.path().lastIndexOf('/') + 1);
     if (name.endsWith(LEVEL_ENDING))
         name.chop(static_cast<int>(qstrlen(LEVEL_ENDING)));
@@ -31,12 +32,12 @@ QByteArray exportName(const EditorDocument& doc)
 bool mayReplace(QWidget* window, const QString& folder, const QByteArray& name)
 {
     QMessageBox box(QMessageBox::Question, window->windowTitle(),
-                    QStringLiteral("“%1”里已经有“%2”或“%3”。要覆盖吗？")
+                    QCoreApplication::translate("LevelExportDialog", "“%1”里已经有“%2”或“%3”。要覆盖吗？")
                         .arg(folder, shownPath(name + LEVEL_ENDING), shownPath(name + ".png")),
                     QMessageBox::Save | QMessageBox::Cancel, window);
     box.setObjectName(QStringLiteral("exportClash"));
-    box.button(QMessageBox::Save)->setText(QStringLiteral("覆盖"));
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("取消"));
+    box.button(QMessageBox::Save)->setText(QCoreApplication::translate("LevelExportDialog", "覆盖"));
+    box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("LevelExportDialog", "取消"));
     return box.exec() == QMessageBox::Save;
 }
 
@@ -48,7 +49,7 @@ void exportFromWindow(QWidget* window, EditorDocument* doc, const QString& progr
     QString start = settings.value(QStringLiteral("exportFolder")).toString();
     if (start.isEmpty() || !QDir(start).exists())
         start = QDir::homePath(); // the last folder is gone (a removed stick)
-    const QString chosen = QFileDialog::getExistingDirectory(window, QStringLiteral("导出关卡到文件夹"), start);
+    const QString chosen = QFileDialog::getExistingDirectory(window, QCoreApplication::translate("LevelExportDialog", "导出关卡到文件夹"), start);
     if (chosen.isEmpty())
         return;
     settings.setValue(QStringLiteral("exportFolder"), chosen);
@@ -59,18 +60,18 @@ void exportFromWindow(QWidget* window, EditorDocument* doc, const QString& progr
     const bool ownFile = doc->isOwnFile(files.level);
     if (ownFile && doc->isShipped()) {
         showWarning(window, QStringLiteral("shippedFolder"),
-                    QStringLiteral("不能导出到游戏自带关卡所在的文件夹，那会改写这个关卡。请选别的文件夹。"));
+                    QCoreApplication::translate("LevelExportDialog", "不能导出到游戏自带关卡所在的文件夹，那会改写这个关卡。请选别的文件夹。"));
         return;
     }
     if (exportReplaces(files) && !mayReplace(window, chosen, name))
         return;
     QString error;
     if (!exportLevel(programFolder, doc->level(), files, &error)) {
-        say(QStringLiteral("没有导出"), 10000);
+        say(QCoreApplication::translate("LevelExportDialog", "没有导出"), 10000);
         showWarning(window, QStringLiteral("exportError"), error);
         return;
     }
     if (ownFile)
         doc->wroteOwnFile();
-    say(QStringLiteral("已导出 %1 和 %2").arg(shownPath(files.level), shownPath(files.picture)), 8000);
+    say(QCoreApplication::translate("LevelExportDialog", "已导出 %1 和 %2").arg(shownPath(files.level), shownPath(files.picture)), 8000);
 }

@@ -1,4 +1,4 @@
-// "导出关卡..." from the window: the folder asked for (the last one is
+// 「导出关卡...」 from the window: the folder asked for (the last one is
 // remembered), a question before replacing files there, the export itself
 // (levelExport.h), and the result in the status line.
 #pragma once

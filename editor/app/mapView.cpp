@@ -11,6 +11,7 @@
 #include "searchOverlay.h"
 #include "searchPanel.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
@@ -212,7 +213,7 @@ void MapView::carryOut(PressGesture press, CellPosition cell, QPoint p, int hit,
             session->selectedObject = added;
             emit selectionChanged();
         } else {
-            emit refused(QStringLiteral("一关最多 %1 个物体（游戏的上限），这个没有放上。").arg(ENEMY_LIST_SIZE));
+            emit refused(QCoreApplication::translate("MapView", "一关最多 %1 个物体（游戏的上限），这个没有放上。").arg(ENEMY_LIST_SIZE));
         }
         return;
     }

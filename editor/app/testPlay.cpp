@@ -26,23 +26,23 @@ bool TestPlay::start(const LevelDocument& played, const StartGame& startGame, QS
 {
     std::string text, refusal;
     if (levelDocumentText(played, &text, &refusal) != 0) {
-        *failure = QStringLiteral("不能试玩：%1。").arg(QString::fromStdString(refusal));
+        *failure = QCoreApplication::translate("TestPlay", "不能试玩：%1。").arg(QString::fromStdString(refusal));
         return false;
     }
     if (!folder.isValid()) {
-        *failure = QStringLiteral("无法建立试玩用的临时文件夹：%1").arg(folder.errorString());
+        *failure = QCoreApplication::translate("TestPlay", "无法建立试玩用的临时文件夹：%1").arg(folder.errorString());
         return false;
     }
     // A file per start, so that a game still running keeps its own level.
     const QByteArray level = QFile::encodeName(folder.filePath(QStringLiteral("testPlay%1.peboMap").arg(started)));
     QString reason;
     if (!writeWholeFile(level, QByteArray::fromStdString(text), &reason)) {
-        *failure = QStringLiteral("无法写入试玩的关卡文件“%1”：%2").arg(shownPath(level), reason);
+        *failure = QCoreApplication::translate("TestPlay", "无法写入试玩的关卡文件“%1”：%2").arg(shownPath(level), reason);
         return false;
     }
     const QByteArray programs = QFile::encodeName(exeDir);
     if (!fitsLaunchLine(programs) || !fitsLaunchLine(level)) {
-        *failure = QStringLiteral("路径中不能含有“*”，无法试玩：\n%1").arg(fitsLaunchLine(programs) ? shownPath(level) : exeDir);
+        *failure = QCoreApplication::translate("TestPlay", "路径中不能含有“*”，无法试玩：\n%1").arg(fitsLaunchLine(programs) ? shownPath(level) : exeDir);
         return false;
     }
     const QString className = QString::fromLatin1(TEST_CLASS_BASE) + QString::number(started);
@@ -54,7 +54,7 @@ bool TestPlay::start(const LevelDocument& played, const StartGame& startGame, QS
     qputenv("BRINKO_PAUSE_ON_FOCUS_LOSS", "1");
     GameProcess game = startGame(programs + "pebo", buildLaunchLine(programs, level, className, windowMode), &why);
     if (game.pid < 0) {
-        *failure = QStringLiteral("无法启动游戏 %1pebo：%2").arg(exeDir, why);
+        *failure = QCoreApplication::translate("TestPlay", "无法启动游戏 %1pebo：%2").arg(exeDir, why);
         return false;
     }
     games.push_back(WatchedGame{game, GAME_WATCH_POLLS});
@@ -68,9 +68,9 @@ void TestPlay::watchGames()
         QString report;
         const GameStatus status = pollGameProcess(&it->process, &report);
         if (status == GAME_FAILED && it->pollsLeft > 0)
-            emit gameFailed(QStringLiteral("试玩的游戏没能启动：\n%1").arg(report));
+            emit gameFailed(QCoreApplication::translate("TestPlay", "试玩的游戏没能启动：\n%1").arg(report));
         else if (status == GAME_FAILED)
-            emit gameFailed(QStringLiteral("试玩的游戏意外结束（%1）：\n%2").arg(gameEndText(it->process.waitStatus), report));
+            emit gameFailed(QCoreApplication::translate("TestPlay", "试玩的游戏意外结束（%1）：\n%2").arg(gameEndText(it->process.waitStatus), report));
         if (status != GAME_RUNNING) {
             it = games.erase(it);
             continue;
