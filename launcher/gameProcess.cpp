@@ -1,5 +1,7 @@
 #include "gameProcess.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -139,6 +141,6 @@ GameStatus pollGameProcess(GameProcess* game, QString* report)
 QString gameEndText(int waitStatus)
 {
     if (WIFSIGNALED(waitStatus))
-        return QStringLiteral("信号 %1").arg(WTERMSIG(waitStatus));
-    return QStringLiteral("退出状态 %1").arg(WEXITSTATUS(waitStatus));
+        return QCoreApplication::translate("GameProcess", "信号 %1").arg(WTERMSIG(waitStatus));
+    return QCoreApplication::translate("GameProcess", "退出状态 %1").arg(WEXITSTATUS(waitStatus));
 }

@@ -2,6 +2,8 @@
 
 #include "screenLayout.h"
 
+#include <QCoreApplication>
+
 const QString windowClassBase = QStringLiteral("ZANTORPEBOWINCLASS");
 
 QByteArray buildLaunchLine(const QByteArray& exeDir, const QByteArray& level, const QString& className, int modeIndex)
@@ -18,7 +20,7 @@ bool fitsLaunchLine(const QByteArray& fileName)
 
 QString levelLabelText(const QString& level)
 {
-    return QStringLiteral("(当前关卡:") + level + QStringLiteral(")");
+    return QCoreApplication::translate("LaunchLine", "(当前关卡:") + level + QStringLiteral(")");
 }
 
 bool titleReplacesLocalPage(const QString& title)

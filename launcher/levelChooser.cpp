@@ -37,14 +37,14 @@ LevelChooser::LevelChooser(QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("levelChooser"));
-    setWindowTitle(QStringLiteral("选择关卡"));
+    setWindowTitle(tr("选择关卡"));
     resize(560, 400);
 
     pathEdit = new QLineEdit;
     pathEdit->setObjectName(QStringLiteral("pathEdit"));
-    auto* upButton = new QPushButton(QStringLiteral("上一级"));
-    shippedButton = new QPushButton(QStringLiteral("游戏自带关卡"));
-    ownButton = new QPushButton(QStringLiteral("我的关卡"));
+    auto* upButton = new QPushButton(tr("上一级"));
+    shippedButton = new QPushButton(tr("游戏自带关卡"));
+    ownButton = new QPushButton(tr("我的关卡"));
     folderList = new QListWidget;
     folderList->setObjectName(QStringLiteral("folderList"));
     levelList = new QListWidget;
@@ -62,7 +62,7 @@ LevelChooser::LevelChooser(QWidget* parent)
 
     auto* grid = new QGridLayout(this);
     auto* pathRow = new QHBoxLayout;
-    pathRow->addWidget(buddyLabel(QStringLiteral("位置(&P):"), pathEdit));
+    pathRow->addWidget(buddyLabel(tr("位置(&P):"), pathEdit));
     pathRow->addWidget(pathEdit, 1);
     pathRow->addWidget(upButton);
     grid->addLayout(pathRow, 0, 0, 1, 2);
@@ -71,8 +71,8 @@ LevelChooser::LevelChooser(QWidget* parent)
     placeRow->addWidget(ownButton);
     placeRow->addStretch(1);
     grid->addLayout(placeRow, 1, 0, 1, 2);
-    grid->addWidget(buddyLabel(QStringLiteral("文件夹(&F)"), folderList), 2, 0);
-    grid->addWidget(buddyLabel(QStringLiteral("关卡(&L)"), levelList), 2, 1);
+    grid->addWidget(buddyLabel(tr("文件夹(&F)"), folderList), 2, 0);
+    grid->addWidget(buddyLabel(tr("关卡(&L)"), levelList), 2, 1);
     grid->addWidget(folderList, 3, 0);
     grid->addWidget(levelList, 3, 1);
     grid->setColumnStretch(1, 1);
@@ -107,13 +107,13 @@ bool LevelChooser::showFolder(const QByteArray& wanted, const QByteArray& select
     folder = path;
     pathEdit->setText(QFile::decodeName(folder));
     pathEdit->setModified(false);
-    problem->setText(QStringLiteral("无法打开文件夹“%1”：%2").arg(QFile::decodeName(folder), error));
+    problem->setText(tr("无法打开文件夹“%1”：%2").arg(QFile::decodeName(folder), error));
     problem->setVisible(!listed);
 
     folderList->clear();
     levelList->clear();
     if (folder != "/")
-        entryItem(folderList, QStringLiteral(".. (上一级)"), QByteArray());
+        entryItem(folderList, tr(".. (上一级)"), QByteArray());
     for (const FolderEntry& entry : entries) {
         QListWidgetItem* item = entryItem(entry.isFolder ? folderList : levelList, QFile::decodeName(entry.name), entry.name);
         if (!entry.isFolder && entry.name == selected)

@@ -2,6 +2,7 @@
 
 #include "siteAddress.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
@@ -21,7 +22,7 @@ void sayNotOpened(QWidget* parent, const QString& address)
     if (!parent)
         return;
     QMessageBox box(QMessageBox::Information, parent->windowTitle(),
-                    QStringLiteral("无法在浏览器中打开这个网页（没有找到浏览器）。请把地址复制到浏览器中：\n\n") + address,
+                    QCoreApplication::translate("PublisherPages", "无法在浏览器中打开这个网页（没有找到浏览器）。请把地址复制到浏览器中：\n\n") + address,
                     QMessageBox::Ok, parent);
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box.exec();
