@@ -11,7 +11,7 @@ int proveLevel(const LevelDocument& doc, const SearchOptions& options, LevelProo
         return -1;
     proof->searched = doc;
     if (searchLevel(text, options, &proof->result) != 0) {
-        *error = userText("LevelProof", "游戏读不了这个关卡。");
+        *error = translate("LevelProof", "游戏读不了这个关卡。");
         return -1;
     }
     return 0;
@@ -26,13 +26,13 @@ std::string causeName(SearchCause cause)
 {
     switch (cause) {
     case CAUSE_PIT:
-        return userText("LevelProof", "坑");
+        return translate("LevelProof", "坑");
     case CAUSE_ENEMY:
-        return userText("LevelProof", "敌人");
+        return translate("LevelProof", "敌人");
     case CAUSE_WALL:
-        return userText("LevelProof", "墙");
+        return translate("LevelProof", "墙");
     case CAUSE_TIME:
-        return userText("LevelProof", "时间");
+        return translate("LevelProof", "时间");
     case CAUSE_NONE:
         break;
     }
@@ -56,7 +56,7 @@ std::vector<LevelProblem> proofProblems(const LevelProof& proof)
                                       QT_TRANSLATE_NOOP("LevelProof", "被挡住，过不去"),
                                       QT_TRANSLATE_NOOP("LevelProof", "三分钟内没有到达终点")};
     static_assert(CAUSE_TIME == 4, "one reason for each cause");
-    return {LevelProblem{fillIn(userText("LevelProof", "没有找到通关的路线：最远到第 %1 列（%2：%3）。"),
-                                {std::to_string(column), causeName(r.cause), userText("LevelProof", why[r.cause])}),
+    return {LevelProblem{fillIn(translate("LevelProof", "没有找到通关的路线：最远到第 %1 列（%2：%3）。"),
+                                {std::to_string(column), causeName(r.cause), translate("LevelProof", why[r.cause])}),
                          row, column, -1, false}};
 }

@@ -16,7 +16,7 @@ bool textsTranslated()
     return translator != nullptr;
 }
 
-std::string userText(const char* context, const char* source)
+std::string translate(const char* context, const char* source)
 {
     return translator ? translator(context, source) : std::string(source);
 }
