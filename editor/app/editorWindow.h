@@ -1,10 +1,10 @@
 // The editor's main window: the map in a scroll area with the overview strip
 // above it, the palette and the check list beside it, the caption field,
-// menus with their shortcuts and the questions and messages about files.
-// The level itself, its file, undo and backup belong to the EditorDocument;
-// test play (testPlay.h), the backup offer (backupOffer.h) and the export
-// (levelExportDialog.h) are pieces of their own; the window keeps only
-// widgets and what they show.
+// menus with their shortcuts and the questions and messages about files
+// (editorFiles.cpp). The level itself, its file, undo and backup belong to
+// the EditorDocument; test play (testPlay.h), the backup offer
+// (backupOffer.h) and the export (levelExportDialog.h) are pieces of their
+// own; the window keeps only widgets and what they show.
 #pragma once
 #include "editorDocument.h"
 #include "editorSession.h"
@@ -59,7 +59,7 @@ private:
     QDockWidget* buildSearch();
     QWidget* buildCaptionBar();
 
-    // files
+    // files (editorFiles.cpp)
     void newLevel();
     void chooseAndOpen();
     bool save();
