@@ -1,7 +1,6 @@
 #include "editorLanguage.h"
 
 #include "qtTranslations.h"
-#include "userLanguage.h"
 #include "userText.h"
 
 #include <QCoreApplication>
@@ -21,12 +20,14 @@ std::string translatedText(const char* context, const char* source)
 
 } // namespace
 
-void installEditorLanguage(QCoreApplication* application)
+void installEditorLanguage(QCoreApplication* application, UserLanguage language)
 {
-    if (userLanguage() != LANGUAGE_ENGLISH) {
+    if (language != LANGUAGE_ENGLISH) {
         installQtChineseTranslations(application);
         return;
     }
+    // The resource lives in a static library: named here, it is linked in.
+    Q_INIT_RESOURCE(editorTranslations);
     auto* translator = new QTranslator(application);
     if (!translator->load(QString::fromLatin1(ENGLISH_TRANSLATION)) || !application->installTranslator(translator)) {
         std::fprintf(stderr, "editor: the English translation %s is missing\n", ENGLISH_TRANSLATION);

@@ -4,11 +4,14 @@
 // is loaded and the model's messages go through it, and Qt's own Chinese
 // translations are left out.
 #pragma once
+#include "userLanguage.h"
+
 #include <QLocale>
 
 class QCoreApplication;
 
-void installEditorLanguage(QCoreApplication* application);
+// main() passes userLanguage(); tests name the language.
+void installEditorLanguage(QCoreApplication* application, UserLanguage language);
 
 // The locale dates are written in for the chosen language.
 QLocale shownLocale();

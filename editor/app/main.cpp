@@ -11,7 +11,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Brinko"));
     QCoreApplication::setApplicationName(QStringLiteral("editor"));
-    installEditorLanguage(&application);
+    installEditorLanguage(&application, userLanguage());
 
     EditorWindow window(QCoreApplication::applicationDirPath() + QStringLiteral("/"));
     // The level path as the bytes it was given (QApplication has removed its
