@@ -6,6 +6,7 @@
 #include "levelLoader.h"
 #include "userFolders.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -78,13 +79,13 @@ bool BackupSlot::write(const QByteArray& levelPath, const QByteArray& text, QStr
 {
     const QByteArray folder = backupFolder();
     if (folder.isEmpty()) {
-        *reason = QStringLiteral("没有用户数据文件夹（HOME 未设置）");
+        *reason = QCoreApplication::translate("BackupFile", "没有用户数据文件夹（HOME 未设置）");
         return false;
     }
     if (!makeFolders(folder)) {
         struct stat status {};
-        *reason = stat(folder.constData(), &status) == 0 ? QStringLiteral("“%1”不是可用的文件夹").arg(shownPath(folder))
-                                                          : QStringLiteral("无法建立文件夹“%1”：%2")
+        *reason = stat(folder.constData(), &status) == 0 ? QCoreApplication::translate("BackupFile", "“%1”不是可用的文件夹").arg(shownPath(folder))
+                                                          : QCoreApplication::translate("BackupFile", "无法建立文件夹“%1”：%2")
                                                                 .arg(shownPath(folder), systemReason(errno));
         return false;
     }
@@ -92,14 +93,14 @@ bool BackupSlot::write(const QByteArray& levelPath, const QByteArray& text, QStr
         const QByteArray name = QByteArray::number(getpid()) + "-" +
                                 QByteArray::number(QRandomGenerator::global()->generate(), 36);
         if (!lock(folder + "/" + name, true)) {
-            *reason = QStringLiteral("无法在“%1”里建立文件：%2").arg(shownPath(folder), systemReason(errno));
+            *reason = QCoreApplication::translate("BackupFile", "无法在“%1”里建立文件：%2").arg(shownPath(folder), systemReason(errno));
             return false;
         }
     }
     backup = base + ENDING;
     QString failure;
     if (!writeWholeFile(backup, HEADER + levelPath.toHex() + "\n" + text, &failure)) {
-        *reason = QStringLiteral("%1：%2").arg(shownPath(backup), failure);
+        *reason = QCoreApplication::translate("BackupFile", "%1：%2").arg(shownPath(backup), failure);
         return false;
     }
     return true;
@@ -144,7 +145,7 @@ bool readBackupFile(const QByteArray& file, BackupRecord* record, QString* reaso
 {
     struct stat status {};
     if (lstat(file.constData(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        *reason = QStringLiteral("备份不是普通文件");
+        *reason = QCoreApplication::translate("BackupFile", "备份不是普通文件");
         return false;
     }
     QByteArray bytes;
@@ -152,14 +153,14 @@ bool readBackupFile(const QByteArray& file, BackupRecord* record, QString* reaso
         return false;
     const qsizetype pathEnd = bytes.indexOf('\n', HEADER.size());
     if (!bytes.startsWith(HEADER) || pathEnd < 0 || pathEnd - HEADER.size() > 2 * PATH_LIMIT) {
-        *reason = QStringLiteral("备份文件的格式不对");
+        *reason = QCoreApplication::translate("BackupFile", "备份文件的格式不对");
         return false;
     }
     const QByteArray hex = bytes.mid(HEADER.size(), pathEnd - HEADER.size());
     const QByteArray levelPath = QByteArray::fromHex(hex);
     if (levelPath.toHex() != hex.toLower() || levelPath.contains('\0') ||
         (!levelPath.isEmpty() && !levelPath.startsWith('/'))) {
-        *reason = QStringLiteral("备份里记下的文件路径无效");
+        *reason = QCoreApplication::translate("BackupFile", "备份里记下的文件路径无效");
         return false;
     }
     record->file = file;
@@ -169,7 +170,7 @@ bool readBackupFile(const QByteArray& file, BackupRecord* record, QString* reaso
     LevelDocument doc;
     std::string message;
     if (readLevelDocument(record->text.toStdString(), &doc, &message) != 0) {
-        *reason = QStringLiteral("备份里的关卡已损坏");
+        *reason = QCoreApplication::translate("BackupFile", "备份里的关卡已损坏");
         return false;
     }
     return true;

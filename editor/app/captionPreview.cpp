@@ -5,6 +5,7 @@
 #include "levelDocument.h"
 #include "pictures.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -23,7 +24,7 @@ CaptionPreview::CaptionPreview(const Pictures& pictures, QWidget* parent) : QWid
     setObjectName(QStringLiteral("captionPreview"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 0, 6, 0);
-    layout->addWidget(new QLabel(QStringLiteral("面板上：")));
+    layout->addWidget(new QLabel(QCoreApplication::translate("CaptionPreview", "面板上：")));
     picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("captionPreviewPicture"));
     layout->addWidget(picture);
@@ -59,10 +60,10 @@ void CaptionPreview::setCaption(const std::string& newCaption)
     const QString whole = QString::fromStdString(captionAsUtf8(caption));
     const QString shown = QString::fromStdString(drawn.shown);
     if (!hasFont)
-        note->setText(QStringLiteral("没有游戏字体，不显示"));
+        note->setText(QCoreApplication::translate("CaptionPreview", "没有游戏字体，不显示"));
     else if (shown.size() < whole.size())
-        note->setText(QStringLiteral("只显示前 %1 字").arg(shown.size()));
+        note->setText(QCoreApplication::translate("CaptionPreview", "只显示前 %1 字").arg(shown.size()));
     else
         note->clear();
-    picture->setToolTip(shown.isEmpty() ? QStringLiteral("面板上不显示标题") : QStringLiteral("面板上显示“%1”").arg(shown));
+    picture->setToolTip(shown.isEmpty() ? QCoreApplication::translate("CaptionPreview", "面板上不显示标题") : QCoreApplication::translate("CaptionPreview", "面板上显示“%1”").arg(shown));
 }

@@ -3,6 +3,7 @@
 #include "fileAccess.h"
 #include "levelLoader.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 
 #include <climits>
@@ -30,7 +31,7 @@ EditorDocument::EditorDocument(const QByteArray& mapsFolder, QObject* parent) : 
 QString EditorDocument::displayName() const
 {
     if (filePath.isEmpty())
-        return QStringLiteral("未命名");
+        return QCoreApplication::translate("EditorDocument", "未命名");
     return shownPath(filePath.mid(filePath.lastIndexOf('/') + 1));
 }
 
@@ -94,13 +95,13 @@ bool EditorDocument::open(const QByteArray& path, QString* error, QString* notes
     QByteArray bytes;
     QString reason;
     if (!readWholeFile(path, static_cast<qint64>(LEVEL_FILE_LIMIT), &bytes, &reason)) {
-        *error = QStringLiteral("无法读取文件“%1”：%2").arg(shownPath(path), reason);
+        *error = QCoreApplication::translate("EditorDocument", "无法读取文件“%1”：%2").arg(shownPath(path), reason);
         return false;
     }
     LevelDocument level;
     std::string message;
     if (readLevelDocument(bytes.toStdString(), &level, &message) != 0) {
-        *error = QStringLiteral("无法打开“%1”：%2").arg(shownPath(path), QString::fromStdString(message));
+        *error = QCoreApplication::translate("EditorDocument", "无法打开“%1”：%2").arg(shownPath(path), QString::fromStdString(message));
         return false;
     }
     removeLeftTemporaries(folderOfPath(path).toStdString(), ".peboMap");
@@ -129,12 +130,12 @@ bool EditorDocument::recover(const BackupRecord& record, QString* error)
     LevelDocument level;
     std::string message;
     if (readLevelDocument(record.text.toStdString(), &level, &message) != 0) {
-        *error = QStringLiteral("备份里的关卡已损坏");
+        *error = QCoreApplication::translate("EditorDocument", "备份里的关卡已损坏");
         return false;
     }
     replace(std::move(level), record.levelPath);
     if (!backup.adopt(record.file)) {
-        *error = QStringLiteral("这个备份已被另一个编辑器恢复");
+        *error = QCoreApplication::translate("EditorDocument", "这个备份已被另一个编辑器恢复");
         startNew();
         return false;
     }
@@ -202,12 +203,12 @@ bool EditorDocument::saveTo(const QByteArray& path, QString* error)
     endGesture();
     std::string text, refusal;
     if (levelDocumentText(doc, &text, &refusal) != 0) {
-        *error = QStringLiteral("不能保存：%1。").arg(QString::fromStdString(refusal));
+        *error = QCoreApplication::translate("EditorDocument", "不能保存：%1。").arg(QString::fromStdString(refusal));
         return false;
     }
     QString reason;
     if (!writeWholeFile(path, QByteArray::fromStdString(text), &reason)) {
-        *error = QStringLiteral("没有保存“%1”：%2。原来的文件没有改动。").arg(shownPath(path), reason);
+        *error = QCoreApplication::translate("EditorDocument", "没有保存“%1”：%2。原来的文件没有改动。").arg(shownPath(path), reason);
         return false;
     }
     removeLeftTemporaries(folderOfPath(path).toStdString(), ".peboMap");

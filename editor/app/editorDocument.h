@@ -23,7 +23,7 @@ public:
     const LevelDocument& level() const { return doc; }
     // The file, as file-system bytes; empty for a level never saved.
     const QByteArray& path() const { return filePath; }
-    QString displayName() const; // the file's name, or "未命名"
+    QString displayName() const; // the file's name, or 「未命名」
     bool isModified() const { return !atSavedState(history); }
     // Saving needs a place chosen by the user: a new level, a shipped level
     // (the program folder is not the player's), or recovered work.

@@ -7,18 +7,19 @@
 #include "searchPanel.h"
 #include "siteAddress.h"
 
+#include <QCoreApplication>
 #include <QStatusBar>
 
 void EditorWindow::publish()
 {
-    if (!checkBefore(QStringLiteral("发布")))
+    if (!checkBefore(QCoreApplication::translate("EditorPublish", "发布", "what the checks hold back")))
         return;
     const LevelProof* proof = searchPanel->proof();
     if (!proof) {
         // F6 first; publishing goes on when it found a run.
         if (!searchPanel->searching())
             searchPanel->check(doc->level());
-        statusBar()->showMessage(QStringLiteral("正在检查能否通关，完成后接着发布……"));
+        statusBar()->showMessage(QCoreApplication::translate("EditorPublish", "正在检查能否通关，完成后接着发布……"));
         auto* once = new QMetaObject::Connection;
         *once = connect(searchPanel, &SearchPanel::changed, this, [this, once] {
             if (searchPanel->searching())
@@ -32,12 +33,12 @@ void EditorWindow::publish()
     }
     if (proof->result.outcome != SEARCH_FINISHED) {
         warn(QStringLiteral("publishUnfinished"),
-             QStringLiteral("“检查能否通关”没有找到通关的路线，关卡世界不会接受这个关卡。\n请看“检查”列表和地图上的红线。"));
+             QCoreApplication::translate("EditorPublish", "“检查能否通关”没有找到通关的路线，关卡世界不会接受这个关卡。\n请看“检查”列表和地图上的红线。"));
         return;
     }
     std::string text, error;
     if (levelDocumentText(doc->level(), &text, &error) != 0) {
-        warn(QStringLiteral("publishUnwritable"), QStringLiteral("无法写出这个关卡：%1").arg(QString::fromStdString(error)));
+        warn(QStringLiteral("publishUnwritable"), QCoreApplication::translate("EditorPublish", "无法写出这个关卡：%1").arg(QString::fromStdString(error)));
         return;
     }
     PublishDialog dialog(PublishDialog::PUBLISH, siteAddress(), doc->path(), QByteArray::fromStdString(text), this);

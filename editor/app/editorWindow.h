@@ -1,20 +1,17 @@
 // The editor's main window: the map in a scroll area with the overview strip
 // above it, the palette and the check list beside it, the caption field,
-// menus with their shortcuts, the questions and messages about files, and
-// test play. The level itself, its file, undo and backup belong to the
-// EditorDocument; the window keeps only widgets and what they show.
+// menus with their shortcuts and the questions and messages about files
+// (editorFiles.cpp). The level itself, its file, undo and backup belong to
+// the EditorDocument; test play (testPlay.h), the backup offer
+// (backupOffer.h) and the export (levelExportDialog.h) are pieces of their
+// own; the window keeps only widgets and what they show.
 #pragma once
 #include "editorDocument.h"
 #include "editorSession.h"
-#include "gameProcess.h"
 #include "pictures.h"
+#include "testPlay.h"
 
 #include <QMainWindow>
-#include <QTemporaryDir>
-#include <QTimer>
-
-#include <functional>
-#include <vector>
 
 class CaptionPreview;
 class MapView;
@@ -38,8 +35,7 @@ public:
 
     // Starts the game for test play (the launcher's own process code);
     // replaceable by tests.
-    std::function<GameProcess(const QByteArray& program, const QByteArray& argument, QString* failure)> startGame =
-        startGameProcess;
+    StartGame startGame = startGameProcess;
 
     // Opens a level file (file-system bytes); on failure says why and
     // changes nothing.
@@ -63,7 +59,7 @@ private:
     QDockWidget* buildSearch();
     QWidget* buildCaptionBar();
 
-    // files
+    // files (editorFiles.cpp)
     void newLevel();
     void chooseAndOpen();
     bool save();
@@ -71,19 +67,18 @@ private:
     bool saveTo(const QByteArray& path);
     bool maybeSave();
     void exportToFolder();
-    // The level world (editorPublish.cpp): "发布到关卡世界..." after the
+    // The level world (editorPublish.cpp): 「发布到关卡世界...」 after the
     // checks and a found run (F6 first when there is none), and
-    // "从关卡世界删除"; a refusal's column is marked as a checks line is.
+    // 「从关卡世界删除」; a refusal's column is marked as a checks line is.
     void publish();
     void removeFromSite();
     void markColumn(int column);
     bool checkBefore(const QString& action);
-    void offerBackups();
+    void offerRecovery();
     // Starts the game on `played` (the document, or a copy cut from it);
     // false when the checks, the writer or the start refused.
     bool testPlay(const LevelDocument& played);
     void testPlayFromHere();
-    void watchGames();
 
     // edits
     void undo();
@@ -127,12 +122,5 @@ private:
     SearchPanel* searchPanel;
     QLabel* pointerLabel;
     QMenu* recentMenu;
-    QTemporaryDir testFolder;
-    int testPlays = 0;
-    struct WatchedGame {
-        GameProcess process;
-        int pollsLeft; // while > 0, a failure is reported
-    };
-    std::vector<WatchedGame> games;
-    QTimer gameTimer;
+    TestPlay* testPlayer;
 };

@@ -1,5 +1,7 @@
 #include "fileAccess.h"
 
+#include <QCoreApplication>
+
 #include "regularFile.h"
 
 #include <cerrno>
@@ -10,26 +12,26 @@ QString systemReason(int error)
 {
     switch (error) {
     case ENOSPC:
-        return QStringLiteral("磁盘空间不足");
+        return QCoreApplication::translate("FileAccess", "磁盘空间不足");
     case EDQUOT:
-        return QStringLiteral("超出磁盘配额");
+        return QCoreApplication::translate("FileAccess", "超出磁盘配额");
     case EFBIG:
-        return QStringLiteral("文件超出允许的大小");
+        return QCoreApplication::translate("FileAccess", "文件超出允许的大小");
     case EACCES:
     case EPERM:
-        return QStringLiteral("没有权限");
+        return QCoreApplication::translate("FileAccess", "没有权限");
     case EROFS:
-        return QStringLiteral("文件系统是只读的");
+        return QCoreApplication::translate("FileAccess", "文件系统是只读的");
     case ENOENT:
-        return QStringLiteral("文件或文件夹不存在");
+        return QCoreApplication::translate("FileAccess", "文件或文件夹不存在");
     case ENOTDIR:
-        return QStringLiteral("路径中有一部分不是文件夹");
+        return QCoreApplication::translate("FileAccess", "路径中有一部分不是文件夹");
     case EISDIR:
-        return QStringLiteral("这是一个文件夹");
+        return QCoreApplication::translate("FileAccess", "这是一个文件夹");
     case EIO:
-        return QStringLiteral("输入输出错误");
+        return QCoreApplication::translate("FileAccess", "输入输出错误");
     case ENAMETOOLONG:
-        return QStringLiteral("文件名太长");
+        return QCoreApplication::translate("FileAccess", "文件名太长");
     default:
         return QString::fromLocal8Bit(std::strerror(error));
     }
@@ -41,15 +43,15 @@ QString writeFailureReason(const WriteFailure& failure)
     case WRITE_DONE:
         return QString();
     case WRITE_NOT_REGULAR:
-        return QStringLiteral("目标不是普通文件");
+        return QCoreApplication::translate("FileAccess", "目标不是普通文件");
     case WRITE_CREATE:
-        return QStringLiteral("无法在文件夹里建立临时文件：") + systemReason(failure.error);
+        return QCoreApplication::translate("FileAccess", "无法在文件夹里建立临时文件：") + systemReason(failure.error);
     case WRITE_DATA:
-        return QStringLiteral("写入时出错：") + systemReason(failure.error);
+        return QCoreApplication::translate("FileAccess", "写入时出错：") + systemReason(failure.error);
     case WRITE_SYNC:
-        return QStringLiteral("写到磁盘时出错：") + systemReason(failure.error);
+        return QCoreApplication::translate("FileAccess", "写到磁盘时出错：") + systemReason(failure.error);
     case WRITE_RENAME:
-        return QStringLiteral("无法用新文件替换旧文件：") + systemReason(failure.error);
+        return QCoreApplication::translate("FileAccess", "无法用新文件替换旧文件：") + systemReason(failure.error);
     }
     return QString();
 }
@@ -62,17 +64,17 @@ bool readWholeFile(const QByteArray& path, qint64 limit, QByteArray* bytes, QStr
         return false;
     }
     if (!S_ISREG(status.st_mode)) {
-        *reason = S_ISDIR(status.st_mode) ? QStringLiteral("这是一个文件夹") : QStringLiteral("这不是普通文件（管道或设备）");
+        *reason = S_ISDIR(status.st_mode) ? QCoreApplication::translate("FileAccess", "这是一个文件夹") : QCoreApplication::translate("FileAccess", "这不是普通文件（管道或设备）");
         return false;
     }
     std::string read;
     errno = 0;
     if (readRegularFile(path.constData(), static_cast<size_t>(limit), &read) != 0) {
-        *reason = errno != 0 ? systemReason(errno) : QStringLiteral("这不是普通文件");
+        *reason = errno != 0 ? systemReason(errno) : QCoreApplication::translate("FileAccess", "这不是普通文件");
         return false;
     }
     if (static_cast<qint64>(read.size()) > limit) {
-        *reason = QStringLiteral("文件太大（超过 %1 字节）").arg(limit);
+        *reason = QCoreApplication::translate("FileAccess", "文件太大（超过 %1 字节）").arg(limit);
         return false;
     }
     *bytes = QByteArray::fromStdString(read);

@@ -11,7 +11,7 @@
 // own words.
 QString systemReason(int error);
 
-// "写入时出错：磁盘空间不足" and the like.
+// 「写入时出错：磁盘空间不足」 and the like.
 QString writeFailureReason(const WriteFailure& failure);
 
 // Reads a whole regular file of at most `limit` bytes. FIFOs, devices and

@@ -4,6 +4,7 @@
 #include "imageFiles.h"
 #include "levelPicture.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <memory>
@@ -35,19 +36,19 @@ bool exportLevel(const QString& programFolder, const LevelDocument& level, const
 {
     std::string text, refusal;
     if (levelDocumentText(level, &text, &refusal) != 0) {
-        *error = QStringLiteral("不能导出：%1。").arg(QString::fromStdString(refusal));
+        *error = QCoreApplication::translate("LevelExport", "不能导出：%1。").arg(QString::fromStdString(refusal));
         return false;
     }
     auto pictures = std::make_unique<ArtSet>();
     std::string missing;
     if (loadLevelPictureSet(QFile::encodeName(programFolder).toStdString(), pictures.get(), &missing) != 0) {
-        *error = QStringLiteral("没有导出：程序文件夹里缺少图片“%1”，画不出关卡。").arg(QString::fromStdString(missing));
+        *error = QCoreApplication::translate("LevelExport", "没有导出：程序文件夹里缺少图片“%1”，画不出关卡。").arg(QString::fromStdString(missing));
         return false;
     }
     Image picture;
     std::string png;
     if (drawLevelText(pictures.get(), text, &picture) != 0 || encodePng(&picture, &png) != 0) {
-        *error = QStringLiteral("没有导出：画不出关卡的图片。");
+        *error = QCoreApplication::translate("LevelExport", "没有导出：画不出关卡的图片。");
         return false;
     }
 
@@ -57,13 +58,13 @@ bool exportLevel(const QString& programFolder, const LevelDocument& level, const
     const bool pictureWasThere = pathExists(files.picture);
     QString reason;
     if (!writeWholeFile(files.picture, QByteArray::fromStdString(png), &reason)) {
-        *error = QStringLiteral("没有导出“%1”：%2。").arg(shownPath(files.picture), reason);
+        *error = QCoreApplication::translate("LevelExport", "没有导出“%1”：%2。").arg(shownPath(files.picture), reason);
         return false;
     }
     if (!writeWholeFile(files.level, QByteArray::fromStdString(text), &reason)) {
         if (!pictureWasThere)
             unlink(files.picture.constData());
-        *error = QStringLiteral("没有导出“%1”：%2。").arg(shownPath(files.level), reason);
+        *error = QCoreApplication::translate("LevelExport", "没有导出“%1”：%2。").arg(shownPath(files.level), reason);
         return false;
     }
     return true;

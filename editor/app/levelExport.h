@@ -1,4 +1,4 @@
-// "导出关卡": the level file and a picture of the whole level side by side
+// 「导出关卡」: the level file and a picture of the whole level side by side
 // in a folder the user picks, named after the level, to hand on to others.
 #pragma once
 #include "levelDocument.h"

@@ -1,6 +1,6 @@
 // editor: the Brinko level editor. Started with a level path, it opens it.
+#include "editorLanguage.h"
 #include "editorWindow.h"
-#include "qtTranslations.h"
 #include "terminationSignals.h"
 
 #include <QApplication>
@@ -11,7 +11,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Brinko"));
     QCoreApplication::setApplicationName(QStringLiteral("editor"));
-    installQtChineseTranslations(&application);
+    installEditorLanguage(&application, userLanguage());
 
     EditorWindow window(QCoreApplication::applicationDirPath() + QStringLiteral("/"));
     // The level path as the bytes it was given (QApplication has removed its

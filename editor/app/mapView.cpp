@@ -11,6 +11,7 @@
 #include "searchOverlay.h"
 #include "searchPanel.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
@@ -102,12 +103,35 @@ static int paletteIndexOf(const Pick& pick)
     const std::vector<PaletteEntry>& entries = paletteEntries();
     for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
         const PaletteEntry& e = entries[static_cast<size_t>(i)];
-        if ((pick.kind == PICK_TILE && e.kind == PaletteEntry::TILE && e.tile == pick.tile) ||
-            (pick.kind == PICK_PIPE && e.kind == PaletteEntry::PIPE && e.value == pick.pipeHeight) ||
-            (pick.kind == PICK_OBJECT && e.kind == PaletteEntry::OBJECT && e.value == pick.objectKind))
+        if ((pick.kind == PICK_TILE && e.kind == ToolKind::TILE && e.tile == pick.tile) ||
+            (pick.kind == PICK_PIPE && e.kind == ToolKind::PIPE && e.value == pick.pipeHeight) ||
+            (pick.kind == PICK_OBJECT && e.kind == ToolKind::OBJECT && e.value == pick.objectKind))
             return i;
     }
     return -1;
+}
+
+static PressButton pressButton(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton:
+        return PressButton::LEFT;
+    case Qt::MiddleButton:
+        return PressButton::MIDDLE;
+    case Qt::RightButton:
+        return PressButton::RIGHT;
+    default:
+        return PressButton::OTHER;
+    }
+}
+
+static PressModifiers pressModifiers(Qt::KeyboardModifiers modifiers)
+{
+    PressModifiers m;
+    m.shift = modifiers & Qt::ShiftModifier;
+    m.control = modifiers & Qt::ControlModifier;
+    m.alt = modifiers & Qt::AltModifier;
+    return m;
 }
 
 void MapView::mousePressEvent(QMouseEvent* event)
@@ -121,86 +145,79 @@ void MapView::mousePressEvent(QMouseEvent* event)
         return;
     }
     const QPoint p = levelPoint(event->position());
-    const bool picking = event->button() == Qt::MiddleButton ||
-                         (event->button() == Qt::LeftButton && (event->modifiers() & Qt::AltModifier));
-    if (picking) {
+    const int hit = objectAt(document->level(), p.x(), p.y());
+    const PressModifiers modifiers = pressModifiers(event->modifiers());
+    const PaletteEntry& tool = paletteEntries()[session->tool];
+    const PressGesture press = gestureFor(pressButton(event->button()), modifiers, hit, tool.kind);
+    if (press == PressGesture::PICK) {
         const int index = paletteIndexOf(pickAt(document->level(), p.x(), p.y()));
         if (index >= 0)
             emit toolPicked(index);
         return;
     }
     const CellPosition cell = cellOf(p);
-    const int hit = objectAt(document->level(), p.x(), p.y());
     gestureButton = event->button();
     gestureStart = cell;
     lastCell = cell;
+    carryOut(press, cell, p, hit, tool, modifiers.shift);
+    update();
+}
 
-    if (event->button() == Qt::RightButton) {
-        if (hit >= 0) {
-            session->selectedObject = hit;
-            update();
-            emit selectionChanged();
-            emit objectFieldsRequested(hit);
-            return;
-        }
-        brush = EMPTY_TILE;
-        gesture = (event->modifiers() & Qt::ShiftModifier) ? Gesture::FILL : Gesture::PAINT;
-        if (gesture == Gesture::PAINT)
-            paintAt(cell);
+void MapView::carryOut(PressGesture press, CellPosition cell, QPoint p, int hit, const PaletteEntry& tool, bool shift)
+{
+    switch (press) {
+    case PressGesture::NOTHING:
+    case PressGesture::PICK:
+        return;
+    case PressGesture::OBJECT_FIELDS:
+        session->selectedObject = hit;
         update();
+        emit selectionChanged();
+        emit objectFieldsRequested(hit);
         return;
-    }
-    if (event->button() != Qt::LeftButton)
+    case PressGesture::ERASE_LINE:
+    case PressGesture::PAINT_LINE:
+        brush = press == PressGesture::ERASE_LINE ? EMPTY_TILE : tool.tile;
+        gesture = Gesture::PAINT;
+        paintAt(cell);
         return;
-
-    const PaletteEntry& tool = paletteEntries()[session->tool];
-    const bool shift = event->modifiers() & Qt::ShiftModifier;
-    if ((event->modifiers() & Qt::ControlModifier) && shift) {
-        if (tool.kind == PaletteEntry::TILE)
-            document->change([&](LevelDocument* doc) { floodFill(doc, cell, tool.tile); });
-        update();
+    case PressGesture::ERASE_RECTANGLE:
+    case PressGesture::FILL_RECTANGLE:
+        brush = press == PressGesture::ERASE_RECTANGLE ? EMPTY_TILE : tool.tile;
+        gesture = Gesture::FILL;
         return;
-    }
-    if (event->modifiers() & Qt::ControlModifier) {
+    case PressGesture::FLOOD:
+        document->change([&](LevelDocument* doc) { floodFill(doc, cell, tool.tile); });
+        return;
+    case PressGesture::MARK:
         gesture = Gesture::MARK;
         session->hasRegion = true;
         session->regionA = session->regionB = cell;
-        update();
         emit selectionChanged();
         return;
-    }
-    if (hit >= 0) {
+    case PressGesture::MOVE_OBJECT: {
         session->selectedObject = hit;
         gesture = Gesture::MOVE_OBJECT;
         const LevelObject& o = document->level().objects[hit];
         grabOffset = QPoint(p.x() - o.x, p.y() - o.y);
-        update();
         emit selectionChanged();
         return;
     }
-    switch (tool.kind) {
-    case PaletteEntry::TILE:
-        brush = tool.tile;
-        gesture = (event->modifiers() & Qt::ShiftModifier) ? Gesture::FILL : Gesture::PAINT;
-        if (gesture == Gesture::PAINT)
-            paintAt(cell);
-        break;
-    case PaletteEntry::PIPE:
+    case PressGesture::PLACE_PIPE:
         document->change([&](LevelDocument* doc) { placePipe(doc, cell, tool.value); });
-        break;
-    case PaletteEntry::OBJECT: {
+        return;
+    case PressGesture::PLACE_OBJECT: {
         int added = -1;
         document->change([&](LevelDocument* doc) { added = addObject(doc, placedObject(*doc, tool.value, p.x(), p.y(), shift)); });
         if (added >= 0) {
             session->selectedObject = added;
             emit selectionChanged();
         } else {
-            emit refused(QStringLiteral("一关最多 %1 个物体（游戏的上限），这个没有放上。").arg(ENEMY_LIST_SIZE));
+            emit refused(QCoreApplication::translate("MapView", "一关最多 %1 个物体（游戏的上限），这个没有放上。").arg(ENEMY_LIST_SIZE));
         }
-        break;
+        return;
     }
     }
-    update();
 }
 
 void MapView::mouseMoveEvent(QMouseEvent* event)

@@ -8,12 +8,14 @@
 // Objects snap to the grid and onto the ground below them unless Shift is held.
 #pragma once
 #include "editorSession.h"
+#include "pressGesture.h"
 
 class EditorDocument;
 
 #include <QWidget>
 
 class Pictures;
+struct PaletteEntry;
 class SearchPanel;
 
 class MapView : public QWidget {
@@ -53,6 +55,8 @@ private:
     QPoint levelPoint(const QPointF& widgetPoint) const;
     static CellPosition cellOf(QPoint levelPoint);
     void paintAt(CellPosition cell);
+    // Carries out what gestureFor chose for a press at `cell` (level point p).
+    void carryOut(PressGesture press, CellPosition cell, QPoint p, int hit, const PaletteEntry& tool, bool shift);
     void finishGesture();
 
     EditorDocument* document;

@@ -4,6 +4,7 @@
 #include "objectEdits.h"
 #include "palette.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -29,7 +30,7 @@ bool editObjectFields(QWidget* parent, LevelObject* object, int objectCount)
 {
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("objectFields"));
-    dialog.setWindowTitle(QStringLiteral("物体属性"));
+    dialog.setWindowTitle(QCoreApplication::translate("ObjectFields", "物体属性"));
     auto* form = new QFormLayout(&dialog);
 
     auto* kind = new QComboBox(&dialog);
@@ -37,19 +38,19 @@ bool editObjectFields(QWidget* parent, LevelObject* object, int objectCount)
     for (int k = 0; k < 5; ++k)
         kind->addItem(objectKindName(k));
     kind->setCurrentIndex(object->kind);
-    form->addRow(QStringLiteral("种类"), kind);
+    form->addRow(QCoreApplication::translate("ObjectFields", "种类"), kind);
 
     QSpinBox* x = positionBox(&dialog, "x", OBJECT_X_MIN, OBJECT_X_MAX, object->x);
     QSpinBox* y = positionBox(&dialog, "y", OBJECT_Y_MIN, OBJECT_Y_MAX, object->y);
-    form->addRow(QStringLiteral("x（左边，像素）"), x);
-    form->addRow(QString(), new QLabel(QStringLiteral("范围 %1 到 %2").arg(OBJECT_X_MIN).arg(OBJECT_X_MAX)));
-    form->addRow(QStringLiteral("y（上边，像素）"), y);
-    form->addRow(QString(), new QLabel(QStringLiteral("范围 %1 到 %2；地面在 416").arg(OBJECT_Y_MIN).arg(OBJECT_Y_MAX)));
-    form->addRow(QString(), new QLabel(QStringLiteral("本关 %1 个物体，游戏最多 %2 个").arg(objectCount).arg(ENEMY_LIST_SIZE)));
+    form->addRow(QCoreApplication::translate("ObjectFields", "x（左边，像素）"), x);
+    form->addRow(QString(), new QLabel(QCoreApplication::translate("ObjectFields", "范围 %1 到 %2").arg(OBJECT_X_MIN).arg(OBJECT_X_MAX)));
+    form->addRow(QCoreApplication::translate("ObjectFields", "y（上边，像素）"), y);
+    form->addRow(QString(), new QLabel(QCoreApplication::translate("ObjectFields", "范围 %1 到 %2；地面在 416").arg(OBJECT_Y_MIN).arg(OBJECT_Y_MAX)));
+    form->addRow(QString(), new QLabel(QCoreApplication::translate("ObjectFields", "本关 %1 个物体，游戏最多 %2 个").arg(objectCount).arg(ENEMY_LIST_SIZE)));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
+    buttons->button(QDialogButtonBox::Ok)->setText(QCoreApplication::translate("ObjectFields", "确定"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QCoreApplication::translate("ObjectFields", "取消"));
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     form->addRow(buttons);

@@ -2,6 +2,7 @@
 
 #include "levelPainter.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -11,7 +12,7 @@ OverviewStrip::OverviewStrip(const LevelDocument* doc, const Pictures* pictures,
     setObjectName(QStringLiteral("overviewStrip"));
     setFixedSize(LEVEL_COLUMNS * TILE_SIZE / SCALE, LEVEL_ROWS * TILE_SIZE / SCALE);
     setCursor(Qt::PointingHandCursor);
-    setToolTip(QStringLiteral("整个关卡：点击跳到那里"));
+    setToolTip(QCoreApplication::translate("OverviewStrip", "整个关卡：点击跳到那里"));
     redraw();
 }
 

@@ -3,6 +3,7 @@
 #include "publisherPages.h"
 #include "siteAddress.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QClipboard>
 #include <QFormLayout>
@@ -27,14 +28,14 @@ const qint64 ANSWER_LIMIT = 64 * 1024;
 QString causeText(const QString& cause)
 {
     if (cause == QLatin1String("pit"))
-        return QStringLiteral("掉进了坑里");
+        return QCoreApplication::translate("PublishDialog", "掉进了坑里");
     if (cause == QLatin1String("enemy"))
-        return QStringLiteral("被敌人碰到了");
+        return QCoreApplication::translate("PublishDialog", "被敌人碰到了");
     if (cause == QLatin1String("wall"))
-        return QStringLiteral("再也过不去了");
+        return QCoreApplication::translate("PublishDialog", "再也过不去了");
     if (cause == QLatin1String("time"))
-        return QStringLiteral("在限定的时间内没能证明可以通关");
-    return QStringLiteral("游戏读不懂这个文件");
+        return QCoreApplication::translate("PublishDialog", "在限定的时间内没能证明可以通关");
+    return QCoreApplication::translate("PublishDialog", "游戏读不懂这个文件");
 }
 
 }  // namespace
@@ -50,13 +51,13 @@ PublishDialog::PublishDialog(Task task, const QString& site, const QByteArray& l
     , limit(new QTimer(this))
 {
     setObjectName(task == PUBLISH ? QStringLiteral("publishDialog") : QStringLiteral("removeDialog"));
-    setWindowTitle(task == PUBLISH ? QStringLiteral("发布到关卡世界") : QStringLiteral("从关卡世界删除"));
+    setWindowTitle(task == PUBLISH ? QCoreApplication::translate("PublishDialog", "发布到关卡世界") : QCoreApplication::translate("PublishDialog", "从关卡世界删除"));
     hasKept = findPublishedToken(levelPath, site, &kept);
 
     author = new QLineEdit(readSetting(QString::fromLatin1(AUTHOR_KEY)).toString(), this);
     author->setObjectName(QStringLiteral("author"));
     author->setMaxLength(AUTHOR_LIMIT);
-    author->setPlaceholderText(QStringLiteral("可以不填"));
+    author->setPlaceholderText(QCoreApplication::translate("PublishDialog", "可以不填"));
     message = new QLabel(this);
     message->setObjectName(QStringLiteral("answer"));
     message->setWordWrap(true);
@@ -67,22 +68,22 @@ PublishDialog::PublishDialog(Task task, const QString& site, const QByteArray& l
     progress = new QProgressBar(this);
     progress->setRange(0, 0);
     progress->hide();
-    goButton = new QPushButton(task == PUBLISH ? QStringLiteral("发布(&P)") : QStringLiteral("删除(&D)"), this);
+    goButton = new QPushButton(task == PUBLISH ? QCoreApplication::translate("PublishDialog", "发布(&P)") : QCoreApplication::translate("PublishDialog", "删除(&D)"), this);
     goButton->setObjectName(QStringLiteral("go"));
     goButton->setDefault(true);
-    cancelButton = new QPushButton(QStringLiteral("取消(&C)"), this);
+    cancelButton = new QPushButton(QCoreApplication::translate("PublishDialog", "取消(&C)"), this);
     cancelButton->setObjectName(QStringLiteral("cancel"));
-    openButton = new QPushButton(QStringLiteral("在浏览器中打开(&O)"), this);
+    openButton = new QPushButton(QCoreApplication::translate("PublishDialog", "在浏览器中打开(&O)"), this);
     openButton->setObjectName(QStringLiteral("open"));
-    copyButton = new QPushButton(QStringLiteral("复制地址(&Y)"), this);
+    copyButton = new QPushButton(QCoreApplication::translate("PublishDialog", "复制地址(&Y)"), this);
     copyButton->setObjectName(QStringLiteral("copy"));
     openButton->hide();
     copyButton->hide();
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("关卡世界："), new QLabel(site, this));
+    form->addRow(QCoreApplication::translate("PublishDialog", "关卡世界："), new QLabel(site, this));
     if (task == PUBLISH)
-        form->addRow(QStringLiteral("作者(&A)："), author);
+        form->addRow(QCoreApplication::translate("PublishDialog", "作者(&A)："), author);
     else
         author->hide();
     auto* buttons = new QHBoxLayout;
@@ -100,12 +101,12 @@ PublishDialog::PublishDialog(Task task, const QString& site, const QByteArray& l
     setMinimumWidth(460);
 
     if (task == PUBLISH)
-        say(hasKept ? QStringLiteral("这个关卡已经从这里发布过（第 %1 号）：发布会用现在的样子替换它。").arg(kept.id)
-                    : QStringLiteral("关卡已经检查过，可以通关。发布后，所有人都能在关卡世界里找到它。"));
+        say(hasKept ? QCoreApplication::translate("PublishDialog", "这个关卡已经从这里发布过（第 %1 号）：发布会用现在的样子替换它。").arg(kept.id)
+                    : QCoreApplication::translate("PublishDialog", "关卡已经检查过，可以通关。发布后，所有人都能在关卡世界里找到它。"));
     else if (hasKept)
-        say(QStringLiteral("要把第 %1 号关卡从关卡世界删除吗？").arg(kept.id), site + kept.page);
+        say(QCoreApplication::translate("PublishDialog", "要把第 %1 号关卡从关卡世界删除吗？").arg(kept.id), site + kept.page);
     else {
-        say(QStringLiteral("这个关卡没有从这台电脑发布到 %1，没有可删除的。").arg(site));
+        say(QCoreApplication::translate("PublishDialog", "这个关卡没有从这台电脑发布到 %1，没有可删除的。").arg(site));
         goButton->setEnabled(false);
     }
 
@@ -179,7 +180,7 @@ void PublishDialog::start()
     progress->show();
     goButton->setEnabled(false);
     author->setEnabled(false);
-    say(task == PUBLISH ? QStringLiteral("正在上传，关卡世界会先证明它能通关……") : QStringLiteral("正在删除……"));
+    say(task == PUBLISH ? QCoreApplication::translate("PublishDialog", "正在上传，关卡世界会先证明它能通关……") : QCoreApplication::translate("PublishDialog", "正在删除……"));
 }
 
 void PublishDialog::finished()
@@ -198,14 +199,14 @@ void PublishDialog::finished()
     const QString siteSays = body.value(QStringLiteral("error")).toString();
 
     if (cancelled) {
-        say(QStringLiteral("已取消。关卡和关卡世界都没有变。"));
+        say(QCoreApplication::translate("PublishDialog", "已取消。关卡和关卡世界都没有变。"));
         return;
     }
     if (status == 0) {
         const bool timedOut = done->error() == QNetworkReply::OperationCanceledError;
-        say((timedOut ? QStringLiteral("关卡世界 %1 没有及时回答。").arg(site)
-                      : QStringLiteral("连不上关卡世界 %1：%2。").arg(site, done->errorString()))
-            + QStringLiteral("\n什么都没有改变，稍后可以再试。"));
+        say((timedOut ? QCoreApplication::translate("PublishDialog", "关卡世界 %1 没有及时回答。").arg(site)
+                      : QCoreApplication::translate("PublishDialog", "连不上关卡世界 %1：%2。").arg(site, done->errorString()))
+            + QCoreApplication::translate("PublishDialog", "\n什么都没有改变，稍后可以再试。"));
         return;
     }
     if (task == REMOVE) {
@@ -213,10 +214,10 @@ void PublishDialog::finished()
             forgetPublishedToken(levelPath);
             hasKept = false;
             goButton->setEnabled(false);
-            say(status == 200 ? QStringLiteral("已从关卡世界删除第 %1 号关卡。").arg(kept.id)
-                              : QStringLiteral("关卡世界上已经没有第 %1 号关卡了。").arg(kept.id));
+            say(status == 200 ? QCoreApplication::translate("PublishDialog", "已从关卡世界删除第 %1 号关卡。").arg(kept.id)
+                              : QCoreApplication::translate("PublishDialog", "关卡世界上已经没有第 %1 号关卡了。").arg(kept.id));
         } else {
-            say(QStringLiteral("关卡世界没有删除它（%1）：%2").arg(status).arg(siteSays));
+            say(QCoreApplication::translate("PublishDialog", "关卡世界没有删除它（%1）：%2").arg(status).arg(siteSays));
         }
         return;
     }
@@ -230,8 +231,8 @@ void PublishDialog::finished()
             kept = token;
             hasKept = true;
         }
-        say(QStringLiteral("发布成功！关卡世界证明了它可以通关，这是第 %1 号关卡：").arg(token.id)
-                + (levelPath.isEmpty() ? QStringLiteral("\n（关卡还没有保存成文件：以后不能从这里替换或删除它。）")
+        say(QCoreApplication::translate("PublishDialog", "发布成功！关卡世界证明了它可以通关，这是第 %1 号关卡：").arg(token.id)
+                + (levelPath.isEmpty() ? QCoreApplication::translate("PublishDialog", "\n（关卡还没有保存成文件：以后不能从这里替换或删除它。）")
                    : keptNow           ? QString()
                                        : QStringLiteral("\n") + failure),
             pageAddress);
@@ -239,14 +240,14 @@ void PublishDialog::finished()
     }
     case 200:
         kept.page = page;
-        say(QStringLiteral("已用现在的样子替换关卡世界上的第 %1 号关卡：").arg(kept.id), pageAddress);
+        say(QCoreApplication::translate("PublishDialog", "已用现在的样子替换关卡世界上的第 %1 号关卡：").arg(kept.id), pageAddress);
         break;
     case 409:
-        say(QStringLiteral("关卡世界上已经有一模一样的关卡了："), pageAddress);
+        say(QCoreApplication::translate("PublishDialog", "关卡世界上已经有一模一样的关卡了："), pageAddress);
         break;
     case 422: {
         refusedColumn = body.value(QStringLiteral("column")).toInt(-1);
-        say(QStringLiteral("关卡世界没有接受它：最远到第 %1 列，%2。\n地图上已标出这一列。")
+        say(QCoreApplication::translate("PublishDialog", "关卡世界没有接受它：最远到第 %1 列，%2。\n地图上已标出这一列。")
                 .arg(refusedColumn)
                 .arg(causeText(body.value(QStringLiteral("cause")).toString())));
         if (refusedColumn >= 0)
@@ -255,12 +256,12 @@ void PublishDialog::finished()
     }
     case 403:
     case 404:
-        say(QStringLiteral("关卡世界不让替换第 %1 号关卡（%2）：%3\n它可能已被删除；删除这里记下的口令后可以作为新关卡发布。")
+        say(QCoreApplication::translate("PublishDialog", "关卡世界不让替换第 %1 号关卡（%2）：%3\n它可能已被删除；删除这里记下的口令后可以作为新关卡发布。")
                 .arg(kept.id)
                 .arg(status)
                 .arg(siteSays));
         break;
     default:
-        say(QStringLiteral("关卡世界没有接受它（%1）：%2").arg(status).arg(siteSays.isEmpty() ? done->errorString() : siteSays));
+        say(QCoreApplication::translate("PublishDialog", "关卡世界没有接受它（%1）：%2").arg(status).arg(siteSays.isEmpty() ? done->errorString() : siteSays));
     }
 }

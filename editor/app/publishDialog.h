@@ -1,4 +1,4 @@
-// "发布到关卡世界..." and "从关卡世界删除": one request to the level world,
+// 「发布到关卡世界...」 and 「从关卡世界删除」: one request to the level world,
 // off the window's thread, with progress, cancel and a time limit, and its
 // answer in Chinese. Only an answer that took the level (or removed it)
 // changes the kept tokens; the level itself is never changed.
@@ -27,7 +27,7 @@ public:
     PublishDialog(Task task, const QString& site, const QByteArray& levelPath, const QByteArray& text,
                   QWidget* parent = nullptr);
 
-    void start();  // what "发布" / "删除" does
+    void start();  // what 「发布」 / 「删除」 does
     bool busy() const { return reply != nullptr; }
     int timeLimitMs = 30000;
 

@@ -4,6 +4,7 @@
 #include "safeWrite.h"
 #include "userFolders.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -68,7 +69,7 @@ bool keepPublishedToken(const QByteArray& levelPath, const PublishedToken& token
 {
     const QByteArray file = publishedTokenFile(levelPath);
     if (file.isEmpty()) {
-        *error = QStringLiteral("找不到数据文件夹（XDG_DATA_HOME 或 HOME）。");
+        *error = QCoreApplication::translate("PublishedTokens", "找不到数据文件夹（XDG_DATA_HOME 或 HOME）。");
         return false;
     }
     // The folder is the user's alone, so the file is never readable by
@@ -76,14 +77,14 @@ bool keepPublishedToken(const QByteArray& levelPath, const PublishedToken& token
     const QByteArray folder = publishedFolder();
     QDir().mkpath(QFile::decodeName(folder));
     if (::chmod(folder.constData(), 0700) != 0) {
-        *error = QStringLiteral("无法使用文件夹 %1").arg(QFile::decodeName(folder));
+        *error = QCoreApplication::translate("PublishedTokens", "无法使用文件夹 %1").arg(QFile::decodeName(folder));
         return false;
     }
     const QByteArray text = QByteArray(HEADER) + "\n" + levelPath.toHex() + "\n" + token.site.toUtf8() + "\n"
         + QByteArray::number(token.id) + "\n" + token.token.toLatin1() + "\n" + token.page.toUtf8() + "\n";
     WriteFailure failure;
     if (writeFileSafely(file.toStdString(), text.toStdString(), &failure) != 0 || ::chmod(file.constData(), 0600) != 0) {
-        *error = QStringLiteral("无法保存关卡世界的口令 %1：%2")
+        *error = QCoreApplication::translate("PublishedTokens", "无法保存关卡世界的口令 %1：%2")
                      .arg(QFile::decodeName(file), QString::fromStdString(writeFailureText(failure)));
         return false;
     }

@@ -2,7 +2,7 @@
 // level in $XDG_DATA_HOME/Brinko/published/ (folder 0700, files 0600,
 // written through the safe write), named after the level's file, so that
 // publishing the same file again replaces that level on the site and
-// "从关卡世界删除" removes it.
+// 「从关卡世界删除」 removes it.
 #pragma once
 
 #include <QByteArray>

@@ -1,5 +1,6 @@
 #include "searchPanel.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -16,7 +17,7 @@ SearchPanel::SearchPanel(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("searchPanel"));
     auto* column = new QVBoxLayout(this);
-    status = new QLabel(QStringLiteral("还没有检查能否通关（F6）。"), this);
+    status = new QLabel(QCoreApplication::translate("SearchPanel", "还没有检查能否通关（F6）。"), this);
     status->setObjectName(QStringLiteral("searchStatus"));
     status->setWordWrap(true);
     progress = new QProgressBar(this);
@@ -24,11 +25,11 @@ SearchPanel::SearchPanel(QWidget* parent) : QWidget(parent)
     progress->setRange(0, 100);
     progress->setValue(0);
     auto* buttons = new QHBoxLayout;
-    cancelButton = new QPushButton(QStringLiteral("取消"), this);
+    cancelButton = new QPushButton(QCoreApplication::translate("SearchPanel", "取消"), this);
     cancelButton->setObjectName(QStringLiteral("searchCancel"));
-    watchButton = new QPushButton(QStringLiteral("观看"), this);
+    watchButton = new QPushButton(QCoreApplication::translate("SearchPanel", "观看"), this);
     watchButton->setObjectName(QStringLiteral("searchWatch"));
-    stopButton = new QPushButton(QStringLiteral("停止"), this);
+    stopButton = new QPushButton(QCoreApplication::translate("SearchPanel", "停止"), this);
     stopButton->setObjectName(QStringLiteral("searchStop"));
     buttons->addWidget(cancelButton);
     buttons->addWidget(watchButton);
@@ -63,7 +64,7 @@ void SearchPanel::check(const LevelDocument& doc)
     current = searchedLevel = doc;
     cancelFlag = false;
     progress->setValue(0);
-    status->setText(QStringLiteral("正在检查能否通关……"));
+    status->setText(QCoreApplication::translate("SearchPanel", "正在检查能否通关……"));
     const int search = ++generation;
     worker = std::thread([this, doc, search] {
         auto proof = std::make_shared<LevelProof>();
@@ -99,20 +100,20 @@ void SearchPanel::finished(int search, std::shared_ptr<LevelProof> proof, int re
     if (worker.joinable())
         worker.join();
     if (result != 0) {
-        status->setText(QStringLiteral("无法检查：") + error);
+        status->setText(QCoreApplication::translate("SearchPanel", "无法检查：") + error);
     } else if (!proofHolds(*proof, current)) {
         // Found for the level as it was when the search began.
         progress->setValue(0);
-        status->setText(QStringLiteral("检查时关卡改了：请重新检查能否通关（F6）。"));
+        status->setText(QCoreApplication::translate("SearchPanel", "检查时关卡改了：请重新检查能否通关（F6）。"));
     } else if (proof->result.outcome == SEARCH_CANCELLED) {
-        status->setText(QStringLiteral("检查已取消。"));
+        status->setText(QCoreApplication::translate("SearchPanel", "检查已取消。"));
     } else {
         held = std::move(*proof);
         proofHeld = true;
         const SearchResult& r = held.result;
         if (r.outcome == SEARCH_FINISHED) {
             progress->setValue(100);
-            status->setText(QStringLiteral("可以通关：%1 帧（%2 秒）。按“观看”看这条路线。")
+            status->setText(QCoreApplication::translate("SearchPanel", "可以通关：%1 帧（%2 秒）。按“观看”看这条路线。")
                                 .arg(r.controls.size())
                                 .arg(r.controls.size() * FRAME_MS / 1000.0, 0, 'f', 1));
         } else {
@@ -134,7 +135,7 @@ void SearchPanel::levelChanged(const LevelDocument& doc)
     proofHeld = false;
     endWatching();
     progress->setValue(0);
-    status->setText(QStringLiteral("关卡改了：请重新检查能否通关（F6）。"));
+    status->setText(QCoreApplication::translate("SearchPanel", "关卡改了：请重新检查能否通关（F6）。"));
     updateControls();
     emit changed();
 }
@@ -182,7 +183,7 @@ void SearchPanel::stepPlayback()
     }
     runPlayFrame(playback.get(), controls[static_cast<size_t>(frame)]);
     ++frame;
-    status->setText(QStringLiteral("观看：第 %1 / %2 帧").arg(frame).arg(controls.size()));
+    status->setText(QCoreApplication::translate("SearchPanel", "观看：第 %1 / %2 帧").arg(frame).arg(controls.size()));
     emit follow(playback->player.worldX);
     emit changed();
 }

@@ -1,6 +1,6 @@
-// "检查能否通关": runs the level search on a worker thread with a progress
+// 「检查能否通关」: runs the level search on a worker thread with a progress
 // bar and a cancel button while the window stays usable, keeps the result
-// while the level stays as searched, and plays a found run back ("观看")
+// while the level stays as searched, and plays a found run back (「观看」)
 // frame by frame at the game's speed with the game's own play frames,
 // stoppable at any frame. The map draws what it shows (searchOverlay.h).
 #pragma once
@@ -40,7 +40,7 @@ public:
     int watchedFrame() const { return frame; }
 
     void watch();
-    void stopWatching(); // "停止": the frame stays on the map
+    void stopWatching(); // 「停止」: the frame stays on the map
     void endWatching();  // the map shows the level again
     // One frame of the run watched; at its end the watching ends.
     void stepPlayback();

@@ -5,6 +5,7 @@
 #include "gameLayout.h"
 #include "objectEdits.h"
 #include "tileEdits.h"
+#include "userText.h"
 
 #include <algorithm>
 
@@ -37,8 +38,8 @@ void checkGoal(const LevelDocument& doc, std::vector<LevelProblem>* problems)
         for (int r = 0; r < LEVEL_ROWS && wall; ++r)
             wall = solid(doc, r, c);
         if (wall) {
-            problems->push_back({"没有通往终点的路：第 " + std::to_string(c) + " 列从上到下全是方块。", 0, c, -1,
-                                 false});
+            problems->push_back({fillIn(translate("LevelChecks", "没有通往终点的路：第 %1 列从上到下全是方块。"), {std::to_string(c)}),
+                                 0, c, -1, false});
             return;
         }
     }
@@ -48,7 +49,7 @@ void checkGoal(const LevelDocument& doc, std::vector<LevelProblem>* problems)
         for (int r = 0; r < LEVEL_ROWS; ++r)
             if (solid(doc, r, c))
                 return;
-    problems->push_back({"终点前没有地面，玩家到不了终点。", GROUND_ROW, approach, -1, false});
+    problems->push_back({translate("LevelChecks", "终点前没有地面，玩家到不了终点。"), GROUND_ROW, approach, -1, false});
 }
 
 // Nothing solid under the player's feet at its start, down to the bottom.
@@ -129,7 +130,7 @@ void checkPipes(const LevelDocument& doc, std::vector<LevelProblem>* problems)
             int height = 0;
             if (pipeHeightOf(doc.tiles[r][c]) == 0 || wholePipeAt(doc, {r, c}, &corner, &height))
                 continue;
-            problems->push_back({"第 " + std::to_string(c) + " 列的管道不完整。", r, c, -1, false});
+            problems->push_back({fillIn(translate("LevelChecks", "第 %1 列的管道不完整。"), {std::to_string(c)}), r, c, -1, false});
             return; // one is enough to show; mending it shows the next
         }
     }
@@ -139,20 +140,20 @@ void checkObject(const LevelDocument& doc, int i, std::vector<LevelProblem>* pro
 {
     const LevelObject& o = doc.objects[static_cast<size_t>(i)];
     const PlacedPicture box = objectPicture(o);
-    const std::string name = "物体 " + std::to_string(i + 1);
+    const std::string number = std::to_string(i + 1);
     const int row = std::clamp(o.y / 32, 0, LEVEL_ROWS - 1);
     const int column = std::clamp(o.x / 32, 0, LEVEL_COLUMNS - 1);
     if (walks(o.kind)) {
         const CellPosition inside = solidCellUnder(doc, box);
         if (inside.row >= 0)
-            problems->push_back({name + " 在方块里，动不了。", inside.row, inside.column, i, false});
+            problems->push_back({fillIn(translate("LevelChecks", "物体 %1 在方块里，动不了。"), {number}), inside.row, inside.column, i, false});
         else if (!standsOnGround(doc, box))
-            problems->push_back({name + " 悬在空中，没有站在地面或方块上。", row, column, i, false});
+            problems->push_back({fillIn(translate("LevelChecks", "物体 %1 悬在空中，没有站在地面或方块上。"), {number}), row, column, i, false});
     } else if (o.kind == 4) {
         const int pit = strandingPit(doc, o, box.width);
         if (pit >= 0)
-            problems->push_back({name + "（移动平台）会停在视野外：在第 " + std::to_string(pit) +
-                                     " 列的坑前等待的玩家跳不过去。",
+            problems->push_back({fillIn(translate("LevelChecks", "物体 %1（移动平台）会停在视野外：在第 %2 列的坑前等待的玩家跳不过去。"),
+                                        {number, std::to_string(pit)}),
                                  row, column, i, false});
     }
 }
@@ -166,24 +167,24 @@ std::vector<LevelProblem> checkLevel(const LevelDocument& doc)
 
     CellPosition wall = solidCellUnder(doc, layout.start);
     if (wall.row >= 0)
-        problems.push_back({"玩家的起点在墙里。", wall.row, wall.column, -1, false});
+        problems.push_back({translate("LevelChecks", "玩家的起点在墙里。"), wall.row, wall.column, -1, false});
     else if (startOverPit(doc, layout.start))
-        problems.push_back({"玩家的起点下面是坑：不按任何键也会掉下去。", GROUND_ROW, layout.start.x / 32, -1, false});
+        problems.push_back({translate("LevelChecks", "玩家的起点下面是坑：不按任何键也会掉下去。"), GROUND_ROW, layout.start.x / 32, -1, false});
 
     checkGoal(doc, &problems);
 
     const int count = static_cast<int>(doc.objects.size());
     if (count > ENEMY_LIST_SIZE)
-        problems.push_back({"物体太多：" + std::to_string(count) + " 个，游戏最多 " +
-                                std::to_string(ENEMY_LIST_SIZE) + " 个。",
+        problems.push_back({fillIn(translate("LevelChecks", "物体太多：%1 个，游戏最多 %2 个。"),
+                                   {std::to_string(count), std::to_string(ENEMY_LIST_SIZE)}),
                             -1, -1, ENEMY_LIST_SIZE, true});
     for (int i = 0; i < count; ++i) {
         const LevelObject& o = doc.objects[i];
         if (o.kind < 0 || o.kind >= OBJECT_KIND_COUNT) {
-            problems.push_back({"物体 " + std::to_string(i + 1) + " 的种类未知。", -1, -1, i, true});
+            problems.push_back({fillIn(translate("LevelChecks", "物体 %1 的种类未知。"), {std::to_string(i + 1)}), -1, -1, i, true});
         } else if (!(withinLevel(o).x == o.x && withinLevel(o).y == o.y)) {
-            problems.push_back({"物体 " + std::to_string(i + 1) + " 在关卡范围之外（x " + std::to_string(o.x) +
-                                    "，y " + std::to_string(o.y) + "）。",
+            problems.push_back({fillIn(translate("LevelChecks", "物体 %1 在关卡范围之外（x %2，y %3）。"),
+                                   {std::to_string(i + 1), std::to_string(o.x), std::to_string(o.y)}),
                                 std::clamp(o.y / TILE_SIZE, 0, LEVEL_ROWS - 1), std::clamp(o.x / TILE_SIZE, 0, LEVEL_COLUMNS - 1), i,
                                 false});
         } else {
@@ -192,18 +193,19 @@ std::vector<LevelProblem> checkLevel(const LevelDocument& doc)
     }
     for (int i : enemiesReachingStart(doc)) {
         const LevelObject& o = doc.objects[static_cast<size_t>(i)];
-        problems.push_back({"物体 " + std::to_string(i + 1) + " 能走到玩家的起点：刚开始或重来的玩家不按键也会被它碰到。",
+        problems.push_back({fillIn(translate("LevelChecks", "物体 %1 能走到玩家的起点：刚开始或重来的玩家不按键也会被它碰到。"),
+                                   {std::to_string(i + 1)}),
                             std::clamp(o.y / TILE_SIZE, 0, LEVEL_ROWS - 1), std::clamp(o.x / TILE_SIZE, 0, LEVEL_COLUMNS - 1),
                             i, false});
     }
     checkPipes(doc, &problems);
     for (char c : doc.caption) {
         if (!captionByteAllowed(c)) {
-            problems.push_back({"标题里不能有“#”、“*”或换行。", -1, -1, -1, true});
+            problems.push_back({translate("LevelChecks", "标题里不能有“#”、“*”或换行。"), -1, -1, -1, true});
             break;
         }
     }
     if (static_cast<int>(doc.caption.size()) > CAPTION_BYTE_LIMIT)
-        problems.push_back({"标题太长：最多 " + std::to_string(CAPTION_BYTE_LIMIT) + " 字节。", -1, -1, -1, true});
+        problems.push_back({fillIn(translate("LevelChecks", "标题太长：最多 %1 字节。"), {std::to_string(CAPTION_BYTE_LIMIT)}), -1, -1, -1, true});
     return problems;
 }

@@ -1,6 +1,7 @@
 #include "levelDocument.h"
 
 #include "textEncoding.h"
+#include "userText.h"
 
 #include <algorithm>
 
@@ -17,7 +18,7 @@ int readLevelDocument(const std::string& fileBytes, LevelDocument* doc, std::str
     LevelFile read;
     int32_t stated = 0;
     if (readLevelText(fileBytes, &read, &stated) != LEVEL_LOADED) {
-        *message = "这不是游戏能读的关卡文件（格式不对）。";
+        *message = translate("LevelDocument", "这不是游戏能读的关卡文件（格式不对）。");
         return -1;
     }
     // An object of an unknown kind: the game places nothing for it.
@@ -28,11 +29,13 @@ int readLevelDocument(const std::string& fileBytes, LevelDocument* doc, std::str
     const int dropped = std::max(0, stated - LEVEL_OBJECT_LIMIT);
     message->clear();
     if (dropped > 0)
-        *message += "文件里有 " + std::to_string(stated) + " 个物体，游戏只读前 " +
-                    std::to_string(LEVEL_OBJECT_LIMIT) + " 个：保存时后面的 " + std::to_string(dropped) +
-                    " 个会被去掉。\n";
+        *message += fillIn(translate("LevelDocument", "文件里有 %1 个物体，游戏只读前 %2 个：保存时后面的 %3 个会被去掉。"),
+                           {std::to_string(stated), std::to_string(LEVEL_OBJECT_LIMIT), std::to_string(dropped)}) +
+                    "\n";
     if (ignored > 0)
-        *message += "游戏不认识其中 " + std::to_string(ignored) + " 个物体的种类：保存时它们会被去掉。\n";
+        *message += fillIn(translate("LevelDocument", "游戏不认识其中 %1 个物体的种类：保存时它们会被去掉。"),
+                           {std::to_string(ignored)}) +
+                    "\n";
     *doc = std::move(read);
     return 0;
 }
@@ -40,12 +43,12 @@ int readLevelDocument(const std::string& fileBytes, LevelDocument* doc, std::str
 int levelDocumentText(const LevelDocument& doc, std::string* text, std::string* error)
 {
     std::string written;
-    if (writeLevelText(doc, &written, error, WRITER_CHINESE) != 0)
+    if (writeLevelText(doc, &written, error, textsTranslated() ? WRITER_ENGLISH : WRITER_CHINESE) != 0)
         return -1;
     LevelDocument readBack;
     std::string message;
     if (readLevelDocument(written, &readBack, &message) != 0 || !(readBack == doc)) {
-        *error = "游戏读这个关卡时会读成别的样子";
+        *error = translate("LevelDocument", "游戏读这个关卡时会读成别的样子");
         return -1;
     }
     *text = std::move(written);
@@ -89,13 +92,14 @@ std::string keptCaption(const std::string& bytes, std::vector<std::string>* note
             ++removed;
     }
     if (removed > 0)
-        notes->push_back("标题里的 " + std::to_string(removed) + " 个换行、“#”、“*”或字节 26 会被去掉。");
+        notes->push_back(
+            fillIn(translate("LevelDocument", "标题里的 %1 个换行、“#”、“*”或字节 26 会被去掉。"), {std::to_string(removed)}));
     if (kept.size() > static_cast<size_t>(CAPTION_BYTE_LIMIT)) {
         const size_t original = kept.size();
         kept.resize(characterBoundary(kept, CAPTION_BYTE_LIMIT));
-        notes->push_back("标题有 " + std::to_string(original) + " 字节，超过 " + std::to_string(CAPTION_BYTE_LIMIT) +
-                         " 字节的上限：只保留前 " + std::to_string(kept.size()) + " 字节，成为“" + TextAsUtf8(kept) +
-                         "”。");
+        notes->push_back(fillIn(translate("LevelDocument", "标题有 %1 字节，超过 %2 字节的上限：只保留前 %3 字节，成为“%4”。"),
+                                {std::to_string(original), std::to_string(CAPTION_BYTE_LIMIT), std::to_string(kept.size()),
+                                 TextAsUtf8(kept)}));
     }
     return kept;
 }

@@ -1,5 +1,7 @@
 #include "levelProof.h"
 
+#include "userText.h"
+
 #include <algorithm>
 
 int proveLevel(const LevelDocument& doc, const SearchOptions& options, LevelProof* proof, std::string* error)
@@ -9,7 +11,7 @@ int proveLevel(const LevelDocument& doc, const SearchOptions& options, LevelProo
         return -1;
     proof->searched = doc;
     if (searchLevel(text, options, &proof->result) != 0) {
-        *error = "游戏读不了这个关卡。";
+        *error = translate("LevelProof", "游戏读不了这个关卡。");
         return -1;
     }
     return 0;
@@ -20,17 +22,17 @@ bool proofHolds(const LevelProof& proof, const LevelDocument& doc)
     return proof.searched == doc;
 }
 
-const char* causeName(SearchCause cause)
+std::string causeName(SearchCause cause)
 {
     switch (cause) {
     case CAUSE_PIT:
-        return "坑";
+        return translate("LevelProof", "坑");
     case CAUSE_ENEMY:
-        return "敌人";
+        return translate("LevelProof", "敌人");
     case CAUSE_WALL:
-        return "墙";
+        return translate("LevelProof", "墙");
     case CAUSE_TIME:
-        return "时间";
+        return translate("LevelProof", "时间");
     case CAUSE_NONE:
         break;
     }
@@ -49,9 +51,12 @@ std::vector<LevelProblem> proofProblems(const LevelProof& proof)
     const int row = std::clamp((y + 17) / 32, 0, LEVEL_ROWS - 1);
     const int column = std::clamp(r.furthestColumn, 0, LEVEL_COLUMNS - 1);
     // By SearchCause, in its order.
-    static const char* const why[] = {"", "掉进了坑里", "被敌人碰到", "被挡住，过不去", "三分钟内没有到达终点"};
+    static const char* const why[] = {"", QT_TRANSLATE_NOOP("LevelProof", "掉进了坑里"),
+                                      QT_TRANSLATE_NOOP("LevelProof", "被敌人碰到"),
+                                      QT_TRANSLATE_NOOP("LevelProof", "被挡住，过不去"),
+                                      QT_TRANSLATE_NOOP("LevelProof", "三分钟内没有到达终点")};
     static_assert(CAUSE_TIME == 4, "one reason for each cause");
-    return {LevelProblem{"没有找到通关的路线：最远到第 " + std::to_string(column) + " 列（" + causeName(r.cause) +
-                             "：" + why[r.cause] + "）。",
+    return {LevelProblem{fillIn(translate("LevelProof", "没有找到通关的路线：最远到第 %1 列（%2：%3）。"),
+                                {std::to_string(column), causeName(r.cause), translate("LevelProof", why[r.cause])}),
                          row, column, -1, false}};
 }

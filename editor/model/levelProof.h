@@ -1,4 +1,4 @@
-// The level search as the editor uses it: "检查能否通关" proves that the
+// The level search as the editor uses it: 「检查能否通关」 proves that the
 // level as it stands can be finished, and the result belongs to that level
 // until it changes. A level that could not be finished becomes a line of
 // the checks list at its furthest point. No widgets: the window runs
@@ -19,8 +19,9 @@ int proveLevel(const LevelDocument& doc, const SearchOptions& options, LevelProo
 // The result still says something about `doc`: the level has not changed.
 bool proofHolds(const LevelProof& proof, const LevelDocument& doc);
 
-// The Chinese name of what stopped a search ("坑", "敌人", "墙", "时间").
-const char* causeName(SearchCause cause);
+// The name of what stopped a search (a pit, an enemy, a wall, the time)
+// in the user's language.
+std::string causeName(SearchCause cause);
 
 // The checks-list line of a search that did not finish, at the furthest
 // point (the cell of the player's middle there); empty for a finished or

@@ -172,6 +172,107 @@ int playRun(const std::string& levelText, const std::vector<PlayControls>& contr
     return !hurt && !early && play->goal.reached ? 0 : 1;
 }
 
+// The worlds of one beam search and the scratch space its steps reuse.
+struct Beam {
+    std::vector<WorldState> worlds, next, pool;
+    std::vector<Child> children;
+    std::vector<int> order;
+    std::unordered_set<uint64_t> seen;
+    std::vector<int> inStretch;
+};
+
+// Plays every move from every world of the beam for `length` frames (while
+// the player hesitates only standing and jumping in place); the worlds
+// that lived become beam->children, their states in beam->pool. True when
+// a move reached the goal on a run that replays cleanly (in *result).
+static bool growChildren(Search* search, Beam* beam, int steps, int length, bool hesitating, SearchResult* result)
+{
+    Play& play = *search->play;
+    beam->children.clear();
+    beam->pool.resize(beam->worlds.size() * MOVE_COUNT);
+    for (int b = 0; b < static_cast<int>(beam->worlds.size()); ++b) {
+        const WorldState* parent = &beam->worlds[static_cast<size_t>(b)];
+        bool grounded = true;
+        for (int m = 0; m < MOVE_COUNT; ++m) {
+            // Odd moves are the even ones with jump held: the same frames
+            // when the player never stood on the ground during them.
+            if ((m % 2 == 1 && !grounded) || (hesitating && m != MOVE_STAND && m != MOVE_JUMP_IN_PLACE))
+                continue;
+            grounded = true;
+            restoreWorld(parent, &search->base, &play);
+            if (moves[m].fire && play.player.shotAllowance == 0) {
+                grounded = false; // its jump twin has no shot either
+                continue;
+            }
+            int reachedAt = 0;
+            if (!search->playMove(m, length, &reachedAt, &grounded))
+                continue;
+            if (reachedAt) {
+                std::vector<PlayControls> run = search->controlsTo(steps, b);
+                run.insert(run.end(), static_cast<size_t>(reachedAt), moves[m]);
+                if (playRun(search->levelText, run, &result->path, &result->lives) == 0) {
+                    result->outcome = SEARCH_FINISHED;
+                    result->controls = std::move(run);
+                    return true;
+                }
+                continue; // not a proof; never expected, the frames are the same
+            }
+            const size_t slot = beam->children.size();
+            saveWorld(&play, parent, &search->base, &beam->pool[slot]);
+            beam->children.push_back(Child{b, m, length, play.player.worldX, keyOf(play)});
+        }
+    }
+    return false;
+}
+
+// Makes the furthest children the next beam: at most `width` of them, none
+// more than `reach` pixels behind the best, at most `perStretch` in each
+// 64-pixel stretch of level, no two alike; their links are recorded.
+// Returns the best child's x.
+static int keepFurthest(Search* search, Beam* beam, int reach, int width, int perStretch)
+{
+    const std::vector<Child>& children = beam->children;
+    std::vector<int>& order = beam->order;
+    order.resize(children.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<int>(i);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return children[static_cast<size_t>(a)].worldX > children[static_cast<size_t>(b)].worldX;
+    });
+    const int best = children[static_cast<size_t>(order[0])].worldX;
+    beam->next.clear();
+    std::vector<Link> stepLinks;
+    beam->seen.clear();
+    beam->inStretch.assign(static_cast<size_t>(LEVEL_COLUMNS * 32 / 64 + 2), 0);
+    for (int i : order) {
+        const Child& c = children[static_cast<size_t>(i)];
+        if (static_cast<int>(beam->next.size()) == width || c.worldX < best - reach)
+            break;
+        int& stretch = beam->inStretch[static_cast<size_t>(
+            std::clamp(c.worldX / 64, 0, static_cast<int>(beam->inStretch.size()) - 1))];
+        if (stretch >= perStretch || !beam->seen.insert(c.key).second)
+            continue;
+        stretch += 1;
+        beam->next.emplace_back();
+        std::swap(beam->next.back(), beam->pool[static_cast<size_t>(i)]);
+        stepLinks.push_back(Link{c.parent, c.move, c.frames});
+    }
+    search->links.push_back(std::move(stepLinks));
+    beam->worlds.swap(beam->next);
+    return best;
+}
+
+// What stopped a search that found no run: the clock, a hurt near the
+// furthest point, or else a wall.
+static SearchCause stopCause(const Search& search, bool timeUp, int furthestX)
+{
+    if (timeUp)
+        return CAUSE_TIME;
+    if (search.bestDeathX >= furthestX - CAUSE_REACH)
+        return search.bestDeathCause;
+    return CAUSE_WALL;
+}
+
 // One beam search from the level's start in search->play. While the player
 // hesitates (the idle frames) it only stands or jumps in place. Only worlds at most `reach` pixels behind the
 // furthest one of a step go on. Returns true when it is over: a run found
@@ -188,13 +289,10 @@ static bool searchBeam(Search* search, int reach, int attempt, SearchResult* res
     search->bestDeathX = -1;
     search->bestDeathCause = CAUSE_NONE;
 
-    std::vector<WorldState> beam(1), next, pool;
-    saveWorld(&play, nullptr, &search->base, &beam[0]);
-    const WorldState start = beam[0];
-    std::vector<Child> children;
-    std::vector<int> order;
-    std::unordered_set<uint64_t> seen;
-    std::vector<int> inStretch;
+    Beam beam;
+    beam.worlds.resize(1);
+    saveWorld(&play, nullptr, &search->base, &beam.worlds[0]);
+    const WorldState start = beam.worlds[0];
 
     int furthestX = play.player.worldX;
     int furthestSteps = 0; // the furthest world is world 0 after this many steps
@@ -210,70 +308,13 @@ static bool searchBeam(Search* search, int reach, int attempt, SearchResult* res
             result->outcome = SEARCH_CANCELLED;
             return true;
         }
-        children.clear();
-        pool.resize(beam.size() * MOVE_COUNT);
-        for (int b = 0; b < static_cast<int>(beam.size()); ++b) {
-            const WorldState* parent = &beam[static_cast<size_t>(b)];
-            bool grounded = true;
-            for (int m = 0; m < MOVE_COUNT; ++m) {
-                // Odd moves are the even ones with jump held: the same frames
-                // when the player never stood on the ground during them.
-                if ((m % 2 == 1 && !grounded) || (hesitating && m != MOVE_STAND && m != MOVE_JUMP_IN_PLACE))
-                    continue;
-                grounded = true;
-                restoreWorld(parent, &search->base, &play);
-                if (moves[m].fire && play.player.shotAllowance == 0) {
-                    grounded = false; // its jump twin has no shot either
-                    continue;
-                }
-                int reachedAt = 0;
-                if (!search->playMove(m, length, &reachedAt, &grounded))
-                    continue;
-                if (reachedAt) {
-                    std::vector<PlayControls> run = search->controlsTo(steps, b);
-                    run.insert(run.end(), static_cast<size_t>(reachedAt), moves[m]);
-                    if (playRun(search->levelText, run, &result->path, &result->lives) == 0) {
-                        result->outcome = SEARCH_FINISHED;
-                        result->controls = std::move(run);
-                        return true;
-                    }
-                    continue; // not a proof; never expected, the frames are the same
-                }
-                const size_t slot = children.size();
-                saveWorld(&play, parent, &search->base, &pool[slot]);
-                children.push_back(Child{b, m, length, play.player.worldX, keyOf(play)});
-            }
-        }
-        if (children.empty()) {
+        if (growChildren(search, &beam, steps, length, hesitating, result))
+            return true;
+        if (beam.children.empty()) {
             timeUp = false;
             break;
         }
-
-        order.resize(children.size());
-        for (size_t i = 0; i < order.size(); ++i)
-            order[i] = static_cast<int>(i);
-        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-            return children[static_cast<size_t>(a)].worldX > children[static_cast<size_t>(b)].worldX;
-        });
-        const int best = children[static_cast<size_t>(order[0])].worldX;
-        next.clear();
-        std::vector<Link> stepLinks;
-        seen.clear();
-        inStretch.assign(static_cast<size_t>(LEVEL_COLUMNS * 32 / 64 + 2), 0);
-        for (int i : order) {
-            const Child& c = children[static_cast<size_t>(i)];
-            if (static_cast<int>(next.size()) == width || c.worldX < best - reach)
-                break;
-            int& stretch = inStretch[static_cast<size_t>(std::clamp(c.worldX / 64, 0, static_cast<int>(inStretch.size()) - 1))];
-            if (stretch >= perStretch || !seen.insert(c.key).second)
-                continue;
-            stretch += 1;
-            next.emplace_back();
-            std::swap(next.back(), pool[static_cast<size_t>(i)]);
-            stepLinks.push_back(Link{c.parent, c.move, c.frames});
-        }
-        search->links.push_back(std::move(stepLinks));
-        beam.swap(next);
+        const int best = keepFurthest(search, &beam, reach, width, perStretch);
         ++steps;
         if (best > furthestX) {
             furthestX = best;
@@ -289,14 +330,9 @@ static bool searchBeam(Search* search, int reach, int attempt, SearchResult* res
     }
     restoreWorld(&start, &search->base, &play); // as it was, for another attempt
 
-    SearchCause cause = CAUSE_WALL;
-    if (timeUp)
-        cause = CAUSE_TIME;
-    else if (search->bestDeathX >= furthestX - CAUSE_REACH)
-        cause = search->bestDeathCause;
     result->controls = search->controlsTo(furthestSteps, 0);
     result->furthestX = furthestX;
-    result->cause = cause;
+    result->cause = stopCause(*search, timeUp, furthestX);
     return false;
 }
 

@@ -16,6 +16,11 @@ xdotool and ImageMagick's import).
                             window manager's close), the level is unchanged
   editorGui.py search DIST  F6 on a shipped level: the run found is drawn
                             over the map (the screenshot is kept beside DIST)
+  editorGui.py language DIST
+                            under LANG=en_US.UTF-8 the window's title, the
+                            help page reached through the Help menu and the
+                            open dialog are English, under zh_CN.UTF-8
+                            Chinese (screenshots kept beside DIST)
 
 Every editor runs with XDG_DATA_HOME and XDG_CONFIG_HOME in a temporary
 folder, never the real home. The window lies at (0, 0) without a window
@@ -278,12 +283,24 @@ def differing_pixels(picture, a, b):
         return -1
 
 
+def frame_count(path):
+    try:
+        with open(path) as f:
+            return int(f.read().strip() or 0)
+    except (OSError, ValueError):
+        return 0
+
+
 def play_from_here(dist, closer):
     home = Home()
     level = home.root + "/here.peboMap"
     marked_level(level)
     with open(level, "rb") as f:
         level_bytes = f.read()
+    # The game test play starts inherits the editor's environment: it counts
+    # its frames there, so the picture is taken once it has drawn some.
+    frames = home.root + "/frames"
+    home.env["BRINKO_FRAME_COUNTER"] = frames
     editor = Editor(home, dist, level)
     editor.focus()
     # Zoom 2, 120 pixels a notch: 16 notches put column 30 at the view's left edge.
@@ -298,7 +315,8 @@ def play_from_here(dist, closer):
         editor.kill()
         home.remove()
         return
-    time.sleep(1.5)  # the first frames drawn
+    if not wait_for(lambda: frame_count(frames) >= 30, 30):
+        fail("the game started by test play ran only %d frames" % frame_count(frames))
     shot = os.path.join(os.path.dirname(dist), "editorPlayFromHere.png")
     run("import", "-window", game[0], shot)
     # The marker stands where the game draws column MARKER_COLUMN - view_column:
@@ -363,13 +381,61 @@ def search_drawn(dist):
         print("ok: the search's path is drawn")
 
 
+# What each locale must show: the window's title, the help page's title,
+# the open dialog's title.
+LANGUAGES = [
+    ("en_US.UTF-8", "Untitled - Brinko Level Editor", "How to Use the Editor", "Open Level"),
+    ("zh_CN.UTF-8", "未命名 - Brinko 关卡编辑器", "使用说明", "打开关卡"),
+]
+
+
+def window_names(editor):
+    return [run("xdotool", "getwindowname", w).strip() for w in editor.windows()]
+
+
+def wait_window_named(editor, name, seconds=10):
+    return wait_for(lambda: name in window_names(editor), seconds)
+
+
+def languages(dist):
+    """The editor speaks the locale's language: English for en_US, Chinese
+    for zh_CN, from the same program."""
+    for locale, title, help_title, open_title in LANGUAGES:
+        home = Home()
+        home.env.pop("LC_ALL", None)
+        home.env.pop("LC_MESSAGES", None)
+        home.env["LANG"] = locale
+        editor = Editor(home, dist)
+        if not wait_window_named(editor, title):
+            fail("%s: the window is called %s, not %r" % (locale, window_names(editor), title))
+        # The Help menu (Alt+H in both languages), its first entry: the help page.
+        editor.key("alt+h", "Return")
+        if not wait_window_named(editor, help_title):
+            fail("%s: the Help menu's first entry showed %s, not %r" % (locale, window_names(editor), help_title))
+        else:
+            run("import", "-window", "root", os.path.join(os.path.dirname(dist), "editorHelp-%s.png" % locale[:2]))
+        editor.key("Escape")
+        if not editor.wait_windows(1):
+            fail("%s: the help page did not close" % locale)
+        editor.key("ctrl+o")
+        if not wait_window_named(editor, open_title):
+            fail("%s: Ctrl+O showed %s, not %r" % (locale, window_names(editor), open_title))
+        editor.key("Escape")
+        editor.wait_windows(1)
+        run("import", "-window", "root", os.path.join(os.path.dirname(dist), "editorWindow-%s.png" % locale[:2]))
+        editor.close()
+        home.remove()
+    if not failures:
+        print("ok: English under en_US, Chinese under zh_CN")
+
+
 def main():
     case, dist = sys.argv[1], sys.argv[2]
     try:
         if case == "here":
             play_from_here(dist, sys.argv[3])
         else:
-            {"two": two_editors, "term": terminated, "search": search_drawn}[case](dist)
+            {"two": two_editors, "term": terminated, "search": search_drawn, "language": languages}[case](dist)
     finally:
         for process in started:
             if process.poll() is None:
