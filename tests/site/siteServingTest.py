@@ -6,8 +6,10 @@ answered as GET without the body, and the kept pages following every
 change, also one made by another process on the same database."""
 import hashlib
 import html
+import http.client
 import os
 import re
+import socket
 import subprocess
 import time
 import urllib.parse
@@ -70,7 +72,10 @@ def downloads(server):
         number = links.get(name)
         if not check(number is not None, f"the page links {name!r}: {sorted(links)}"):
             continue
-        status, headers, got = server.request("GET", f"/downloads/{number}")
+        try:
+            status, headers, got = server.request("GET", f"/downloads/{number}")
+        except http.client.IncompleteRead as cut:
+            status, headers, got = 0, {}, cut.partial
         check(status == 200 and got == body, f"{name!r} downloads byte for byte ({len(got)} of {len(body)} bytes)")
         check(headers.get("content-type") == content_type and headers.get("content-length") == str(len(body)),
               f"{name!r}: its type and length: {headers}")
@@ -130,6 +135,18 @@ def head_requests(server):
         check(headers.get("content-type") == got_headers.get("content-type")
               and headers.get("content-length") == str(len(got_body)),
               f"HEAD {target}: GET's type and length: {headers.get('content-length')} for {len(got_body)}")
+    # What a client that does not know it asked HEAD reads: the headers, then the end.
+    for target in [HOME, "/api/levels/1/file", "/downloads/1"]:
+        with socket.create_connection(("127.0.0.1", server.port), timeout=30) as s:
+            s.sendall(f"HEAD {target} HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n".encode())
+            answer = b""
+            while len(answer) < 1 << 20:
+                got = s.recv(65536)
+                if not got:
+                    break
+                answer += got
+        check(answer.startswith(b"HTTP/1.1 200") and answer.endswith(b"\r\n\r\n"),
+              f"HEAD {target} sends no body: {len(answer)} bytes")
     plays = json_of(server.request("GET", "/api/levels/1")[2])["plays"]
     server.request("HEAD", "/api/levels/1/file")
     check(json_of(server.request("GET", "/api/levels/1")[2])["plays"] == plays, "HEAD of a level file is no play")
