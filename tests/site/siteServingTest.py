@@ -182,9 +182,27 @@ def kept_pages(server):
         check(b"kept page one" not in server.request("GET", target)[2], f"{target} drops a deleted level at once")
 
 
+def proof_priority(server):
+    """The provers run below the threads that serve pages, so that pages stay
+    quick while levels are proven."""
+    niceness = {}
+    for task in os.listdir(f"/proc/{server.process.pid}/task"):
+        with open(f"/proc/{server.process.pid}/task/{task}/comm") as f:
+            name = f.read().strip()
+        with open(f"/proc/{server.process.pid}/task/{task}/stat") as f:
+            # The fields after the name in parentheses; nice is the 19th of the line.
+            fields = f.read().rsplit(")", 1)[1].split()
+        niceness.setdefault(name, []).append(int(fields[16]))
+    provers = niceness.pop("brinko-proof", [])
+    servers_nice = [n for values in niceness.values() for n in values]
+    check(provers and servers_nice and min(provers) >= max(servers_nice) + 10,
+          f"provers at least 10 steps nicer than the serving threads: {provers} {niceness}")
+
+
 try:
     server = Server("--data", data, "--proof-seconds", "60", "--uploads-per-hour", "1000")
     servers.append(server)
+    proof_priority(server)
     downloads(server)
     head_requests(server)
     kept_pages(server)
