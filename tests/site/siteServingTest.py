@@ -37,10 +37,10 @@ def offer(name, body):
     return command("add-download", path)
 
 
-def eventually(server, target, predicate, what):
+def eventually(server, target, predicate, what, attempts=100):
     """A change made by another process reaches the pages within a moment:
-    asked again every 0.1 s, at most 100 times."""
-    for _ in range(100):
+    asked again every 0.1 s, at most `attempts` times."""
+    for _ in range(attempts):
         status, _, body = server.request("GET", target)
         if predicate(status, body):
             return True
@@ -170,8 +170,11 @@ def kept_pages(server):
     check(first_listed() != b"1", "the oldest level is not first before its like")
     check(server.request("POST", "/api/levels/1/like", client="127.0.0.9")[0] == 200, "liked")
     check(first_listed() == b"1", "the list by likes puts the liked level first at once")
+    check(b"kept page one" in server.request("GET", LIST)[2], "the list kept with the level")
     check(command("hide", str(record["id"])).returncode == 0, "hidden by the keeper's command")
-    eventually(server, LIST, lambda s, b: b"kept page one" not in b, "a level hidden by another process leaves the list")
+    # Within 3 s, less than a kept page's lifetime: the change generation, not the age, drops it.
+    eventually(server, LIST, lambda s, b: b"kept page one" not in b, "a level hidden by another process leaves the list",
+               attempts=30)
     eventually(server, HOME, lambda s, b: b"kept page one" not in b, "and the home page")
     check(command("show", str(record["id"])).returncode == 0, "shown again")
     eventually(server, HOME, lambda s, b: b"kept page one" in b, "a level shown again comes back")
