@@ -149,10 +149,11 @@ void like(Site* site, const SiteRequest& request, int64_t id, const Reply& reply
     reply(std::move(r));
 }
 
-void levelPartResponse(Site* site, int64_t id, LevelPart part, const Reply& reply)
+void levelPartResponse(Site* site, const SiteRequest& request, int64_t id, LevelPart part, const Reply& reply)
 {
     std::string bytes;
-    const int found = site->store->levelPart(id, part, &bytes);
+    // Asking for a file's headers (HEAD) is not a play.
+    const int found = site->store->levelPart(id, part, &bytes, !request.head);
     if (found == STORE_NOT_FOUND)
         return reply(errorResponse(404, "没有这个关卡。 No such level."));
     if (found != STORE_OK)
@@ -191,7 +192,7 @@ bool handleApi(Site* site, const SiteRequest& request, const std::string& path, 
             publishUpload(site, Upload{request.body, queryValue(query, "author"), request.client, 0, ""},
                           [reply](Published p) { reply(publishedResponse(p)); });
         else
-            reply(notAllowed("GET, POST"));
+            reply(notAllowed("GET, HEAD, POST"));
         return true;
     }
     const size_t slash = rest.find('/');
@@ -211,9 +212,9 @@ bool handleApi(Site* site, const SiteRequest& request, const std::string& path, 
     }
     if (!part.empty()) {
         if (method != "GET")
-            reply(notAllowed("GET"));
+            reply(notAllowed("GET, HEAD"));
         else
-            levelPartResponse(site, id, part == "file" ? PART_FILE : part == "picture.png" ? PART_PICTURE : PART_RUN,
+            levelPartResponse(site, request, id, part == "file" ? PART_FILE : part == "picture.png" ? PART_PICTURE : PART_RUN,
                               reply);
         return true;
     }
@@ -252,7 +253,7 @@ bool handleApi(Site* site, const SiteRequest& request, const std::string& path, 
         else
             reply(jsonResponse(200, json{{"id", id}, {"deleted", true}}));
     } else {
-        reply(notAllowed("GET, PUT, DELETE"));
+        reply(notAllowed("GET, HEAD, PUT, DELETE"));
     }
     return true;
 }

@@ -4,6 +4,7 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -36,6 +37,11 @@ struct Session : std::enable_shared_from_this<Session> {
     const Handler& handler;
     std::string client;
     std::shared_ptr<http::response<http::string_body>> answer;
+    std::shared_ptr<http::response<http::empty_body>> headerOnly; // HEAD, and a streamed body's header
+    ChunkReader nextChunk;
+    int64_t streamLeft = 0;
+    int64_t chunkIndex = 0;
+    std::string chunk;
     std::vector<char> drainBuffer;
     size_t drained = 0;
 
@@ -98,6 +104,10 @@ struct Session : std::enable_shared_from_this<Session> {
         const auto& request = parser->get();
         SiteRequest site;
         site.method = std::string(request.method_string());
+        // HEAD is answered as GET is, with the headers alone.
+        site.head = request.method() == http::verb::head;
+        if (site.head)
+            site.method = "GET";
         site.target = std::string(request.target());
         site.client = client;
         if (options.trustProxy && isLoopback(client)) {
@@ -116,12 +126,61 @@ struct Session : std::enable_shared_from_this<Session> {
         site.body = std::move(parser->get().body());
         const bool keepAlive = request.keep_alive();
         const unsigned version = request.version();
+        const bool head = site.head;
         // The answer may come from a proof worker: it is carried back onto
         // this connection's strand.
-        handler(site, [self = shared_from_this(), keepAlive, version](SiteResponse response) {
-            net::post(self->stream.get_executor(), [self, keepAlive, version, r = std::move(response)]() mutable {
-                self->send(std::move(r), keepAlive, version, false);
+        handler(site, [self = shared_from_this(), keepAlive, version, head](SiteResponse response) {
+            net::post(self->stream.get_executor(), [self, keepAlive, version, head, r = std::move(response)]() mutable {
+                if (head || r.nextChunk)
+                    self->sendHeader(std::move(r), keepAlive, version, head);
+                else
+                    self->send(std::move(r), keepAlive, version, false);
             });
+        });
+    }
+
+    // The headers of an answer whose body is not held here: none for HEAD
+    // (Content-Length as GET would send it), else a streamed body after them.
+    void sendHeader(SiteResponse site, bool keepAlive, unsigned version, bool head)
+    {
+        headerOnly = std::make_shared<http::response<http::empty_body>>(static_cast<http::status>(site.status), version);
+        if (!site.contentType.empty())
+            headerOnly->set(http::field::content_type, site.contentType);
+        for (const auto& [name, value] : site.headers)
+            headerOnly->set(name, value);
+        const int64_t length = site.nextChunk ? site.streamLength : static_cast<int64_t>(site.body.size());
+        headerOnly->content_length(static_cast<std::uint64_t>(std::max<int64_t>(0, length)));
+        headerOnly->keep_alive(keepAlive);
+        nextChunk = head ? ChunkReader{} : std::move(site.nextChunk);
+        streamLeft = nextChunk ? std::max<int64_t>(0, length) : 0;
+        chunkIndex = 0;
+        stream.expires_after(std::chrono::seconds(options.requestSeconds));
+        http::async_write(stream, *headerOnly, [self = shared_from_this()](beast::error_code e, size_t) {
+            if (e)
+                return self->close(e);
+            self->sendChunk();
+        });
+    }
+
+    // One chunk of a streamed body at a time, each within the write time;
+    // a chunk that cannot be had, or is not the length promised, ends the connection.
+    void sendChunk()
+    {
+        if (streamLeft == 0) {
+            nextChunk = {};
+            chunk = std::string();
+            if (!headerOnly->keep_alive())
+                return close({});
+            return readHeader();
+        }
+        if (nextChunk(chunkIndex++, &chunk) != 0 || chunk.empty() || static_cast<int64_t>(chunk.size()) > streamLeft)
+            return close({});
+        streamLeft -= static_cast<int64_t>(chunk.size());
+        stream.expires_after(std::chrono::seconds(options.requestSeconds));
+        net::async_write(stream, net::buffer(chunk), [self = shared_from_this()](beast::error_code e, size_t) {
+            if (e)
+                return self->close(e);
+            self->sendChunk();
         });
     }
 

@@ -20,6 +20,13 @@ SiteResponse pageResponse(int status, std::string html)
     return r;
 }
 
+SiteResponse notAllowed(const char* allow)
+{
+    SiteResponse r = pageResponse(405, errorPage(405));
+    r.headers.emplace_back("Allow", allow);
+    return r;
+}
+
 // The path part of one of common/screenLayout.h's addresses.
 std::string pathOf(const char* address)
 {
@@ -42,7 +49,7 @@ std::vector<PublishedLevel> listed(Site* site, LevelSort sort, int count, bool s
     return levels;
 }
 
-SiteResponse homeResponse(Site* site)
+SiteResponse homePageResponse(Site* site)
 {
     HomeListings listings;
     listings.newest = listed(site, SORT_NEW, HOME_LIST_SIZE);
@@ -55,24 +62,31 @@ SiteResponse homeResponse(Site* site)
     return pageResponse(200, homePage(listings));
 }
 
-SiteResponse collectionsResponse(Site* site)
+SiteResponse homeResponse(Site* site)
 {
-    LevelCollections collections;
-    collections.shipped = listed(site, SORT_NEW, COLLECTION_SIZE, true);
-    collections.easiest = listed(site, SORT_DIFFICULTY, COLLECTION_SIZE);
-    collections.hardest = listed(site, SORT_DIFFICULTY, COLLECTION_SIZE, false, true);
-    return pageResponse(200, collectionsPage(collections));
+    return cachedPage(&site->pageCache, site->store, "home", [site] { return homePageResponse(site); });
 }
 
-SiteResponse sceneListResponse(Site* site, const std::string& query)
+SiteResponse collectionsResponse(Site* site)
+{
+    return cachedPage(&site->pageCache, site->store, "collections", [site] {
+        LevelCollections collections;
+        collections.shipped = listed(site, SORT_NEW, COLLECTION_SIZE, true);
+        collections.easiest = listed(site, SORT_DIFFICULTY, COLLECTION_SIZE);
+        collections.hardest = listed(site, SORT_DIFFICULTY, COLLECTION_SIZE, false, true);
+        return pageResponse(200, collectionsPage(collections));
+    });
+}
+
+SiteResponse sceneListPageResponse(Site* site, LevelSort sort, const std::string& search, int page)
 {
     SceneListing listing;
-    listing.sort = parseSort(queryValue(query, "sort"));
-    listing.query = displayText(queryValue(query, "q"), SEARCH_TEXT_LIMIT);
+    listing.sort = sort;
+    listing.query = search;
     LevelQuery q;
     q.sort = listing.sort;
     q.captionContains = listing.query;
-    q.page = clampPage(queryValue(query, "page"), INT32_MAX);
+    q.page = page;
     if (site->store->listLevels(q, &listing.levels, &listing.total) != STORE_OK)
         return pageResponse(500, errorPage(500));
     listing.pageCount = static_cast<int>(std::max<int64_t>(1, (listing.total + q.pageSize - 1) / q.pageSize));
@@ -83,6 +97,19 @@ SiteResponse sceneListResponse(Site* site, const std::string& query)
     }
     listing.page = q.page;
     return pageResponse(200, sceneListPage(listing));
+}
+
+// The pages of the whole list are kept; a search's are made each time (there
+// are too many searches to keep, and few ask for the same one).
+SiteResponse sceneListResponse(Site* site, const std::string& query)
+{
+    const LevelSort sort = parseSort(queryValue(query, "sort"));
+    const std::string search = displayText(queryValue(query, "q"), SEARCH_TEXT_LIMIT);
+    const int page = clampPage(queryValue(query, "page"), INT32_MAX);
+    if (!search.empty())
+        return sceneListPageResponse(site, sort, search, page);
+    return cachedPage(&site->pageCache, site->store, std::string("list ") + sortWord(sort) + " " + std::to_string(page),
+                      [&] { return sceneListPageResponse(site, sort, search, page); });
 }
 
 SiteResponse levelResponse(Site* site, const SiteRequest& request, int64_t id)
@@ -145,16 +172,16 @@ bool handlePage(Site* site, const SiteRequest& request, const std::string& path,
         if (get || request.method == "POST")
             makeScene(site, request, reply);
         else
-            reply(pageResponse(405, errorPage(405)));
+            reply(notAllowed("GET, HEAD, POST"));
         return true;
     }
     if (!get) {
         const bool known = path == PAGE_HOME || path == PAGE_COLLECTIONS || path == PAGE_MUSIC ||
-                           path == SCENE_LIST_PATH || path == pathOf(PAGE_DOWNLOAD) || path == SITE_STYLE_ADDRESS ||
-                           path.rfind("/levels/", 0) == 0 || site->staticFiles.count(path);
+                           path == SCENE_LIST_PATH || path == SITE_STYLE_ADDRESS || path.rfind("/levels/", 0) == 0 ||
+                           site->staticFiles.count(path);
         if (!known)
             return false;
-        reply(pageResponse(405, errorPage(405)));
+        reply(notAllowed("GET, HEAD"));
         return true;
     }
     if (path == PAGE_HOME)
@@ -165,8 +192,6 @@ bool handlePage(Site* site, const SiteRequest& request, const std::string& path,
         reply(pageResponse(200, musicPage()));
     else if (path == SCENE_LIST_PATH)
         reply(sceneListResponse(site, query));
-    else if (path == pathOf(PAGE_DOWNLOAD))
-        reply(pageResponse(200, downloadPage(site->downloads)));
     else if (path.rfind("/levels/", 0) == 0)
         reply(levelResponse(site, request, parseLevelId(path.substr(8))));
     else if (path == SITE_STYLE_ADDRESS) {

@@ -49,6 +49,21 @@ CREATE TABLE IF NOT EXISTS events(
   window_start BIGINT NOT NULL,
   count INTEGER NOT NULL,
   PRIMARY KEY(client, kind, window_start));
+CREATE TABLE IF NOT EXISTS downloads(
+  id BIGSERIAL PRIMARY KEY,
+  name TEXT NOT NULL UNIQUE,
+  bytes BIGINT NOT NULL,
+  sha256 TEXT NOT NULL,
+  added BIGINT NOT NULL);
+CREATE TABLE IF NOT EXISTS download_chunks(
+  download_id BIGINT NOT NULL REFERENCES downloads(id) ON DELETE CASCADE,
+  seq BIGINT NOT NULL,
+  bytes BYTEA NOT NULL,
+  PRIMARY KEY(download_id, seq));
+CREATE TABLE IF NOT EXISTS changes(
+  id INTEGER PRIMARY KEY CHECK(id = 1),
+  generation BIGINT NOT NULL);
+INSERT INTO changes(id, generation) VALUES(1, 0) ON CONFLICT DO NOTHING;
 )";
 
 // One statement's rows; `binary` asks for the values' raw bytes (for bytea).
@@ -150,14 +165,20 @@ struct PostgresStore final : Store {
         return level;
     }
 
-    static int transaction(PGconn* db, const std::function<int()>& work)
+    // Every transaction here is a change the pages show: it counts in the
+    // change generation, in the same transaction (the row is updated last, so
+    // that its lock is held only for the commit).
+    int transaction(PGconn* db, const std::function<int()>& work)
     {
         Rows rows;
         if (run(db, "BEGIN", {}, &rows) != 0)
             return STORE_FAILED;
         const int result = work();
-        if (result == STORE_OK && run(db, "COMMIT", {}, &rows) == 0)
+        if (result == STORE_OK && run(db, "UPDATE changes SET generation = generation + 1 WHERE id = 1", {}, &rows) == 0 &&
+            run(db, "COMMIT", {}, &rows) == 0) {
+            ++changesHere;
             return STORE_OK;
+        }
         run(db, "ROLLBACK", {}, &rows);
         return result == STORE_OK ? STORE_FAILED : result;
     }
@@ -223,11 +244,13 @@ struct PostgresStore final : Store {
     int removeLevel(int64_t id, const std::string& tokenHash) override
     {
         Lease lease(this);
-        Rows rows;
-        if (run(lease.db, "DELETE FROM levels WHERE id = $1 AND token_hash = $2", {sqlInteger(id), sqlText(tokenHash)},
-                &rows) != 0)
-            return STORE_FAILED;
-        return rows.changed() == 1 ? STORE_OK : STORE_NOT_FOUND;
+        return transaction(lease.db, [&] {
+            Rows rows;
+            if (run(lease.db, "DELETE FROM levels WHERE id = $1 AND token_hash = $2",
+                    {sqlInteger(id), sqlText(tokenHash)}, &rows) != 0)
+                return static_cast<int>(STORE_FAILED);
+            return static_cast<int>(rows.changed() == 1 ? STORE_OK : STORE_NOT_FOUND);
+        });
     }
 
     int findLevel(int64_t id, PublishedLevel* level, bool evenHidden) override
@@ -258,13 +281,13 @@ struct PostgresStore final : Store {
         return STORE_OK;
     }
 
-    int levelPart(int64_t id, LevelPart part, std::string* bytes) override
+    int levelPart(int64_t id, LevelPart part, std::string* bytes, bool countPlay) override
     {
         Lease lease(this);
         Rows rows;
         // A file fetched is a play, counted in the same statement.
         const std::string sql =
-            part == PART_FILE
+            part == PART_FILE && countPlay
                 ? "UPDATE levels SET plays = plays + 1 WHERE id = $1 AND hidden = 0 RETURNING file"
                 : std::string("SELECT ") + partColumn(part) + " FROM levels WHERE id = $1 AND hidden = 0";
         if (run(lease.db, sql, {sqlInteger(id)}, &rows, true) != 0)
@@ -342,10 +365,101 @@ struct PostgresStore final : Store {
     int setHidden(int64_t id, bool hidden) override
     {
         Lease lease(this);
+        return transaction(lease.db, [&] {
+            Rows rows;
+            if (run(lease.db, "UPDATE levels SET hidden = $1 WHERE id = $2", {sqlInteger(hidden), sqlInteger(id)},
+                    &rows) != 0)
+                return static_cast<int>(STORE_FAILED);
+            return static_cast<int>(rows.changed() == 1 ? STORE_OK : STORE_NOT_FOUND);
+        });
+    }
+
+    int addDownload(StoredDownload* file, const ChunkSource& next) override
+    {
+        Lease lease(this);
+        return transaction(lease.db, [&] {
+            Rows rows;
+            if (run(lease.db, "DELETE FROM downloads WHERE name = $1", {sqlText(file->name)}, &rows) != 0 ||
+                run(lease.db, "INSERT INTO downloads(name, bytes, sha256, added) VALUES($1, 0, '', $2) RETURNING id",
+                    {sqlText(file->name), sqlInteger(file->added)}, &rows) != 0 ||
+                rows.count() != 1)
+                return static_cast<int>(STORE_FAILED);
+            file->id = rows.number(0, 0);
+            std::string chunk;
+            int64_t index = 0;
+            for (int got; (got = next(&chunk)) != 0; ++index)
+                if (got < 0 || run(lease.db, "INSERT INTO download_chunks(download_id, seq, bytes) VALUES($1, $2, $3)",
+                                   {sqlInteger(file->id), sqlInteger(index), sqlBlob(chunk)}, &rows) != 0)
+                    return static_cast<int>(STORE_FAILED);
+            if (run(lease.db, "UPDATE downloads SET bytes = $1, sha256 = $2 WHERE id = $3",
+                    {sqlInteger(file->bytes), sqlText(file->sha256), sqlInteger(file->id)}, &rows) != 0)
+                return static_cast<int>(STORE_FAILED);
+            return static_cast<int>(STORE_OK);
+        });
+    }
+
+    int removeDownload(const std::string& name) override
+    {
+        Lease lease(this);
+        return transaction(lease.db, [&] {
+            Rows rows;
+            if (run(lease.db, "DELETE FROM downloads WHERE name = $1", {sqlText(name)}, &rows) != 0)
+                return static_cast<int>(STORE_FAILED);
+            return static_cast<int>(rows.changed() == 1 ? STORE_OK : STORE_NOT_FOUND);
+        });
+    }
+
+    static StoredDownload readDownload(const Rows& r, int row)
+    {
+        return StoredDownload{r.number(row, 0), r.text(row, 1), r.number(row, 2), r.text(row, 3), r.number(row, 4)};
+    }
+
+    int listDownloads(std::vector<StoredDownload>* files) override
+    {
+        Lease lease(this);
         Rows rows;
-        if (run(lease.db, "UPDATE levels SET hidden = $1 WHERE id = $2", {sqlInteger(hidden), sqlInteger(id)}, &rows) != 0)
+        files->clear();
+        if (run(lease.db, std::string("SELECT ") + DOWNLOAD_COLUMNS + " FROM downloads ORDER BY name", {}, &rows) != 0)
             return STORE_FAILED;
-        return rows.changed() == 1 ? STORE_OK : STORE_NOT_FOUND;
+        for (int r = 0; r < rows.count(); ++r)
+            files->push_back(readDownload(rows, r));
+        return STORE_OK;
+    }
+
+    int findDownload(int64_t id, StoredDownload* file) override
+    {
+        Lease lease(this);
+        Rows rows;
+        if (run(lease.db, std::string("SELECT ") + DOWNLOAD_COLUMNS + " FROM downloads WHERE id = $1", {sqlInteger(id)},
+                &rows) != 0)
+            return STORE_FAILED;
+        if (rows.count() == 0)
+            return STORE_NOT_FOUND;
+        *file = readDownload(rows, 0);
+        return STORE_OK;
+    }
+
+    int downloadChunk(int64_t id, int64_t index, std::string* bytes) override
+    {
+        Lease lease(this);
+        Rows rows;
+        if (run(lease.db, "SELECT bytes FROM download_chunks WHERE download_id = $1 AND seq = $2",
+                {sqlInteger(id), sqlInteger(index)}, &rows, true) != 0)
+            return STORE_FAILED;
+        if (rows.count() == 0)
+            return STORE_NOT_FOUND;
+        *bytes = rows.text(0, 0);
+        return STORE_OK;
+    }
+
+    int changeGeneration(int64_t* generation) override
+    {
+        Lease lease(this);
+        Rows rows;
+        if (run(lease.db, "SELECT generation FROM changes WHERE id = 1", {}, &rows) != 0 || rows.count() != 1)
+            return STORE_FAILED;
+        *generation = rows.number(0, 0);
+        return STORE_OK;
     }
 
     int64_t levelCount() override

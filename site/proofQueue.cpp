@@ -1,7 +1,10 @@
 #include "proofQueue.h"
 
+#include <pthread.h>
 #include <sys/resource.h>
 #include <unistd.h>
+
+#include <latch>
 
 namespace {
 
@@ -12,11 +15,18 @@ constexpr int PROOF_NICE = 10;
 void startProofQueue(ProofQueue* queue, int threads, int capacity)
 {
     queue->capacity = static_cast<size_t>(std::max(0, capacity));
-    for (int i = 0; i < std::max(1, threads); ++i)
-        queue->workers.emplace_back([queue] {
+    const int count = std::max(1, threads);
+    // Returns once every worker is named and at its priority: the site
+    // serves only then.
+    std::latch started(count);
+    for (int i = 0; i < count; ++i)
+        queue->workers.emplace_back([queue, &started] {
             // Below the threads that serve pages, so that proofs take the
             // processor only when the pages leave it (a thread's own nice value on Linux).
             setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), PROOF_NICE);
+            // Named, so that the keeper (top -H) and the tests can tell the provers.
+            pthread_setname_np(pthread_self(), PROOF_THREAD_NAME);
+            started.count_down();
             for (;;) {
                 std::function<void()> job;
                 {
@@ -30,6 +40,7 @@ void startProofQueue(ProofQueue* queue, int threads, int capacity)
                 job();
             }
         });
+    started.wait();
 }
 
 bool submitProof(ProofQueue* queue, std::function<void()> job)

@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+constexpr const char* PROOF_THREAD_NAME = "brinko-proof";
+
 struct ProofQueue {
     std::mutex mutex;
     std::condition_variable wake;

@@ -1,10 +1,11 @@
 #pragma once
 // The one record of a running site, made at start-up and handed to every
-// handler: the store, the proof queue, the picture art, the limits, and
-// the few files of the program folder the pages link (read once, so that no
-// request names a path on disk).
+// handler: the store, the proof queue, the picture art, the limits, the
+// rendered pages kept, and the few files of the program folder the pages
+// link (read once, so that no request names a path on disk).
 #include "levelPictureBytes.h"
 #include "levelProof.h"
+#include "pageCache.h"
 #include "proofQueue.h"
 #include "store.h"
 
@@ -28,5 +29,5 @@ struct Site {
     const LevelPictureArt* art = nullptr;
     SiteLimits limits;
     std::map<std::string, StaticFile> staticFiles; // by address
-    std::vector<DownloadOffer> downloads;          // the download page's files, with their bytes in staticFiles
+    PageCache pageCache;
 };

@@ -1,8 +1,9 @@
 // brinko-site: the publisher's site, where players share levels that are
 // proven finishable. Serves the pages the game and the launcher open and
 // the API the launcher, the editor and the tests use; and the keeper's
-// commands hide, show and backup.
+// commands hide, show, backup, add-download and remove-download.
 #include "httpServer.h"
+#include "keeperDownloads.h"
 #include "levelLoader.h"
 #include "publishing.h"
 #include "regularFile.h"
@@ -178,6 +179,24 @@ int main(int argc, char** argv)
         }
         std::printf("brinko-site: backed up to %s\n", options.backupFile.c_str());
         return 0;
+    }
+    case SITE_ADD_DOWNLOAD: {
+        StoredDownload added;
+        if (addDownloadFile(store.get(), options.downloadFile, &added, &error) != 0) {
+            std::fprintf(stderr, "brinko-site: %s\n", error.c_str());
+            return 1;
+        }
+        std::printf("brinko-site: offering %s (%lld bytes, SHA-256 %s) at %s\n", added.name.c_str(),
+                    static_cast<long long>(added.bytes), added.sha256.c_str(), downloadAddress(added.id).c_str());
+        return 0;
+    }
+    case SITE_REMOVE_DOWNLOAD: {
+        const int result = store->removeDownload(options.downloadFile);
+        if (result == STORE_NOT_FOUND)
+            std::fprintf(stderr, "brinko-site: no file is offered as %s\n", options.downloadFile.c_str());
+        else if (result == STORE_OK)
+            std::printf("brinko-site: %s is no longer offered\n", options.downloadFile.c_str());
+        return result == STORE_OK ? 0 : 1;
     }
     default:
         return serve(options, store.get());

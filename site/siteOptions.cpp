@@ -9,6 +9,9 @@ const char* const SITE_USAGE =
     "       brinko-site [OPTIONS] hide ID    take a level off the lists and pages\n"
     "       brinko-site [OPTIONS] show ID    put a hidden level back\n"
     "       brinko-site [OPTIONS] backup FILE  copy the SQLite database into FILE\n"
+    "       brinko-site [OPTIONS] add-download FILE  offer FILE on the download page (kept in\n"
+    "                                        the database; one of the same name is replaced)\n"
+    "       brinko-site [OPTIONS] remove-download NAME  take the file NAME off the download page\n"
     "\n"
     "The publisher's level site: every level on it is proven finishable by the\n"
     "game's own level search. On first start it publishes the game's levels.\n"
@@ -133,6 +136,11 @@ int parseSiteOptions(int argc, char** argv, SiteOptions* options, std::string* e
             *error = "not a level id: " + words[1];
             return -1;
         }
+        return 0;
+    }
+    if ((command == "add-download" || command == "remove-download") && words.size() == 2) {
+        options->command = command == "add-download" ? SITE_ADD_DOWNLOAD : SITE_REMOVE_DOWNLOAD;
+        options->downloadFile = words[1];
         return 0;
     }
     if (command == "backup" && words.size() == 2) {

@@ -5,12 +5,22 @@
 #include <cstdint>
 #include <string>
 
-enum SiteCommand { SITE_SERVE, SITE_HIDE, SITE_SHOW, SITE_BACKUP, SITE_HELP, SITE_VERSION };
+enum SiteCommand {
+    SITE_SERVE,
+    SITE_HIDE,
+    SITE_SHOW,
+    SITE_BACKUP,
+    SITE_ADD_DOWNLOAD,
+    SITE_REMOVE_DOWNLOAD,
+    SITE_HELP,
+    SITE_VERSION,
+};
 
 struct SiteOptions {
     SiteCommand command = SITE_SERVE;
     int64_t levelId = 0;    // hide, show
     std::string backupFile; // backup
+    std::string downloadFile; // add-download: the file; remove-download: its name
     std::string host = "127.0.0.1";
     int port = 8080;
     std::string dataFolder; // $XDG_DATA_HOME/Brinko/site unless --data

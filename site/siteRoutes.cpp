@@ -28,7 +28,8 @@ void handleRequest(Site* site, const SiteRequest& request, const Reply& reply)
 {
     std::string path, query;
     splitTarget(request.target, &path, &query);
-    if (handleApi(site, request, path, query, reply) || handlePage(site, request, path, query, reply))
+    if (handleApi(site, request, path, query, reply) || handleDownload(site, request, path, reply) ||
+        handlePage(site, request, path, query, reply))
         return;
     SiteResponse response;
     response.status = 404;

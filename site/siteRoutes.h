@@ -16,7 +16,14 @@ bool handleApi(Site* site, const SiteRequest& request, const std::string& path, 
 bool handlePage(Site* site, const SiteRequest& request, const std::string& path, const std::string& query,
                 const Reply& reply);
 
-// A level id from the text of a path segment: 1 to 18 digits; 0 for anything else.
+// The download page and its files under DOWNLOADS_PATH; false when the path is neither.
+bool handleDownload(Site* site, const SiteRequest& request, const std::string& path, const Reply& reply);
+// The Content-Type of an offered file, by the ending of its name.
+std::string downloadContentType(const std::string& name);
+// The Content-Disposition that saves a file under `name` (untrusted bytes: quoted and encoded).
+std::string contentDisposition(const std::string& name);
+
+// A level's (or an offered file's) id from the text of a path segment: 1 to 18 digits; 0 for anything else.
 int64_t parseLevelId(const std::string& text);
 
 // The headers every answer carries: no sniffing, the content policy, no referrer.

@@ -47,6 +47,21 @@ CREATE TABLE IF NOT EXISTS events(
   window_start INTEGER NOT NULL,
   count INTEGER NOT NULL,
   PRIMARY KEY(client, kind, window_start));
+CREATE TABLE IF NOT EXISTS downloads(
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  name TEXT NOT NULL UNIQUE,
+  bytes INTEGER NOT NULL,
+  sha256 TEXT NOT NULL,
+  added INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS download_chunks(
+  download_id INTEGER NOT NULL REFERENCES downloads(id) ON DELETE CASCADE,
+  seq INTEGER NOT NULL,
+  bytes BLOB NOT NULL,
+  PRIMARY KEY(download_id, seq));
+CREATE TABLE IF NOT EXISTS changes(
+  id INTEGER PRIMARY KEY CHECK(id = 1),
+  generation INTEGER NOT NULL);
+INSERT OR IGNORE INTO changes(id, generation) VALUES(1, 0);
 )";
 
 using Row = std::function<void(sqlite3_stmt*)>;
@@ -146,15 +161,21 @@ struct SqliteStore final : Store {
     // disk at their commit. Counts (plays, likes, rates) are committed with
     // WAL's NORMAL sync, which a killed process never loses and only a power
     // failure may take back, so that a play costs no disk sync.
-    static int transaction(sqlite3* db, const std::function<int()>& work, bool durable = false)
+    // A `shown` change counts in the change generation, in the same transaction.
+    int transaction(sqlite3* db, const std::function<int()>& work, bool durable = false, bool shown = true)
     {
         if (durable && run(db, "PRAGMA synchronous=FULL", {}) != SQLITE_DONE)
             return STORE_FAILED;
         int result = STORE_FAILED;
         if (run(db, "BEGIN IMMEDIATE", {}) == SQLITE_DONE) {
             result = work();
+            if (result == STORE_OK && shown &&
+                run(db, "UPDATE changes SET generation = generation + 1 WHERE id = 1", {}) != SQLITE_DONE)
+                result = STORE_FAILED;
             if (result == STORE_OK && run(db, "COMMIT", {}) != SQLITE_DONE)
                 result = STORE_FAILED;
+            if (result == STORE_OK && shown)
+                ++changesHere;
             if (result != STORE_OK)
                 run(db, "ROLLBACK", {});
         }
@@ -251,7 +272,7 @@ struct SqliteStore final : Store {
         return found ? STORE_OK : STORE_NOT_FOUND;
     }
 
-    int levelPart(int64_t id, LevelPart part, std::string* bytes) override
+    int levelPart(int64_t id, LevelPart part, std::string* bytes, bool countPlay) override
     {
         Lease lease(this);
         bool found = false;
@@ -264,7 +285,7 @@ struct SqliteStore final : Store {
             return STORE_FAILED;
         if (!found)
             return STORE_NOT_FOUND;
-        if (part == PART_FILE &&
+        if (part == PART_FILE && countPlay &&
             run(lease.db, "UPDATE levels SET plays = plays + 1 WHERE id = ?1", {sqlInteger(id)}) != SQLITE_DONE)
             return STORE_FAILED;
         return STORE_OK;
@@ -334,7 +355,7 @@ struct SqliteStore final : Store {
                     [&](sqlite3_stmt* s) { count = sqlite3_column_int64(s, 0); }) != SQLITE_DONE)
                 return static_cast<int>(STORE_FAILED);
             return static_cast<int>(STORE_OK);
-        });
+        }, false, false);
         if (result != STORE_OK)
             return result;
         return count <= limit ? STORE_OK : STORE_ALREADY;
@@ -343,10 +364,96 @@ struct SqliteStore final : Store {
     int setHidden(int64_t id, bool hidden) override
     {
         Lease lease(this);
-        if (run(lease.db, "UPDATE levels SET hidden = ?1 WHERE id = ?2", {sqlInteger(hidden), sqlInteger(id)}) !=
-            SQLITE_DONE)
+        return transaction(lease.db, [&] {
+            if (run(lease.db, "UPDATE levels SET hidden = ?1 WHERE id = ?2", {sqlInteger(hidden), sqlInteger(id)}) !=
+                SQLITE_DONE)
+                return static_cast<int>(STORE_FAILED);
+            return static_cast<int>(sqlite3_changes(lease.db) == 1 ? STORE_OK : STORE_NOT_FOUND);
+        });
+    }
+
+    int addDownload(StoredDownload* file, const ChunkSource& next) override
+    {
+        Lease lease(this);
+        return transaction(lease.db, [&] {
+            if (run(lease.db, "DELETE FROM downloads WHERE name = ?1", {sqlText(file->name)}) != SQLITE_DONE ||
+                run(lease.db, "INSERT INTO downloads(name, bytes, sha256, added) VALUES(?1, 0, '', ?2)",
+                    {sqlText(file->name), sqlInteger(file->added)}) != SQLITE_DONE)
+                return static_cast<int>(STORE_FAILED);
+            file->id = sqlite3_last_insert_rowid(lease.db);
+            std::string chunk;
+            int64_t index = 0;
+            for (int got; (got = next(&chunk)) != 0; ++index)
+                if (got < 0 || run(lease.db, "INSERT INTO download_chunks(download_id, seq, bytes) VALUES(?1, ?2, ?3)",
+                                   {sqlInteger(file->id), sqlInteger(index), sqlBlob(chunk)}) != SQLITE_DONE)
+                    return static_cast<int>(STORE_FAILED);
+            if (run(lease.db, "UPDATE downloads SET bytes = ?1, sha256 = ?2 WHERE id = ?3",
+                    {sqlInteger(file->bytes), sqlText(file->sha256), sqlInteger(file->id)}) != SQLITE_DONE)
+                return static_cast<int>(STORE_FAILED);
+            return static_cast<int>(STORE_OK);
+        }, true);
+    }
+
+    int removeDownload(const std::string& name) override
+    {
+        Lease lease(this);
+        return transaction(lease.db, [&] {
+            if (run(lease.db, "DELETE FROM downloads WHERE name = ?1", {sqlText(name)}) != SQLITE_DONE)
+                return static_cast<int>(STORE_FAILED);
+            return static_cast<int>(sqlite3_changes(lease.db) == 1 ? STORE_OK : STORE_NOT_FOUND);
+        });
+    }
+
+    static StoredDownload readDownload(sqlite3_stmt* s)
+    {
+        return StoredDownload{sqlite3_column_int64(s, 0), columnBytes(s, 1), sqlite3_column_int64(s, 2),
+                              columnBytes(s, 3), sqlite3_column_int64(s, 4)};
+    }
+
+    int listDownloads(std::vector<StoredDownload>* files) override
+    {
+        Lease lease(this);
+        files->clear();
+        return run(lease.db, std::string("SELECT ") + DOWNLOAD_COLUMNS + " FROM downloads ORDER BY name", {},
+                   [&](sqlite3_stmt* s) { files->push_back(readDownload(s)); }) == SQLITE_DONE
+                   ? STORE_OK
+                   : STORE_FAILED;
+    }
+
+    int findDownload(int64_t id, StoredDownload* file) override
+    {
+        Lease lease(this);
+        bool found = false;
+        if (run(lease.db, std::string("SELECT ") + DOWNLOAD_COLUMNS + " FROM downloads WHERE id = ?1", {sqlInteger(id)},
+                [&](sqlite3_stmt* s) {
+                    *file = readDownload(s);
+                    found = true;
+                }) != SQLITE_DONE)
             return STORE_FAILED;
-        return sqlite3_changes(lease.db) == 1 ? STORE_OK : STORE_NOT_FOUND;
+        return found ? STORE_OK : STORE_NOT_FOUND;
+    }
+
+    int downloadChunk(int64_t id, int64_t index, std::string* bytes) override
+    {
+        Lease lease(this);
+        bool found = false;
+        if (run(lease.db, "SELECT bytes FROM download_chunks WHERE download_id = ?1 AND seq = ?2",
+                {sqlInteger(id), sqlInteger(index)}, [&](sqlite3_stmt* s) {
+                    *bytes = columnBytes(s, 0);
+                    found = true;
+                }) != SQLITE_DONE)
+            return STORE_FAILED;
+        return found ? STORE_OK : STORE_NOT_FOUND;
+    }
+
+    int changeGeneration(int64_t* generation) override
+    {
+        Lease lease(this);
+        *generation = -1;
+        if (run(lease.db, "SELECT generation FROM changes WHERE id = 1", {},
+                [&](sqlite3_stmt* s) { *generation = sqlite3_column_int64(s, 0); }) != SQLITE_DONE)
+            return STORE_FAILED;
+        return *generation < 0 ? STORE_FAILED : STORE_OK;
     }
 
     int64_t levelCount() override

@@ -7,7 +7,9 @@
 // all. Every function may be called from any thread.
 #include "pages.h" // PublishedLevel, LevelSort
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +53,22 @@ struct LevelQuery {
 
 constexpr const char* SHIPPED_AUTHOR = "Brinko";
 
+// A file the site's keeper offers on the download page (the package, the
+// source). It lives in the database, in chunks of DOWNLOAD_CHUNK bytes, so
+// that every instance serves it and none holds it whole in memory.
+struct StoredDownload {
+    int64_t id = 0;
+    std::string name;   // the keeper's file name: shown escaped, never a path
+    int64_t bytes = 0;
+    std::string sha256; // hex
+    int64_t added = 0;  // seconds since 1970
+};
+constexpr size_t DOWNLOAD_CHUNK = 256 * 1024;
+
+// Gives the next chunk of a file being added: 1 with *chunk filled, 0 at
+// the end, -1 when the file cannot be read (nothing is added).
+using ChunkSource = std::function<int(std::string* chunk)>;
+
 struct Store {
     virtual ~Store() = default;
     // Publishes a level; *id is the new level's, or on STORE_DUPLICATE the one already there.
@@ -63,8 +81,8 @@ struct Store {
     // A shown level's record (hidden ones only when `evenHidden`).
     virtual int findLevel(int64_t id, PublishedLevel* level, bool evenHidden = false) = 0;
     virtual int levelToken(int64_t id, std::string* salt, std::string* hash) = 0;
-    // A part of a shown level; fetching PART_FILE counts a play.
-    virtual int levelPart(int64_t id, LevelPart part, std::string* bytes) = 0;
+    // A part of a shown level; fetching PART_FILE counts a play when `countPlay`.
+    virtual int levelPart(int64_t id, LevelPart part, std::string* bytes, bool countPlay = true) = 0;
     // Shown levels matching the query, one page, and how many match in all.
     virtual int listLevels(const LevelQuery& query, std::vector<PublishedLevel>* levels, int64_t* total) = 0;
     virtual int addLike(int64_t id, const std::string& client) = 0;
@@ -74,6 +92,24 @@ struct Store {
     virtual int countEvent(const std::string& client, const std::string& kind, int64_t windowStart, int limit) = 0;
     virtual int setHidden(int64_t id, bool hidden) = 0;
     virtual int64_t levelCount() = 0; // every level, hidden too; -1 on failure
+    // Adds file->name's chunks from `next` in one transaction, replacing a
+    // file of the same name; file->bytes and file->sha256 are read after the
+    // last chunk (the source sets them), file->id is set.
+    virtual int addDownload(StoredDownload* file, const ChunkSource& next) = 0;
+    virtual int removeDownload(const std::string& name) = 0;
+    virtual int listDownloads(std::vector<StoredDownload>* files) = 0; // by name
+    virtual int findDownload(int64_t id, StoredDownload* file) = 0;
+    // Chunk `index` (0-based) of the download `id`; STORE_NOT_FOUND once it is gone or replaced.
+    virtual int downloadChunk(int64_t id, int64_t index, std::string* bytes) = 0;
+
+    // The count of changes the pages show (levels added, replaced, removed,
+    // hidden or shown; likes; downloads), kept in the database so that every
+    // instance sees the others' changes. Plays are not counted: every level
+    // download is one.
+    virtual int changeGeneration(int64_t* generation) = 0;
+    // Changes made through this store object, counted after their commit.
+    std::atomic<uint64_t> changesHere{0};
+
     // A copy of the whole database into `path`, consistent while the site runs.
     virtual int backup(const std::string& path, std::string* error) = 0;
 };

@@ -25,5 +25,8 @@ std::string containsPattern(const std::string& text);
 // The columns of a PublishedLevel, in the order readPublished expects.
 constexpr const char* PUBLISHED_COLUMNS = "id, caption, author, uploaded, frames, difficulty, plays, likes";
 
+// The columns of a StoredDownload, in its order.
+constexpr const char* DOWNLOAD_COLUMNS = "id, name, bytes, sha256, added";
+
 // The column of a large part (a fixed name).
 const char* partColumn(LevelPart part);

@@ -162,7 +162,10 @@ constexpr const char* STYLE_CONTENT_TYPE = "text/css; charset=utf-8";
 std::string levelPageAddress(int64_t id);      // /levels/ID
 std::string levelPictureAddress(int64_t id);   // /api/levels/ID/picture.png
 std::string levelFileAddress(int64_t id);      // /api/levels/ID/file
-std::string levelLikeAddress(int64_t id);      // /api/levels/ID/like (POST, form field CSRF_FIELD; answer 303 to the level's page)
+std::string levelLikeAddress(int64_t id);
+// A file of the download page, by its number in the store.
+constexpr const char* DOWNLOADS_PATH = "/downloads/";
+std::string downloadAddress(int64_t id);       // /downloads/ID      // /api/levels/ID/like (POST, form field CSRF_FIELD; answer 303 to the level's page)
 // A page of the scene list: /scene/sceneC.asp?method=listByType&type=4&page=N,
 // then &sort=WORD unless SORT_NEW, then &q=TEXT (percent-encoded) unless empty.
 std::string sceneListAddress(LevelSort sort, std::string_view query, int page);

@@ -47,6 +47,7 @@ int clampPage(std::string_view text, int pageCount)
 std::string levelPageAddress(int64_t id) { return levelAddress("/levels/", id, ""); }
 std::string levelPictureAddress(int64_t id) { return levelAddress("/api/levels/", id, "/picture.png"); }
 std::string levelFileAddress(int64_t id) { return levelAddress("/api/levels/", id, "/file"); }
+std::string downloadAddress(int64_t id) { return levelAddress(DOWNLOADS_PATH, id, ""); }
 std::string levelLikeAddress(int64_t id) { return levelAddress("/api/levels/", id, "/like"); }
 
 std::string sceneListAddress(LevelSort sort, std::string_view query, int page)

@@ -4,8 +4,11 @@ server (initdb and pg_ctl as an unprivileged user, listening only on a Unix
 socket in a private folder), two brinko-site instances on it. What one
 publishes, the other lists, serves and deletes; likes, plays and rate
 counts are shared; a hidden level is hidden on both."""
+import hashlib
 import os
+import re
 import subprocess
+import time
 
 from siteServer import Server, as_user, check, finish, json_of, level, private_folder, remove, stop_all, SITE
 
@@ -49,6 +52,14 @@ try:
           f"listed by the second: {listing}")
     status, _, file_bytes = second.request("GET", f"/api/levels/{record_id}/file")
     check(status == 200 and file_bytes == body, "the second serves its exact bytes")
+    # The second's kept list follows the first's upload within a moment.
+    seen = False
+    for _ in range(100):
+        seen = "共享的关卡".encode() in second.request("GET", "/scene/sceneC.asp?method=listByType&type=4&page=1")[2]
+        if seen:
+            break
+        time.sleep(0.1)
+    check(seen, "the second's scene list shows the level published on the first")
     status, _, picture = second.request("GET", f"/api/levels/{record_id}/picture.png")
     check(status == 200 and picture.startswith(b"\x89PNG"), "and its picture")
     check(json_of(first.request("GET", f"/api/levels/{record_id}")[2])["plays"] == 1, "the play counted for both")
@@ -88,6 +99,29 @@ try:
           "deleted on the second with the token")
     check(first.request("GET", f"/api/levels/{record_id}")[0] == 404, "gone on the first")
     check(json_of(first.request("GET", "/api/levels")[2])["total"] == 8, "the list is as it began")
+
+    # A file the keeper offers is kept in the database: both instances serve it.
+    offered = os.path.join(cluster, "brinko-source.tar.gz")
+    payload = os.urandom(600 * 1024 + 5)
+    with open(offered, "wb") as f:
+        f.write(payload)
+    os.chmod(offered, 0o644)
+    added = subprocess.run(as_user([SITE, "--database", address, "add-download", offered]), capture_output=True,
+                           text=True, timeout=120)
+    check(added.returncode == 0 and hashlib.sha256(payload).hexdigest() in added.stdout, f"add-download: {added.stderr}")
+    for server in (first, second):
+        page = b""
+        for _ in range(100):
+            page = server.request("GET", "/club/gameDownload.htm")[2]
+            if b"brinko-source.tar.gz" in page:
+                break
+            time.sleep(0.1)
+        found = re.search(rb'<a href="(/downloads/\d+)">brinko-source\.tar\.gz</a>', page)
+        check(found is not None and hashlib.sha256(payload).hexdigest().encode() in page,
+              "the download page of each instance lists the file with its hash")
+        if found:
+            status, _, got = server.request("GET", found.group(1).decode())
+            check(status == 200 and got == payload, "each instance serves the file byte for byte")
 finally:
     stop_all(servers)
     if started:
