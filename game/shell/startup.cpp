@@ -119,11 +119,11 @@ static std::string videoFailure()
     return std::string("cannot open the X display \"") + name + "\" (" + platformError() + ")";
 }
 
-int runGame(const std::string& commandLine, const std::vector<PlayControls>* watched)
+int runGame(const LaunchOptions& launchOptions, const std::vector<PlayControls>* watched)
 {
     // The record of play is large: the shell lives on the heap.
     auto shell = std::make_unique<Shell>();
-    shell->options = parseLaunchOptions(commandLine);
+    shell->options = launchOptions;
     if (watched) {
         shell->watch.watching = true;
         shell->watch.frames = *watched;
