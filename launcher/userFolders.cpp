@@ -9,6 +9,10 @@ std::string userDataFolder()
 
 std::string userLevelsFolder()
 {
-    const std::string data = userDataFolder();
-    return data.empty() ? data : data + "/levels";
+    return levelsFolderIn(userDataFolder());
+}
+
+std::string levelsFolderIn(const std::string& dataFolder)
+{
+    return dataFolder.empty() ? dataFolder : dataFolder + "/levels";
 }

@@ -118,7 +118,7 @@ QByteArray levelsFolder()
 
 EditorWindow::EditorWindow(const QString& programFolder)
     : exeDir(programFolder), pictures(programFolder),
-      doc(new EditorDocument(QFile::encodeName(programFolder + QStringLiteral("maps/")), this)),
+      doc(new EditorDocument(shippedLevelsFolder(programFolder) + "/", this)),
       testFolder(testPlayFolderPattern())
 {
     removeLeftovers();
@@ -616,7 +616,7 @@ bool EditorWindow::testPlay(const LevelDocument& played)
     }
     const QString className = QString::fromLatin1(TEST_CLASS_BASE) + QString::number(testPlays);
     ++testPlays;
-    const int windowMode = 2;
+    const int windowMode = LAUNCH_WINDOW;
     QString failure;
     // The test play pauses when the editor takes the focus back, so keys typed
     // into the editor (Escape in its questions) never act on the game.

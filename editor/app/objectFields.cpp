@@ -1,6 +1,7 @@
 #include "objectFields.h"
 
 #include "enemies.h"
+#include "gameLayout.h"
 #include "objectEdits.h"
 #include "palette.h"
 
@@ -34,7 +35,7 @@ bool editObjectFields(QWidget* parent, LevelObject* object, int objectCount)
 
     auto* kind = new QComboBox(&dialog);
     kind->setObjectName(QStringLiteral("kind"));
-    for (int k = 0; k < 5; ++k)
+    for (int k = 0; k < OBJECT_KIND_COUNT; ++k)
         kind->addItem(objectKindName(k));
     kind->setCurrentIndex(object->kind);
     form->addRow(QStringLiteral("种类"), kind);

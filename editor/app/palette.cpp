@@ -1,8 +1,20 @@
 #include "palette.h"
 
+#include "enemyKinds.h"
+
+// The object kinds follow the tiles, each with its name and key from the kind table.
+static std::vector<PaletteEntry> withObjectKinds(std::vector<PaletteEntry> entries)
+{
+    for (int k = 0; k < ENEMY_KIND_COUNT; ++k) {
+        const EnemyKindRow* row = &enemyKindRows()[k];
+        entries.push_back({PaletteEntry::OBJECT, 0, levelObjectKind(row), row->name, row->paletteKey});
+    }
+    return entries;
+}
+
 const std::vector<PaletteEntry>& paletteEntries()
 {
-    static const std::vector<PaletteEntry> entries = {
+    static const std::vector<PaletteEntry> entries = withObjectKinds({
         {PaletteEntry::TILE, '1', 0, "金币块", "1"},
         {PaletteEntry::TILE, '2', 0, "砖块", "2"},
         {PaletteEntry::TILE, '3', 0, "石块", "3"},
@@ -15,12 +27,7 @@ const std::vector<PaletteEntry>& paletteEntries()
         {PaletteEntry::PIPE, 'a', 2, "矮水管", "Q"},
         {PaletteEntry::PIPE, 'e', 3, "中水管", "W"},
         {PaletteEntry::PIPE, 'k', 4, "高水管", "E"},
-        {PaletteEntry::OBJECT, 0, 0, "走走怪", "Z"},
-        {PaletteEntry::OBJECT, 0, 1, "甲壳怪", "X"},
-        {PaletteEntry::OBJECT, 0, 2, "浮游怪", "C"},
-        {PaletteEntry::OBJECT, 0, 3, "跳跳怪", "V"},
-        {PaletteEntry::OBJECT, 0, 4, "移动平台", "B"},
-    };
+    });
     return entries;
 }
 

@@ -1,5 +1,5 @@
-// The painting palette: every tile, the three pipes and the five object
-// kinds, each with a short Chinese name and its key.
+// The painting palette: every tile, the three pipes and the object kinds of
+// the kind table, each with a short Chinese name and its key.
 #pragma once
 #include <QString>
 
@@ -8,12 +8,12 @@
 struct PaletteEntry {
     enum Kind { TILE, PIPE, OBJECT } kind;
     char tile;        // TILE: the file character
-    int value;        // PIPE: height; OBJECT: kind 0 to 4
+    int value;        // PIPE: height; OBJECT: the level kind
     const char* name; // UTF-8
     const char* key;  // the shortcut
 };
 
 const std::vector<PaletteEntry>& paletteEntries();
 
-// "金币块" and the like, by object kind 0 to 4.
+// "走走怪" and the like, by level kind.
 QString objectKindName(int kind);

@@ -20,23 +20,6 @@ bool proofHolds(const LevelProof& proof, const LevelDocument& doc)
     return proof.searched == doc;
 }
 
-const char* causeName(SearchCause cause)
-{
-    switch (cause) {
-    case CAUSE_PIT:
-        return "坑";
-    case CAUSE_ENEMY:
-        return "敌人";
-    case CAUSE_WALL:
-        return "墙";
-    case CAUSE_TIME:
-        return "时间";
-    case CAUSE_NONE:
-        break;
-    }
-    return "";
-}
-
 std::vector<LevelProblem> proofProblems(const LevelProof& proof)
 {
     const SearchResult& r = proof.result;
@@ -46,12 +29,10 @@ std::vector<LevelProblem> proofProblems(const LevelProof& proof)
     for (const PathPoint& p : r.path)
         if (p.x == r.furthestX)
             y = p.y;
-    const int row = std::clamp((y + 17) / 32, 0, LEVEL_ROWS - 1);
+    const int row = std::clamp((y + 17) / TILE_SIZE, 0, LEVEL_ROWS - 1);
     const int column = std::clamp(r.furthestColumn, 0, LEVEL_COLUMNS - 1);
-    // By SearchCause, in its order.
-    static const char* const why[] = {"", "掉进了坑里", "被敌人碰到", "被挡住，过不去", "三分钟内没有到达终点"};
-    static_assert(CAUSE_TIME == 4, "one reason for each cause");
-    return {LevelProblem{"没有找到通关的路线：最远到第 " + std::to_string(column) + " 列（" + causeName(r.cause) +
-                             "：" + why[r.cause] + "）。",
+    const CauseWords& words = causeWords(r.cause);
+    return {LevelProblem{"没有找到通关的路线：最远到第 " + std::to_string(column) + " 列（" + words.name + "：" +
+                             words.reason + "）。",
                          row, column, -1, false}};
 }

@@ -11,9 +11,6 @@
 #include <cstdlib>
 #include <memory>
 
-constexpr int PICTURE_WIDTH = 640;
-constexpr int PICTURE_HEIGHT = 480;
-
 int reportStartupFailure(const std::string& what)
 {
     std::fprintf(stderr, "pebo: %s\n", what.c_str());
@@ -34,12 +31,12 @@ WindowRequest gameWindowRequest(const LaunchOptions& options, const DesktopMetri
     WindowRequest request{};
     request.className = options.windowClassName.c_str();
     request.title = "Brinko";
-    request.width = PICTURE_WIDTH;
-    request.height = PICTURE_HEIGHT;
+    request.width = SCREEN_WIDTH;
+    request.height = SCREEN_HEIGHT;
     request.fullScreen = isFullScreen(options.displayMode);
     // Windowed: the 640 x 480 client area centred on the desktop.
-    request.x = desktop.width / 2 - PICTURE_WIDTH / 2;
-    request.y = desktop.height / 2 - PICTURE_HEIGHT / 2;
+    request.x = desktop.width / 2 - SCREEN_WIDTH / 2;
+    request.y = desktop.height / 2 - SCREEN_HEIGHT / 2;
     return request;
 }
 
@@ -64,8 +61,8 @@ DisplaySetup displaySetupFor(int displayMode, int clientOffsetX, int clientOffse
 {
     DisplaySetup setup{};
     setup.fullScreen = isFullScreen(displayMode);
-    setup.width = PICTURE_WIDTH;
-    setup.height = PICTURE_HEIGHT;
+    setup.width = SCREEN_WIDTH;
+    setup.height = SCREEN_HEIGHT;
     setup.bitsPerPixel = displayMode == MODE_FULL16 ? 16 : 32; // windowed: the desktop's depth
     setup.clientOffsetX = clientOffsetX;
     setup.clientOffsetY = clientOffsetY;
@@ -80,7 +77,7 @@ int initGame(Shell* shell, int clientOffsetX, int clientOffsetY)
 
     if (OpenDisplay(window, displaySetupFor(shell->options.displayMode, clientOffsetX, clientOffsetY), SLOT_COUNT) != 0)
         return reportStartupFailure("cannot open the display");
-    if (initInput(&shell->input, PICTURE_WIDTH, PICTURE_HEIGHT) != 0)
+    if (initInput(&shell->input, SCREEN_WIDTH, SCREEN_HEIGHT) != 0)
         return reportStartupFailure("cannot open the mouse");
     shell->input.bindings = shell->settings;
 
@@ -94,7 +91,7 @@ int initGame(Shell* shell, int clientOffsetX, int clientOffsetY)
 
 void initGameRecords(Shell* shell)
 {
-    placeScreens(&shell->screens, PICTURE_WIDTH, PICTURE_HEIGHT);
+    placeScreens(&shell->screens, SCREEN_WIDTH, SCREEN_HEIGHT);
     // The first frame loads the level: play starts without the begin screen.
     initStateMachine(&shell->machine);
 }
