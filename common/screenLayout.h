@@ -5,6 +5,11 @@
 // the launch modes. Plain data without library headers: the game, the
 // launcher, tools/artgen and the tests read it.
 
+// The game's picture, which every screen fills: the playing field and the
+// side panel side by side. Actors below its bottom edge have left play.
+constexpr int SCREEN_WIDTH = 640;
+constexpr int SCREEN_HEIGHT = 480;
+
 // A rectangle in a picture's own pixels. A click counts strictly inside it;
 // the painted button covers it, edges included.
 struct ScreenRect {

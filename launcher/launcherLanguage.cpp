@@ -29,4 +29,5 @@ void speakTheUsersLanguage(QCoreApplication* application)
     }
     if (QTranslator* english = launcherEnglish(application))
         application->installTranslator(english);
+    installSharedEnglish(application);
 }

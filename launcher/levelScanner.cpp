@@ -1,5 +1,7 @@
 #include "levelScanner.h"
 
+#include "userFolders.h"
+
 #include <QMetaObject>
 
 #include <memory>
@@ -35,7 +37,7 @@ void LevelScanner::scan()
             readResults(data.toStdString(), &results);
         auto learnt = std::make_shared<LevelScanCache>();
         auto listing = std::make_shared<LevelListing>(
-            listLevels(shipped, data.isEmpty() ? QByteArray() : data + "/levels", results, cache, learnt.get(), &stop));
+            listLevels(shipped, QByteArray::fromStdString(levelsFolderIn(data.toStdString())), results, cache, learnt.get(), &stop));
         QMetaObject::invokeMethod(this, [this, listing, learnt] { finished(*listing, *learnt); }, Qt::QueuedConnection);
     });
 }

@@ -6,6 +6,7 @@
 #include "levelScanner.h"
 #include "regularFile.h"
 #include "runButtons.h"
+#include "userFolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -131,7 +132,7 @@ void LevelTab::setFolders(const QString& programFolder_, const QByteArray& dataF
     dataFolder = dataFolder_;
     runButtons->setFolders(programFolder, dataFolder);
     shippedFolder = shippedLevelsFolder(programFolder);
-    ownFolder = dataFolder + "/levels";
+    ownFolder = QByteArray::fromStdString(levelsFolderIn(dataFolder.toStdString()));
     // The player's folder is made so that it can be watched (the editor
     // saves there).
     if (!dataFolder.isEmpty())

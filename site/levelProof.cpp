@@ -71,12 +71,12 @@ int proveLevel(const std::string& bytes, const ProofBudget& budget, LevelProof* 
         return -1;
     }
     if (result.outcome == SEARCH_CANCELLED) {
-        proof->cause = causeWord(CAUSE_TIME);
+        proof->cause = causeWords(CAUSE_TIME).word;
         proof->column = columnOf(furthestX);
         return -1;
     }
     if (result.outcome != SEARCH_FINISHED) {
-        proof->cause = causeWord(result.cause);
+        proof->cause = causeWords(result.cause).word;
         proof->column = result.furthestColumn;
         return -1;
     }

@@ -15,7 +15,7 @@ namespace {
 // preview's magnification (whole pixels, so every pixel stays as it is).
 constexpr int MARGIN_ROWS = 2;
 constexpr int MAGNIFICATION = 2;
-constexpr int PANEL_WIDTH = 640 - SIDE_PANEL_X; // the panel runs to the screen's right edge
+constexpr int PANEL_WIDTH = SCREEN_WIDTH - SIDE_PANEL_X; // the panel runs to the screen's right edge
 
 } // namespace
 

@@ -35,6 +35,7 @@ void installEditorLanguage(QCoreApplication* application, UserLanguage language)
         return;
     }
     setTextTranslator(translatedText);
+    installSharedEnglish(application);
 }
 
 QLocale shownLocale()

@@ -14,6 +14,7 @@
 #include "levelChecks.h"
 #include "levelDrops.h"
 #include "levelExportDialog.h"
+#include "levelFolder.h"
 #include "mapView.h"
 #include "objectEdits.h"
 #include "objectFields.h"
@@ -68,7 +69,7 @@ QString allowedCaption(QString text)
 
 EditorWindow::EditorWindow(const QString& programFolder)
     : exeDir(programFolder), pictures(programFolder),
-      doc(new EditorDocument(QFile::encodeName(programFolder + QStringLiteral("maps/")), this)),
+      doc(new EditorDocument(shippedLevelsFolder(programFolder) + "/", this)),
       testPlayer(new TestPlay(programFolder, this))
 {
     removeLeftovers();

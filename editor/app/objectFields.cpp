@@ -1,6 +1,7 @@
 #include "objectFields.h"
 
 #include "enemies.h"
+#include "gameLayout.h"
 #include "objectEdits.h"
 #include "palette.h"
 
@@ -35,7 +36,7 @@ bool editObjectFields(QWidget* parent, LevelObject* object, int objectCount)
 
     auto* kind = new QComboBox(&dialog);
     kind->setObjectName(QStringLiteral("kind"));
-    for (int k = 0; k < 5; ++k)
+    for (int k = 0; k < OBJECT_KIND_COUNT; ++k)
         kind->addItem(objectKindName(k));
     kind->setCurrentIndex(object->kind);
     form->addRow(QCoreApplication::translate("ObjectFields", "种类"), kind);

@@ -1,5 +1,5 @@
-// The painting palette: every tile, the three pipes and the five object
-// kinds, each with a short name (Chinese, translated when shown) and its key.
+// The painting palette: every tile, the three pipes and the object kinds of
+// the kind table, each with a short name and its key.
 #pragma once
 #include "pressGesture.h"
 
@@ -10,8 +10,9 @@
 struct PaletteEntry {
     ToolKind kind;
     char tile;        // TILE: the file character
-    int value;        // PIPE: height; OBJECT: kind 0 to 4
-    const char* name; // UTF-8, the translation source; shown through paletteName
+    int value;        // PIPE: height; OBJECT: the level kind
+    const char* name; // UTF-8 Chinese: the translation source, or the kind table's name
+    const char* englishName; // OBJECT: the kind table's English name; else nullptr (Qt translates)
     const char* key;  // the shortcut
 };
 
@@ -20,5 +21,5 @@ const std::vector<PaletteEntry>& paletteEntries();
 // The entry's name in the user's language.
 QString paletteName(const PaletteEntry& entry);
 
-// The name of object kind 0 to 4, as the palette shows it.
+// The name of an object kind, by level kind, as the palette shows it.
 QString objectKindName(int kind);

@@ -36,7 +36,7 @@ void paintPlay(QPainter* painter, const Play& play, const Pictures& pictures)
     // The playing field the game would show in this frame.
     painter->setPen(QPen(QColor(255, 255, 255, 200), 2, Qt::DashLine));
     painter->setBrush(Qt::NoBrush);
-    painter->drawRect(QRect(play.levelMap.cameraX, 0, PLAYFIELD_WIDTH, LEVEL_ROWS * 32));
+    painter->drawRect(QRect(play.levelMap.cameraX, 0, PLAYFIELD_WIDTH, LEVEL_ROWS * TILE_SIZE));
 }
 
 } // namespace
@@ -66,7 +66,7 @@ void paintSearchOverlay(QPainter* painter, const SearchPanel& panel, const Pictu
     if (!finished) {
         const std::vector<LevelProblem> problems = proofProblems(*proof);
         if (!problems.empty()) {
-            const QRect cell(problems[0].column * 32, problems[0].row * 32, 32, 32);
+            const QRect cell(problems[0].column * TILE_SIZE, problems[0].row * TILE_SIZE, TILE_SIZE, TILE_SIZE);
             painter->setPen(QPen(QColor(230, 40, 40), 4));
             painter->drawLine(cell.topLeft(), cell.bottomRight());
             painter->drawLine(cell.topRight(), cell.bottomLeft());

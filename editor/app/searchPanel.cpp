@@ -1,5 +1,7 @@
 #include "searchPanel.h"
 
+#include "frameTime.h"
+
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,7 +12,6 @@
 #include <algorithm>
 
 namespace {
-constexpr int FRAME_MS = 30; // the game's frame
 }
 
 SearchPanel::SearchPanel(QWidget* parent) : QWidget(parent)
@@ -41,7 +42,7 @@ SearchPanel::SearchPanel(QWidget* parent) : QWidget(parent)
     connect(cancelButton, &QPushButton::clicked, this, &SearchPanel::cancel);
     connect(watchButton, &QPushButton::clicked, this, &SearchPanel::watch);
     connect(stopButton, &QPushButton::clicked, this, &SearchPanel::stopWatching);
-    frameTimer.setInterval(FRAME_MS);
+    frameTimer.setInterval(FRAME_MILLISECONDS);
     frameTimer.setTimerType(Qt::PreciseTimer);
     connect(&frameTimer, &QTimer::timeout, this, &SearchPanel::stepPlayback);
     updateControls();
@@ -115,7 +116,7 @@ void SearchPanel::finished(int search, std::shared_ptr<LevelProof> proof, int re
             progress->setValue(100);
             status->setText(QCoreApplication::translate("SearchPanel", "可以通关：%1 帧（%2 秒）。按“观看”看这条路线。")
                                 .arg(r.controls.size())
-                                .arg(r.controls.size() * FRAME_MS / 1000.0, 0, 'f', 1));
+                                .arg(r.controls.size() * FRAME_MILLISECONDS / 1000.0, 0, 'f', 1));
         } else {
             const std::vector<LevelProblem> problems = proofProblems(held);
             status->setText(QString::fromStdString(problems.empty() ? std::string() : problems[0].text));

@@ -3,6 +3,7 @@
 #include "fileAccess.h"
 #include "launchLine.h"
 #include "leftovers.h"
+#include "screenLayout.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -47,7 +48,7 @@ bool TestPlay::start(const LevelDocument& played, const StartGame& startGame, QS
     }
     const QString className = QString::fromLatin1(TEST_CLASS_BASE) + QString::number(started);
     ++started;
-    const int windowMode = 2;
+    const int windowMode = LAUNCH_WINDOW;
     QString why;
     // The test play pauses when the editor takes the focus back, so keys typed
     // into the editor (Escape in its questions) never act on the game.

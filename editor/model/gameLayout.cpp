@@ -12,7 +12,9 @@ namespace {
 GameLayout makeLayout()
 {
     std::string level(LEVEL_ROWS * LEVEL_COLUMNS, '0');
-    level += "#5*0,0,0,%1,0,0,%2,0,0,%3,0,0,%4,0,0,%";
+    level += "#" + std::to_string(OBJECT_KIND_COUNT) + "*";
+    for (int k = 0; k < OBJECT_KIND_COUNT; ++k)
+        level += std::string(1, enemyKindRows()[k].objectCharacter) + ",0,0,%";
     auto play = std::make_unique<Play>();
     startPlay(play.get(), level);
 
@@ -25,7 +27,7 @@ GameLayout makeLayout()
     layout.goal = PlacedPicture{goal.slot, goal.x, goal.y, goal.width, goal.height};
     for (int k = 0; k < OBJECT_KIND_COUNT; ++k) {
         const Enemy& e = play->enemyList.records[k];
-        layout.kinds[k] = PlacedPicture{e.frameSlot[0], 0, 0, e.frameWidth[0], e.frameHeight[0]};
+        layout.kinds[levelObjectKind(&enemyKindRows()[k])] = PlacedPicture{e.frameSlot[0], 0, 0, e.frameWidth[0], e.frameHeight[0]};
     }
     for (const Decoration& d : play->decorationTable.entries)
         layout.decorations.push_back(PlacedPicture{d.slot, d.x, d.y, d.width, 0});

@@ -2,9 +2,10 @@
 // and picture of each object kind, taken from the game's own start-up code
 // and kind templates so that the editor shows exactly what the game places.
 #pragma once
+#include "enemyKinds.h"
 #include "levelFile.h"
 
-constexpr int OBJECT_KIND_COUNT = 5;
+constexpr int OBJECT_KIND_COUNT = ENEMY_KIND_COUNT;
 
 struct PlacedPicture {
     int slot; // the game's surface slot of the picture

@@ -4,6 +4,7 @@
 #include "enemyReach.h"
 #include "gameLayout.h"
 #include "objectEdits.h"
+#include "player.h"
 #include "tileEdits.h"
 #include "userText.h"
 
@@ -55,28 +56,22 @@ void checkGoal(const LevelDocument& doc, std::vector<LevelProblem>* problems)
 // Nothing solid under the player's feet at its start, down to the bottom.
 bool startOverPit(const LevelDocument& doc, const PlacedPicture& start)
 {
-    const int feetRow = (start.y + start.height) / 32;
-    for (int c = std::max(0, start.x / 32); c <= std::min(LEVEL_COLUMNS - 1, (start.x + start.width - 1) / 32); ++c)
+    const int feetRow = (start.y + start.height) / TILE_SIZE;
+    for (int c = std::max(0, start.x / TILE_SIZE); c <= std::min(LEVEL_COLUMNS - 1, (start.x + start.width - 1) / TILE_SIZE); ++c)
         for (int r = feetRow; r < LEVEL_ROWS; ++r)
             if (solid(doc, r, c))
                 return false;
     return true;
 }
 
-// Kinds that walk on the ground: walker, shelled enemy, hopper.
-bool walks(int kind)
-{
-    return kind == 0 || kind == 1 || kind == 3;
-}
-
 // Something solid right under the picture's bottom edge.
 bool standsOnGround(const LevelDocument& doc, const PlacedPicture& box)
 {
     const int feet = box.y + box.height;
-    if (feet % 32 != 0 || feet / 32 >= LEVEL_ROWS)
+    if (feet % TILE_SIZE != 0 || feet / TILE_SIZE >= LEVEL_ROWS)
         return false;
-    for (int c = std::max(0, box.x / 32); c <= std::min(LEVEL_COLUMNS - 1, (box.x + box.width - 1) / 32); ++c)
-        if (solid(doc, feet / 32, c))
+    for (int c = std::max(0, box.x / TILE_SIZE); c <= std::min(LEVEL_COLUMNS - 1, (box.x + box.width - 1) / TILE_SIZE); ++c)
+        if (solid(doc, feet / TILE_SIZE, c))
             return true;
     return false;
 }
@@ -96,10 +91,6 @@ bool pitColumn(const LevelDocument& doc, int column)
 
 // Gaps of up to this many columns are crossed by a running jump.
 constexpr int JUMP_COLUMNS = 6;
-// How far a moving platform goes from its start either way, and the
-// player's distance from the playing field's left edge when it waits.
-constexpr int PLATFORM_TRAVEL = 300;
-constexpr int WAITING_SCREEN_X = 260;
 
 // A platform over a pit that no jump crosses, whose travel takes it beyond
 // the right edge of the view of a player waiting at the pit's near edge.
@@ -107,7 +98,7 @@ constexpr int WAITING_SCREEN_X = 260;
 // has gone finds it stopped out of reach. Returns the pit's first column or -1.
 int strandingPit(const LevelDocument& doc, const LevelObject& platform, int width)
 {
-    const int home = std::clamp((platform.x + width / 2) / 32, 0, LEVEL_COLUMNS - 1);
+    const int home = std::clamp((platform.x + width / 2) / TILE_SIZE, 0, LEVEL_COLUMNS - 1);
     if (!pitColumn(doc, home))
         return -1;
     int first = home, last = home;
@@ -117,9 +108,10 @@ int strandingPit(const LevelDocument& doc, const LevelObject& platform, int widt
         ++last;
     if (last - first + 1 <= JUMP_COLUMNS)
         return -1;
-    const int waitingX = first * 32 - gameLayout().start.width;
-    const int viewRight = std::max(0, waitingX - WAITING_SCREEN_X) + PLAYFIELD_WIDTH;
-    return platform.x + PLATFORM_TRAVEL > viewRight ? first : -1;
+    // The waiting player stands at the scroll edge; the platform goes its travel from its start.
+    const int waitingX = first * TILE_SIZE - gameLayout().start.width;
+    const int viewRight = std::max(0, waitingX - SCROLL_RIGHT_X) + PLAYFIELD_WIDTH;
+    return platform.x + enemyKindRow(ENEMY_PLATFORM)->travel > viewRight ? first : -1;
 }
 
 void checkPipes(const LevelDocument& doc, std::vector<LevelProblem>* problems)
@@ -141,9 +133,9 @@ void checkObject(const LevelDocument& doc, int i, std::vector<LevelProblem>* pro
     const LevelObject& o = doc.objects[static_cast<size_t>(i)];
     const PlacedPicture box = objectPicture(o);
     const std::string number = std::to_string(i + 1);
-    const int row = std::clamp(o.y / 32, 0, LEVEL_ROWS - 1);
-    const int column = std::clamp(o.x / 32, 0, LEVEL_COLUMNS - 1);
-    if (walks(o.kind)) {
+    const int row = std::clamp(o.y / TILE_SIZE, 0, LEVEL_ROWS - 1);
+    const int column = std::clamp(o.x / TILE_SIZE, 0, LEVEL_COLUMNS - 1);
+    if (objectKindWalks(o.kind)) {
         const CellPosition inside = solidCellUnder(doc, box);
         if (inside.row >= 0)
             problems->push_back({fillIn(translate("LevelChecks", "物体 %1 在方块里，动不了。"), {number}), inside.row, inside.column, i, false});
@@ -169,7 +161,7 @@ std::vector<LevelProblem> checkLevel(const LevelDocument& doc)
     if (wall.row >= 0)
         problems.push_back({translate("LevelChecks", "玩家的起点在墙里。"), wall.row, wall.column, -1, false});
     else if (startOverPit(doc, layout.start))
-        problems.push_back({translate("LevelChecks", "玩家的起点下面是坑：不按任何键也会掉下去。"), GROUND_ROW, layout.start.x / 32, -1, false});
+        problems.push_back({translate("LevelChecks", "玩家的起点下面是坑：不按任何键也会掉下去。"), GROUND_ROW, layout.start.x / TILE_SIZE, -1, false});
 
     checkGoal(doc, &problems);
 

@@ -9,7 +9,6 @@
 
 constexpr char GROUND_TILE = '4';
 constexpr int GROUND_ROW = 13; // the ground surface; row 14 lies under it
-constexpr int TILE_SIZE = 32;  // a cell's side in level pixels, as the game draws it
 
 using LevelDocument = LevelFile;
 

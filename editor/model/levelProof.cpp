@@ -22,23 +22,6 @@ bool proofHolds(const LevelProof& proof, const LevelDocument& doc)
     return proof.searched == doc;
 }
 
-std::string causeName(SearchCause cause)
-{
-    switch (cause) {
-    case CAUSE_PIT:
-        return translate("LevelProof", "坑");
-    case CAUSE_ENEMY:
-        return translate("LevelProof", "敌人");
-    case CAUSE_WALL:
-        return translate("LevelProof", "墙");
-    case CAUSE_TIME:
-        return translate("LevelProof", "时间");
-    case CAUSE_NONE:
-        break;
-    }
-    return "";
-}
-
 std::vector<LevelProblem> proofProblems(const LevelProof& proof)
 {
     const SearchResult& r = proof.result;
@@ -48,15 +31,12 @@ std::vector<LevelProblem> proofProblems(const LevelProof& proof)
     for (const PathPoint& p : r.path)
         if (p.x == r.furthestX)
             y = p.y;
-    const int row = std::clamp((y + 17) / 32, 0, LEVEL_ROWS - 1);
+    const int row = std::clamp((y + 17) / TILE_SIZE, 0, LEVEL_ROWS - 1);
     const int column = std::clamp(r.furthestColumn, 0, LEVEL_COLUMNS - 1);
-    // By SearchCause, in its order.
-    static const char* const why[] = {"", QT_TRANSLATE_NOOP("LevelProof", "掉进了坑里"),
-                                      QT_TRANSLATE_NOOP("LevelProof", "被敌人碰到"),
-                                      QT_TRANSLATE_NOOP("LevelProof", "被挡住，过不去"),
-                                      QT_TRANSLATE_NOOP("LevelProof", "三分钟内没有到达终点")};
-    static_assert(CAUSE_TIME == 4, "one reason for each cause");
+    const CauseWords& words = causeWords(r.cause);
+    const bool english = textsTranslated();
     return {LevelProblem{fillIn(translate("LevelProof", "没有找到通关的路线：最远到第 %1 列（%2：%3）。"),
-                                {std::to_string(column), causeName(r.cause), translate("LevelProof", why[r.cause])}),
+                                {std::to_string(column), english ? words.word : words.name,
+                                 english ? words.englishReason : words.reason}),
                          row, column, -1, false}};
 }

@@ -19,10 +19,6 @@ int proveLevel(const LevelDocument& doc, const SearchOptions& options, LevelProo
 // The result still says something about `doc`: the level has not changed.
 bool proofHolds(const LevelProof& proof, const LevelDocument& doc);
 
-// The name of what stopped a search (a pit, an enemy, a wall, the time)
-// in the user's language.
-std::string causeName(SearchCause cause);
-
 // The checks-list line of a search that did not finish, at the furthest
 // point (the cell of the player's middle there); empty for a finished or
 // cancelled search.

@@ -18,25 +18,20 @@ LevelObject objectOnCell(int kind, int x, int y)
     return withinLevel(LevelObject{kind, x / TILE_SIZE * TILE_SIZE, (y / TILE_SIZE + 1) * TILE_SIZE - height});
 }
 
-static bool walks(int kind)
-{
-    return kind == 0 || kind == 1 || kind == 3;
-}
-
 LevelObject placedObject(const LevelDocument& doc, int kind, int x, int y, bool free)
 {
     if (free || kind < 0 || kind >= OBJECT_KIND_COUNT)
         return withinLevel(LevelObject{kind, x, y});
     LevelObject object = objectOnCell(kind, x, y);
-    if (!walks(kind))
+    if (!objectKindWalks(kind))
         return object;
     const PlacedPicture& size = gameLayout().kinds[kind];
-    const int first = object.x / 32;
-    const int last = std::min(LEVEL_COLUMNS - 1, (object.x + size.width - 1) / 32);
-    for (int r = std::clamp(y / 32, 0, LEVEL_ROWS - 1); r < LEVEL_ROWS; ++r)
+    const int first = object.x / TILE_SIZE;
+    const int last = std::min(LEVEL_COLUMNS - 1, (object.x + size.width - 1) / TILE_SIZE);
+    for (int r = std::clamp(y / TILE_SIZE, 0, LEVEL_ROWS - 1); r < LEVEL_ROWS; ++r)
         for (int c = first; c <= last; ++c)
             if (doc.tiles[r][c] != EMPTY_TILE)
-                return withinLevel(LevelObject{kind, object.x, r * 32 - size.height});
+                return withinLevel(LevelObject{kind, object.x, r * TILE_SIZE - size.height});
     return object;
 }
 

@@ -517,17 +517,6 @@ If the editor closes unexpectedly, these changes will be lost. Please save soon.
     </message>
 </context>
 <context>
-    <name>GameProcess</name>
-    <message>
-        <source>信号 %1</source>
-        <translation>signal %1</translation>
-    </message>
-    <message>
-        <source>退出状态 %1</source>
-        <translation>exit status %1</translation>
-    </message>
-</context>
-<context>
     <name>HelpPage</name>
     <message>
         <source>、</source>
@@ -587,13 +576,6 @@ If the editor closes unexpectedly, these changes will be lost. Please save soon.
     </message>
 </context>
 <context>
-    <name>LaunchLine</name>
-    <message>
-        <source>(当前关卡:</source>
-        <translation>(Current level: </translation>
-    </message>
-</context>
-<context>
     <name>LevelChecks</name>
     <message>
         <source>没有通往终点的路：第 %1 列从上到下全是方块。</source>
@@ -650,45 +632,6 @@ If the editor closes unexpectedly, these changes will be lost. Please save soon.
     <message>
         <source>标题太长：最多 %1 字节。</source>
         <translation>The caption is too long: at most %1 bytes.</translation>
-    </message>
-</context>
-<context>
-    <name>LevelChooser</name>
-    <message>
-        <source>选择关卡</source>
-        <translation>Choose a Level</translation>
-    </message>
-    <message>
-        <source>上一级</source>
-        <translation>Up</translation>
-    </message>
-    <message>
-        <source>游戏自带关卡</source>
-        <translation>Built-in Levels</translation>
-    </message>
-    <message>
-        <source>我的关卡</source>
-        <translation>My Levels</translation>
-    </message>
-    <message>
-        <source>位置(&amp;P):</source>
-        <translation>&amp;Path:</translation>
-    </message>
-    <message>
-        <source>文件夹(&amp;F)</source>
-        <translation>&amp;Folders</translation>
-    </message>
-    <message>
-        <source>关卡(&amp;L)</source>
-        <translation>&amp;Levels</translation>
-    </message>
-    <message>
-        <source>无法打开文件夹“%1”：%2</source>
-        <translation>Cannot open the folder “%1”: %2</translation>
-    </message>
-    <message>
-        <source>.. (上一级)</source>
-        <translation>.. (up)</translation>
     </message>
 </context>
 <context>
@@ -777,38 +720,6 @@ If the editor closes unexpectedly, these changes will be lost. Please save soon.
     <message>
         <source>游戏读不了这个关卡。</source>
         <translation>The game cannot read this level.</translation>
-    </message>
-    <message>
-        <source>坑</source>
-        <translation>pit</translation>
-    </message>
-    <message>
-        <source>敌人</source>
-        <translation>enemy</translation>
-    </message>
-    <message>
-        <source>墙</source>
-        <translation>wall</translation>
-    </message>
-    <message>
-        <source>时间</source>
-        <translation>time</translation>
-    </message>
-    <message>
-        <source>掉进了坑里</source>
-        <translation>fell into a pit</translation>
-    </message>
-    <message>
-        <source>被敌人碰到</source>
-        <translation>hit by an enemy</translation>
-    </message>
-    <message>
-        <source>被挡住，过不去</source>
-        <translation>blocked, no way past</translation>
-    </message>
-    <message>
-        <source>三分钟内没有到达终点</source>
-        <translation>did not reach the goal within three minutes</translation>
     </message>
     <message>
         <source>没有找到通关的路线：最远到第 %1 列（%2：%3）。</source>
@@ -917,26 +828,6 @@ If the editor closes unexpectedly, these changes will be lost. Please save soon.
     <message>
         <source>高水管</source>
         <translation>Tall pipe</translation>
-    </message>
-    <message>
-        <source>走走怪</source>
-        <translation>Walker</translation>
-    </message>
-    <message>
-        <source>甲壳怪</source>
-        <translation>Shell</translation>
-    </message>
-    <message>
-        <source>浮游怪</source>
-        <translation>Floater</translation>
-    </message>
-    <message>
-        <source>跳跳怪</source>
-        <translation>Hopper</translation>
-    </message>
-    <message>
-        <source>移动平台</source>
-        <translation>Moving platform</translation>
     </message>
 </context>
 <context>
@@ -1103,17 +994,6 @@ It may have been removed; after deleting the token kept here, you can publish it
     <message>
         <source>无法保存关卡世界的口令 %1：%2</source>
         <translation>Could not keep the level world’s token %1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>PublisherPages</name>
-    <message>
-        <source>无法在浏览器中打开这个网页（没有找到浏览器）。请把地址复制到浏览器中：
-
-</source>
-        <translation>This page cannot be opened in a browser (no browser was found). Please copy the address into a browser:
-
-</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "levelMap.h"
 #include "mapCollision.h"
 #include "player.h"
+#include "screenLayout.h"
 #include "soundBank.h"
 #include "tileTable.h"
 
@@ -134,7 +135,7 @@ void updateEffects(EffectTable* effects)
         e.y += e.vy;
         if (e.kind == EFFECT_COIN && e.vy > 17)
             e.active = false;
-        if (e.y >= 480)
+        if (e.y >= SCREEN_HEIGHT)
             e.active = false;
     }
 }

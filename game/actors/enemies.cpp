@@ -1,5 +1,6 @@
 #include "enemies.h"
 
+#include "screenLayout.h"
 #include "bumpedBlocks.h"
 #include "draw.h"
 #include "enemyKinds.h"
@@ -44,7 +45,7 @@ void bob(Enemy* e, const EnemyKindRow& k)
     int next = e->y + e->vy;
     if (next <= 0) {
         e->vy = 0;
-    } else if (next >= 480 - e->frameHeight[e->frame]) {
+    } else if (next >= SCREEN_HEIGHT - e->frameHeight[e->frame]) {
         e->vy = 0;
         e->airborne = false;
     }
@@ -85,7 +86,7 @@ void stepEnemy(Enemy* e, const EnemyKindRow& k, const LevelMap* map)
         enemyVsTiles(e, map);
 
     e->y += e->vy;
-    if (e->y > 480) {
+    if (e->y > SCREEN_HEIGHT) {
         e->alive = false;
         e->active = false;
         return;

@@ -1,5 +1,6 @@
 #include "items.h"
 
+#include "screenLayout.h"
 #include "catalogue.h"
 #include "draw.h"
 #include "levelMap.h"
@@ -132,7 +133,7 @@ void updateItems(ItemTable* items, const LevelMap* map)
         item.airborne = true;
         itemVsTiles(&item, map);
         item.y += item.vy;
-        if (item.y > 480)
+        if (item.y > SCREEN_HEIGHT)
             item.active = false;
         if (item.vx == 0)
             turnRound(&item);

@@ -20,8 +20,8 @@ void placeAtStart(Player* p, LevelMap* map)
     p->screenX = map->startScreenX;
     p->worldX = map->cameraX + p->screenX;
     p->y = map->startFloorY - p->frameHeight[p->frame] + 1;
-    p->leftThreshold = 60;
-    p->rightThreshold = 260;
+    p->leftThreshold = SCROLL_LEFT_X;
+    p->rightThreshold = SCROLL_RIGHT_X;
     p->vx = 0;
     p->vy = 0;
     p->gravity = 1;
@@ -140,9 +140,9 @@ TileHits updatePlayer(Player* p, Goal* goal, LevelMap* map)
     }
 
     p->y += p->vy;
-    if (p->y > 479 && p->alive)
-        hurtPlayer(p, true); // fell into a pit
-    else if (p->y > 480)
+    if (fellIntoPit(*p) && p->alive)
+        hurtPlayer(p, true);
+    else if (p->y > SCREEN_HEIGHT)
         p->inPlay = false;
 
     p->worldX += p->vx;

@@ -8,6 +8,7 @@
 // worldX, thresholds), enemies, items and shots (position, frame, form).
 #include "mapCollision.h"
 #include "outline.h"
+#include "screenLayout.h"
 
 struct LevelMap;
 
@@ -29,12 +30,16 @@ constexpr int PLAYER_NEW_GAME_LIVES = 5;
 constexpr int PLAYER_RUN_SPEED = 5;
 constexpr int PLAYER_INVINCIBLE_FRAMES = 30;
 
+// The player's screen x beyond which the view scrolls with it, left and right.
+constexpr int SCROLL_LEFT_X = 60;
+constexpr int SCROLL_RIGHT_X = 260;
+
 struct Player {
     int screenX;        // left edge on the playing field
     int worldX;         // left edge in the level: cameraX + screenX
     int y;              // top edge
-    int leftThreshold;  // 60: the scroll step follows the player left of this
-    int rightThreshold; // 260: ... and right of this
+    int leftThreshold;  // SCROLL_LEFT_X: the scroll step follows the player left of this
+    int rightThreshold; // SCROLL_RIGHT_X: ... and right of this
     int vx;             // pixels per frame; set by the controls, shortened by the tile test
     int vy;             // pixels per frame, negative upwards
     int gravity;        // 1
@@ -86,3 +91,9 @@ void hurtPlayer(Player* player, bool force);
 // Returns 0, or -1 when the drawing call failed.
 int drawPlayer(const Player* player);
 int drawGoal(const Goal* goal, int cameraX);
+
+// The player's top edge has passed the picture's bottom: it fell into a pit.
+inline bool fellIntoPit(const Player& player)
+{
+    return player.y >= SCREEN_HEIGHT;
+}

@@ -1,5 +1,6 @@
 #include "shots.h"
 
+#include "screenLayout.h"
 #include "catalogue.h"
 #include "draw.h"
 #include "enemies.h"
@@ -80,7 +81,7 @@ void updateShots(ShotTable* shots, int n, const LevelMap* map)
         if (!shot.airborne)
             shot.vy = -5; // bounce up from the floor
         shot.y += shot.vy;
-        if (shot.y > 480)
+        if (shot.y > SCREEN_HEIGHT)
             shot.active = false;
         if (shot.vx == 0)
             shot.active = false; // hit a wall

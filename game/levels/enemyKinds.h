@@ -1,9 +1,11 @@
 #pragma once
-// What each kind of enemy or platform starts with and how fast and how far
-// it moves, written once: the level file reader knows the kinds by it, the
+// What each kind of enemy or platform is, written once: its names, its
+// object character, what it starts with, how fast and how far it moves and
+// its pictures. The level file reader and writer know the kinds by it, the
 // object list fills its records from a row, the enemy step takes its speeds
-// and limits from it. A level file numbers a kind by its object character
-// ("0" is kind 0).
+// and limits from it; the level picture, levelgen and the editor (palette,
+// sizes, placing on the ground) read it too. A level file numbers a kind by
+// its object character ("0" is kind 0).
 enum EnemyKind {
     ENEMY_WALKER = 300,   // walks, turns at walls
     ENEMY_SHELLED = 301,  // walks; a stomp leaves a shell that can be kicked
@@ -13,9 +15,14 @@ enum EnemyKind {
 };
 
 constexpr int ENEMY_FRAMES = 14;
+constexpr int ENEMY_KIND_COUNT = 5; // the rows of the table
 
 struct EnemyKindRow {
     EnemyKind kind;
+    const char* word;     // its name in a level source (tools/levelgen)
+    const char* name;     // its name in the editor, UTF-8
+    const char* englishName; // the same for English speakers
+    const char* paletteKey; // the editor's shortcut for it
     char objectCharacter; // its kind in a level's object list, "0" to "4"
     int startVx;          // pixels per frame at the start
     int startDir;         // +1 right, -1 left, 0 none
@@ -30,6 +37,14 @@ struct EnemyKindRow {
     int frameWidth[ENEMY_FRAMES];
     int frameHeight[ENEMY_FRAMES];
 };
+
+// The table's rows, ENEMY_KIND_COUNT of them, in the order of their object characters.
+const EnemyKindRow* enemyKindRows();
+
+// Whether a level kind stands on the ground: a kind under gravity falls onto
+// it, so the editor places it there and checks that it has ground. False for
+// a number that names no kind.
+bool objectKindWalks(int levelKind);
 
 // The row of an object-list kind character, or nullptr when it names no kind.
 const EnemyKindRow* enemyKindOf(char objectCharacter);

@@ -12,6 +12,7 @@ constexpr int MAP_COLUMNS = 360;    // columns of `cells`; a level uses 0 to 180
 constexpr int LEVEL_ROWS = 15;      // rows that the level file fills
 constexpr int LEVEL_COLUMNS = 181;  // columns that the level file fills
 constexpr int PLAYFIELD_WIDTH = 576; // the visible playing field, left of the side panel
+constexpr int TILE_SIZE = 32;       // a cell's side in level pixels
 
 // Tile codes a cell can hold; 201 to 226 follow from the file characters.
 constexpr int32_t TILE_EMPTY = 0;
@@ -24,12 +25,12 @@ constexpr int32_t TILE_PIPE_LAST = 226;
 
 struct LevelMap {
     int32_t cells[MAP_ROWS][MAP_COLUMNS] = {}; // tile codes, [row][column], row 0 at the top
-    int tileWidth = 32;
-    int tileHeight = 32;
+    int tileWidth = TILE_SIZE;
+    int tileHeight = TILE_SIZE;
     int cameraX = 0;        // world x of the playing field's left edge; 0 at each load
     int startFloorY = 415;  // the player's lowest pixel row at its start; decoration base line
     int startScreenX = 90;  // the player's screen x at its start
-    int levelRight = LEVEL_COLUMNS * 32 - 1; // 5791: world x of the level's last pixel column
+    int levelRight = LEVEL_COLUMNS * TILE_SIZE - 1; // 5791: world x of the level's last pixel column
     std::string caption; // bytes between the grid and the first "#", as they stand
 };
 

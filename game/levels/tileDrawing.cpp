@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int PIECE_SIZE = 32; // pipe pictures are 2 pieces wide
+constexpr int PIECE_SIZE = TILE_SIZE; // pipe pictures are 2 pieces wide
 
 // Draws one cell's code at (x, y), opaque. Empty cells, bumping cells (the
 // bump draws itself) and unknown codes draw nothing.

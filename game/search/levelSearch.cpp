@@ -49,7 +49,7 @@ bool hurtSince(int lives, PlayerForm form, const Player& now)
 
 SearchCause hurtCause(const Player& player)
 {
-    return player.y > 479 ? CAUSE_PIT : CAUSE_ENEMY;
+    return fellIntoPit(player) ? CAUSE_PIT : CAUSE_ENEMY;
 }
 
 uint64_t mix(uint64_t hash, uint64_t value)
@@ -132,21 +132,16 @@ struct Search {
 
 } // namespace
 
-const char* causeWord(SearchCause cause)
+const CauseWords& causeWords(SearchCause cause)
 {
-    switch (cause) {
-    case CAUSE_PIT:
-        return "pit";
-    case CAUSE_ENEMY:
-        return "enemy";
-    case CAUSE_WALL:
-        return "wall";
-    case CAUSE_TIME:
-        return "time";
-    case CAUSE_NONE:
-        break;
-    }
-    return "";
+    static const CauseWords WORDS[CAUSE_COUNT] = {
+        {"", "", "", ""},
+        {"pit", "坑", "掉进了坑里", "fell into a pit"},
+        {"enemy", "敌人", "被敌人碰到", "hit by an enemy"},
+        {"wall", "墙", "被挡住，过不去", "blocked, no way past"},
+        {"time", "时间", "三分钟内没有到达终点", "did not reach the goal within three minutes"},
+    };
+    return WORDS[cause >= 0 && cause < CAUSE_COUNT ? cause : CAUSE_NONE];
 }
 
 int playRun(const std::string& levelText, const std::vector<PlayControls>& controls, std::vector<PathPoint>* path,

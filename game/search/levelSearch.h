@@ -25,10 +25,21 @@ enum SearchCause {
     CAUSE_ENEMY,     // hurt by an enemy
     CAUSE_WALL,      // could get no further, unhurt
     CAUSE_TIME,      // still going on at the frame limit
+    CAUSE_COUNT,
 };
 
-// The short English word of a cause ("pit", "enemy", "wall", "time"; "" for none).
-const char* causeWord(SearchCause cause);
+// A cause in words: the short English word levelsearch prints ("pit"), the
+// Chinese name ("坑") and reason ("掉进了坑里") the editor shows; all empty
+// for none.
+// What stopped a search, in words: `word` is also its English name.
+struct CauseWords {
+    const char* word;
+    const char* name;          // UTF-8
+    const char* reason;        // UTF-8
+    const char* englishReason;
+};
+
+const CauseWords& causeWords(SearchCause cause);
 
 struct SearchProgress {
     int attempt;   // 0 the quick search near the front, 1 the whole beam

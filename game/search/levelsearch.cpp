@@ -131,6 +131,6 @@ int main(int argc, char** argv)
         std::printf("finished in %zu frames, lives %d\n", result.controls.size(), result.lives);
         return 0;
     }
-    std::printf("not finished: furthest column %d (%s)\n", result.furthestColumn, causeWord(result.cause));
+    std::printf("not finished: furthest column %d (%s)\n", result.furthestColumn, causeWords(result.cause).word);
     return 1;
 }

@@ -19,7 +19,7 @@ enum GameStateCode {
 };
 
 enum LevelPhase {
-    LEVEL_PENDING = 600, // the next playing step asks for the level to be started
+    LEVEL_PENDING = 600, // the frame reads and starts the level before its next state step
     LEVEL_RUNNING = 601,
 };
 
@@ -52,10 +52,8 @@ struct Shell;
 void initStateMachine(StateMachine* machine);
 
 // Runs the step of the current state, exactly one per frame even when it
-// changes the state. Called by gameFrame after the hot spots. Returns what
-// the frame is to do: ACTION_START_LEVEL from a pending playing state (the
-// frame reads the level file, hands it to startLevel and steps again), else
-// nothing.
+// changes the state. Called by gameFrame after the hot spots, once a pending
+// level was started (levelIsPending). Returns what the frame is to do.
 ShellAction stateStep(Shell* shell);
 
 // The first step of each start of play, handed the result of reading the
@@ -66,6 +64,9 @@ int startLevel(StateMachine* machine, int readResult, const std::string& levelTe
 
 // True while a level is played (or paused): the playing state with the level started.
 bool levelInPlay(const StateMachine* machine);
+
+// True when play was asked for and its level is not yet read and started.
+bool levelIsPending(const StateMachine* machine);
 
 // 701 when the player has no lives left, else 700 when the goal was reached,
 // else 702.

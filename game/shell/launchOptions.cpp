@@ -55,13 +55,9 @@ CommandKind commandKind(const std::vector<std::string>& arguments)
     return COMMAND_LAUNCH;
 }
 
-std::string replaceLevelPath(const std::string& commandLine, const std::string& levelPath)
+void makeLevelPathAbsolute(LaunchOptions* options, const std::string& folder)
 {
-    // Field 1 starts after the first "*", or at the very start of a line
-    // without one; its length is what splitFields cuts.
-    std::string::size_type star = commandLine.find('*');
-    std::string::size_type start = star == std::string::npos ? 0 : star + 1;
-    std::string replaced = commandLine;
-    replaced.replace(start, parseLaunchOptions(commandLine).levelPath.size(), levelPath);
-    return replaced;
+    if (options->levelPath.empty() || options->levelPath[0] == '/')
+        return;
+    options->levelPath = folder + "/" + options->levelPath;
 }

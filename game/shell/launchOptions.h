@@ -16,7 +16,7 @@ enum DisplayMode {
 
 struct LaunchOptions {
     std::string launcherDir;           // field 0: kept, nothing uses it
-    std::string levelPath;             // field 1: loaded at every start of play
+    std::string levelPath;             // field 1: loaded at every start of play; absolute once started
     std::string windowClassName;       // field 2: the window's X11 class name
     int displayMode = MODE_FULL32;     // field 3: the digit of a launch mode; commandKind refuses any other
     int32_t levelsBeforeFullReset = 0; // field 4: read by the state machine after a passed level
@@ -52,6 +52,7 @@ enum CommandKind {
 
 CommandKind commandKind(const std::vector<std::string>& arguments);
 
-// The command-line text with field 1, the level path, replaced by `levelPath`;
-// every other character stays as it was.
-std::string replaceLevelPath(const std::string& commandLine, const std::string& levelPath);
+// The level path made absolute against `folder` (the working directory the
+// game was started in), so that it names the same file after the game moves
+// to its data folder and in the results file. An empty or absolute path stays.
+void makeLevelPathAbsolute(LaunchOptions* options, const std::string& folder);

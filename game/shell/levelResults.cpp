@@ -6,7 +6,6 @@
 
 #include <cstdio>
 #include <ctime>
-#include <unistd.h>
 
 // A run replays only from the player a new game begins with, and without
 // shots of the last level still in flight.
@@ -65,19 +64,10 @@ PassedLevel passedLevel(const LevelRun* run, const Player* player)
     return pass;
 }
 
-static std::string absolutePath(const std::string& path)
-{
-    if (path.empty() || path[0] == '/')
-        return path;
-    char folder[4096];
-    return getcwd(folder, sizeof folder) ? std::string(folder) + "/" + path : path;
-}
-
 // Returns false when the record could not be written.
 static bool writePass(PassedLevel pass)
 {
-    ResultRecord& record = pass.record;
-    record.levelPath = absolutePath(record.levelPath);
+    const ResultRecord& record = pass.record;
     const std::string folder = brinkoDataFolder();
     std::string notice, error;
     const bool written = appendResult(folder, record, &notice, &error) == 0;

@@ -38,9 +38,9 @@ static const char USAGE[] =
 
 // Bitmaps, sounds and levels are looked up in the working directory. When
 // it has no bmps/ folder but the program's own folder has one, the game
-// runs from there; a relative level path is first made absolute so that it
-// still names the same file.
-static void findDataFolder(std::string* commandLine)
+// runs from there; the level path, absolute since start-up, still names the
+// same file.
+static void findDataFolder()
 {
     namespace fs = std::filesystem;
     std::error_code error;
@@ -49,15 +49,19 @@ static void findDataFolder(std::string* commandLine)
     fs::path programDir = fs::read_symlink("/proc/self/exe", error).parent_path();
     if (error || !fs::is_directory(programDir / "bmps", error))
         return;
-
-    LaunchOptions options = parseLaunchOptions(*commandLine);
-    if (!options.levelPath.empty() && fs::path(options.levelPath).is_relative()) {
-        std::string absolute = (fs::current_path(error) / options.levelPath).string();
-        if (!error)
-            *commandLine = replaceLevelPath(*commandLine, absolute);
-    }
     if (chdir(programDir.c_str()) != 0)
         std::perror("pebo: cannot enter the program folder");
+}
+
+// The launch options with the level path made absolute against the folder
+// the game was started in, then the data folder found.
+static int startGame(LaunchOptions options, const std::vector<PlayControls>* watched = nullptr)
+{
+    char folder[4096];
+    if (getcwd(folder, sizeof folder))
+        makeLevelPathAbsolute(&options, folder);
+    findDataFolder();
+    return runGame(options, watched);
 }
 
 // The watch is a launch line of its own, in a window of the class given
@@ -75,9 +79,11 @@ static int watchRun(const std::string& runPath, const std::string& levelPath, co
         std::fprintf(stderr, "pebo: cannot watch a level whose path holds '*'\n");
         return 2;
     }
-    std::string commandLine = "*" + levelPath + "*" + windowClass + "*" + std::string(1, LAUNCH_MODE_DIGITS[LAUNCH_WINDOW]) + "*";
-    findDataFolder(&commandLine);
-    return runGame(commandLine, &run.frames);
+    LaunchOptions options;
+    options.levelPath = levelPath;
+    options.windowClassName = windowClass;
+    options.displayMode = DISPLAY_MODE_OF[LAUNCH_WINDOW];
+    return startGame(options, &run.frames);
 }
 
 int main(int argc, char** argv)
@@ -98,7 +104,5 @@ int main(int argc, char** argv)
     case COMMAND_LAUNCH:
         break;
     }
-    std::string commandLine = joinArguments(arguments);
-    findDataFolder(&commandLine);
-    return runGame(commandLine);
+    return startGame(parseLaunchOptions(joinArguments(arguments)));
 }

@@ -70,16 +70,6 @@ int carryOutAction(Shell* shell, const ShellAction& action)
         machine->gameState = STATE_PLAYING;
         machine->levelPhase = LEVEL_PENDING;
         return FRAME_GO_ON;
-    case ACTION_START_LEVEL: {
-        // The level file is read anew at every start of play.
-        std::string levelText;
-        int readResult = readLevelFile(shell->options.levelPath, &levelText);
-        if (startLevel(machine, readResult, levelText) != 0)
-            return FRAME_END;
-        raceBestRun(shell, levelText);
-        // Play starts in the same frame: its first step runs now.
-        return carryOutAction(shell, stateStep(shell));
-    }
     case ACTION_RESTART:
         machine->gameState = STATE_RESTART;
         return FRAME_GO_ON;
@@ -98,6 +88,27 @@ int carryOutAction(Shell* shell, const ShellAction& action)
         return FRAME_QUIT;
     }
     return FRAME_GO_ON;
+}
+
+int startPendingLevel(Shell* shell)
+{
+    if (!levelIsPending(&shell->machine))
+        return 0;
+    std::string levelText;
+    int readResult = readLevelFile(shell->options.levelPath, &levelText);
+    if (startLevel(&shell->machine, readResult, levelText) != 0)
+        return -1;
+    raceBestRun(shell, levelText);
+    return 0;
+}
+
+int runStateStep(Shell* shell)
+{
+    // The level file is read anew at every start of play, before the step,
+    // so play starts in the same frame.
+    if (startPendingLevel(shell) != 0)
+        return FRAME_END;
+    return carryOutAction(shell, stateStep(shell));
 }
 
 int gameFrame(Shell* shell)
@@ -120,7 +131,7 @@ int gameFrame(Shell* shell)
     for (int step = 0; step < steps && result == FRAME_GO_ON; ++step) {
         if (step > 0)
             DrawSlot(0, 0, nullptr, SLOT_BACKGROUND, false);
-        result = carryOutAction(shell, stateStep(shell));
+        result = runStateStep(shell);
     }
     if (result == FRAME_QUIT || watchIsOver(&shell->watch, shell->machine.gameState == STATE_BEGIN))
         return FRAME_QUIT;

@@ -34,9 +34,19 @@ constexpr int FRAME_QUIT = -1;    // the game ends
 int gameFrame(Shell* shell);
 
 // Carries out what a hot spot or a state step asked for: opens its page,
-// changes the state, reads the level file and starts it, or ends the game.
-// Returns FRAME_GO_ON, FRAME_END or FRAME_QUIT.
+// changes the state, records a pass, or ends the game.
+// Returns FRAME_GO_ON or FRAME_QUIT.
 int carryOutAction(Shell* shell, const ShellAction& action);
+
+// Reads the level the state machine waits for (levelIsPending) from its
+// file and starts it, with the ghost when one is asked for. Returns 0, also
+// when no level is pending, or -1 when it cannot be started.
+int startPendingLevel(Shell* shell);
+
+// The frame's state step: a pending level is started first (FRAME_END when
+// it cannot be), then the step runs and its action is carried out. Returns
+// FRAME_GO_ON, FRAME_END or FRAME_QUIT.
+int runStateStep(Shell* shell);
 
 // Handles one message of the game window.
 void gameWindowProcedure(Shell* shell, const WindowMessage& message);

@@ -6,7 +6,6 @@
 enum ShellActionKind {
     ACTION_NONE,        // the frame goes on
     ACTION_NEW_GAME,    // the start button: play begins, its level loads in this frame's state step
-    ACTION_START_LEVEL, // a pending playing state: read the level file and start it
     ACTION_RESTART,     // a new game's player, then the begin screen
     ACTION_RECORD_PASS, // the level was passed: its record goes to the results file
     ACTION_QUIT,        // the game ends

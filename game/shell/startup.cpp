@@ -11,9 +11,6 @@
 #include <cstdlib>
 #include <memory>
 
-constexpr int PICTURE_WIDTH = 640;
-constexpr int PICTURE_HEIGHT = 480;
-
 int reportStartupFailure(const std::string& what)
 {
     std::fprintf(stderr, "pebo: %s\n", what.c_str());
@@ -35,13 +32,13 @@ WindowRequest gameWindowRequest(const LaunchOptions& options, const DesktopMetri
     request.className = options.windowClassName.c_str();
     request.title = "Brinko";
     request.fullScreen = isFullScreen(options.displayMode);
-    request.width = request.fullScreen ? PICTURE_WIDTH : size.width;
-    request.height = request.fullScreen ? PICTURE_HEIGHT : size.height;
+    request.width = request.fullScreen ? SCREEN_WIDTH : size.width;
+    request.height = request.fullScreen ? SCREEN_HEIGHT : size.height;
     // Windowed: the client area centred on the desktop, never smaller than the picture.
     request.x = desktop.width / 2 - request.width / 2;
     request.y = desktop.height / 2 - request.height / 2;
-    request.minWidth = PICTURE_WIDTH;
-    request.minHeight = PICTURE_HEIGHT;
+    request.minWidth = SCREEN_WIDTH;
+    request.minHeight = SCREEN_HEIGHT;
     return request;
 }
 
@@ -79,8 +76,8 @@ DisplaySetup displaySetupFor(int displayMode, int clientOffsetX, int clientOffse
 {
     DisplaySetup setup{};
     setup.fullScreen = isFullScreen(displayMode);
-    setup.width = PICTURE_WIDTH;
-    setup.height = PICTURE_HEIGHT;
+    setup.width = SCREEN_WIDTH;
+    setup.height = SCREEN_HEIGHT;
     setup.bitsPerPixel = displayMode == MODE_FULL16 ? 16 : 32; // windowed: the desktop's depth
     setup.clientOffsetX = clientOffsetX;
     setup.clientOffsetY = clientOffsetY;
@@ -95,7 +92,7 @@ int initGame(Shell* shell, int clientOffsetX, int clientOffsetY)
 
     if (OpenDisplay(window, displaySetupFor(shell->options.displayMode, clientOffsetX, clientOffsetY), SLOT_COUNT) != 0)
         return reportStartupFailure("cannot open the display");
-    if (initInput(&shell->input, PICTURE_WIDTH, PICTURE_HEIGHT) != 0)
+    if (initInput(&shell->input, SCREEN_WIDTH, SCREEN_HEIGHT) != 0)
         return reportStartupFailure("cannot open the mouse");
     shell->input.bindings = shell->settings;
 
@@ -109,7 +106,7 @@ int initGame(Shell* shell, int clientOffsetX, int clientOffsetY)
 
 void initGameRecords(Shell* shell)
 {
-    placeScreens(&shell->screens, PICTURE_WIDTH, PICTURE_HEIGHT);
+    placeScreens(&shell->screens, SCREEN_WIDTH, SCREEN_HEIGHT);
     // The first frame loads the level: play starts without the begin screen.
     initStateMachine(&shell->machine);
 }
@@ -134,11 +131,11 @@ static std::string videoFailure()
     return std::string("cannot open the X display \"") + name + "\" (" + platformError() + ")";
 }
 
-int runGame(const std::string& commandLine, const std::vector<PlayControls>* watched)
+int runGame(const LaunchOptions& launchOptions, const std::vector<PlayControls>* watched)
 {
     // The record of play is large: the shell lives on the heap.
     auto shell = std::make_unique<Shell>();
-    shell->options = parseLaunchOptions(commandLine);
+    shell->options = launchOptions;
     if (watched) {
         shell->watch.watching = true;
         shell->watch.frames = *watched;

@@ -10,12 +10,13 @@
 #include "shell.h" // DesktopMetrics
 #include "window.h"
 
-// The program's entry: reads the command-line text, opens the window, brings
-// up every subsystem, runs the main loop and shuts down. Returns the exit
+// The program's entry: given the launch options (read once from the command
+// line), opens the window, brings up every subsystem, runs the main loop and
+// shuts down. Returns the exit
 // status: 0 after a normal end, 1 when start-up failed (one line on stderr
 // names what failed).
 // With `watched`, the game plays that run instead of the player's controls.
-int runGame(const std::string& commandLine, const std::vector<PlayControls>* watched = nullptr);
+int runGame(const LaunchOptions& options, const std::vector<PlayControls>* watched = nullptr);
 
 // The game window the launch options ask for: their class name, full
 // screen or a client area of `size` (at least 640 x 480) centred on the

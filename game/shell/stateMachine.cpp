@@ -23,6 +23,11 @@ bool levelInPlay(const StateMachine* machine)
     return machine->gameState == STATE_PLAYING && machine->levelPhase == LEVEL_RUNNING;
 }
 
+bool levelIsPending(const StateMachine* machine)
+{
+    return machine->gameState == STATE_PLAYING && machine->levelPhase == LEVEL_PENDING;
+}
+
 LevelResult checkLevelResult(const Player* player, const Goal* goal)
 {
     if (player->lives == 0)
@@ -108,8 +113,6 @@ ShellAction stateStep(Shell* shell)
         drawBeginScreen();
         break;
     case STATE_PLAYING:
-        if (machine->levelPhase == LEVEL_PENDING)
-            return {ACTION_START_LEVEL};
         if (shell->pause.paused) {
             // The scene as it stands, no frame of play.
             drawPlay(&machine->play);

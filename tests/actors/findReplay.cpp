@@ -31,7 +31,7 @@ int main(int argc, char** argv)
         return 1;
     }
     if (result.outcome != SEARCH_FINISHED) {
-        std::printf("not finished: furthest column %d (%s)\n", result.furthestColumn, causeWord(result.cause));
+        std::printf("not finished: furthest column %d (%s)\n", result.furthestColumn, causeWords(result.cause).word);
         return 1;
     }
     std::ofstream(argv[2], std::ios::binary) << formatReplay(result.controls);

@@ -68,7 +68,7 @@ TEST_P(UnfinishedLevel, NamesTheFurthestColumnAndWhatStoppedIt)
     SearchResult result;
     ASSERT_EQ(searchLevel(c.level, options, &result), 0);
     EXPECT_EQ(result.outcome, SEARCH_NOT_FINISHED);
-    EXPECT_EQ(result.cause, c.cause) << causeWord(result.cause);
+    EXPECT_EQ(result.cause, c.cause) << causeWords(result.cause).word;
     EXPECT_GE(result.furthestColumn, c.firstColumn);
     EXPECT_LE(result.furthestColumn, c.lastColumn);
     // The run to the furthest point, played again, gets there.

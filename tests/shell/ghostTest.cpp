@@ -46,12 +46,8 @@ std::unique_ptr<Shell> newGame(bool ghost)
 ShellAction frame(Shell* shell, const PlayControls& controls)
 {
     shell->input.controls = InputState{controls.jump, controls.left, controls.right, controls.fire};
-    ShellAction action = stateStep(shell);
-    if (action.kind == ACTION_START_LEVEL) {
-        carryOutAction(shell, ShellAction{ACTION_START_LEVEL});
-        action = ShellAction{};
-    }
-    return action;
+    EXPECT_EQ(startPendingLevel(shell), 0);
+    return stateStep(shell);
 }
 
 // Forgets the sounds written down, keeping the bank as it stands (muted or not).

@@ -111,15 +111,15 @@ INSTANTIATE_TEST_SUITE_P(Actions, CarryOut, testing::Values(
                LEVEL_RUNNING},
     ActionCase{"quit", STATE_BEGIN, {ACTION_QUIT}, FRAME_QUIT, STATE_BEGIN, LEVEL_RUNNING},
     ActionCase{"quitAfterPage", STATE_NEW_VERSION, {ACTION_QUIT, PAGE_DOWNLOAD}, FRAME_QUIT, STATE_NEW_VERSION,
-               LEVEL_RUNNING},
-    // Started from the file, then played in the same frame.
-    ActionCase{"startLevel", STATE_PLAYING, {ACTION_START_LEVEL}, FRAME_GO_ON, STATE_PLAYING, LEVEL_RUNNING}),
+               LEVEL_RUNNING}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(CarryOut, AMissingLevelFileEndsTheFrameAtTheGetLevelsPanel)
 {
     shell->options.levelPath = "missing.peboMap";
-    EXPECT_EQ(carryOutAction(shell.get(), {ACTION_START_LEVEL}), FRAME_END);
+    machine.gameState = STATE_PLAYING;
+    machine.levelPhase = LEVEL_PENDING;
+    EXPECT_EQ(runStateStep(shell.get()), FRAME_END);
     EXPECT_EQ(machine.gameState, STATE_NO_LEVEL);
     EXPECT_EQ(machine.levelPhase, LEVEL_PENDING);
 }
@@ -127,12 +127,17 @@ TEST_F(CarryOut, AMissingLevelFileEndsTheFrameAtTheGetLevelsPanel)
 TEST_F(CarryOut, TheLevelFileIsReadAtEveryStart)
 {
     shell->options.levelPath = "flat.peboMap";
-    ASSERT_EQ(carryOutAction(shell.get(), {ACTION_START_LEVEL}), FRAME_GO_ON);
+    machine.gameState = STATE_PLAYING;
+    machine.levelPhase = LEVEL_PENDING;
+    ASSERT_EQ(runStateStep(shell.get()), FRAME_GO_ON);
+    EXPECT_EQ(machine.levelPhase, LEVEL_RUNNING);
     EXPECT_EQ(levelMap.caption, "Flat");
     EXPECT_EQ(player.worldX, 90); // one play frame ran: the player stands at its start
+    ASSERT_EQ(runStateStep(shell.get()), FRAME_GO_ON); // a running level is not read again
+    EXPECT_EQ(levelMap.caption, "Flat");
     machine.levelPhase = LEVEL_PENDING;
     shell->options.levelPath = "missing.peboMap";
-    EXPECT_EQ(carryOutAction(shell.get(), {ACTION_START_LEVEL}), FRAME_END);
+    EXPECT_EQ(runStateStep(shell.get()), FRAME_END);
 }
 
 using WindowProcedure = ShellFixture;

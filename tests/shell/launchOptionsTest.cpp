@@ -117,22 +117,22 @@ TEST(CommandKind, OnlyLaunchLinesPlay)
     }
 }
 
-TEST(ReplaceLevelPath, ReplacesFieldOneAlone)
+TEST(MakeLevelPathAbsolute, ARelativePathIsJoinedToTheStartingFolder)
 {
     struct Case {
         const char* line;
-        const char* expected; // with the level path made "/home/u/m.peboMap"
+        const char* expected; // started in "/home/u"
     };
     const Case cases[] = {
-        {"/opt/brinko/*m.peboMap*CLASS1*2*", "/opt/brinko/*/home/u/m.peboMap*CLASS1*2*"},
-        // The level's text also occurs in field 0 and in the class name: only field 1 changes.
-        {"/srv/m.peboMap/*m.peboMap*m.peboMap*2*", "/srv/m.peboMap/*/home/u/m.peboMap*m.peboMap*2*"},
-        {"/opt/*m.peboMap*CLASS1*2*LEVELS*", "/opt/*/home/u/m.peboMap*CLASS1*2*LEVELS*"},
+        {"/opt/brinko/*maps/m.peboMap*CLASS1*2*", "/home/u/maps/m.peboMap"},
+        {"/opt/brinko/*/srv/m.peboMap*CLASS1*2*", "/srv/m.peboMap"},
+        {"/opt/brinko/**CLASS1*2*", ""}, // no level: the get-levels panel, not "/home/u/"
     };
     for (const Case& c : cases) {
-        std::string replaced = replaceLevelPath(c.line, "/home/u/m.peboMap");
-        EXPECT_EQ(replaced, c.expected) << c.line;
-        EXPECT_EQ(parseLaunchOptions(replaced).levelPath, "/home/u/m.peboMap") << c.line;
+        LaunchOptions options = parseLaunchOptions(c.line);
+        makeLevelPathAbsolute(&options, "/home/u");
+        EXPECT_EQ(options.levelPath, c.expected) << c.line;
+        EXPECT_EQ(options.windowClassName, "CLASS1") << c.line;
     }
 }
 

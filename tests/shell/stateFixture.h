@@ -30,10 +30,7 @@ protected:
     // than starting the level is left in `lastAction`.
     int step()
     {
-        lastAction = stateStep(shell.get());
-        if (lastAction.kind != ACTION_START_LEVEL)
-            return FRAME_GO_ON;
-        if (startLevel(&machine, levelRead, levelText) != 0)
+        if (levelIsPending(&machine) && startLevel(&machine, levelRead, levelText) != 0)
             return FRAME_END;
         lastAction = stateStep(shell.get());
         return FRAME_GO_ON;

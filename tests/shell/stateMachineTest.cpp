@@ -12,8 +12,7 @@ TEST_F(StateMachineTest, StartUpGoesStraightIntoPlay)
 {
     EXPECT_EQ(machine.gameState, STATE_PLAYING);
     EXPECT_EQ(machine.levelPhase, LEVEL_PENDING);
-    EXPECT_EQ(stateStep(shell.get()).kind, ACTION_START_LEVEL);
-    EXPECT_EQ(machine.levelPhase, LEVEL_PENDING); // asked for, not yet started
+    EXPECT_TRUE(levelIsPending(&machine)); // asked for, not yet started
     EXPECT_EQ(step(), FRAME_GO_ON);
     EXPECT_EQ(machine.gameState, STATE_PLAYING);
     EXPECT_EQ(machine.levelPhase, LEVEL_RUNNING);

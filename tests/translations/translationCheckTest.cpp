@@ -94,6 +94,7 @@ struct ProgramTranslation {
 const ProgramTranslation PROGRAMS[] = {
     {"launcher", "launcher/translations/launcher_en.ts"},
     {"editor", "editor/translations/editor_en.ts"},
+    {"qtCommon", "qtCommon/translations/qtCommon_en.ts"},
 };
 
 TEST(TranslationCheck, EveryChineseTextOfTheProgramsHasItsEnglish)

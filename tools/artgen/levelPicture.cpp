@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int TILE = 32;
-
 void put(Image* picture, const ArtSet* set, const std::string& file, int x, int y, bool keyed)
 {
     const uint32_t key = catalogueBackground(file.c_str());
@@ -48,8 +46,8 @@ void drawTiles(Image* picture, const ArtSet* set, const LevelFile& level)
             if (!tile)
                 continue;
             const int piece = tile->piece < 0 ? 0 : tile->piece;
-            const Image cut = cropped(madeImage(set, slotFile(tile->slot)), (piece % 2) * TILE, (piece / 2) * TILE, TILE, TILE);
-            drawImage(picture, &cut, c * TILE, r * TILE);
+            const Image cut = cropped(madeImage(set, slotFile(tile->slot)), (piece % 2) * TILE_SIZE, (piece / 2) * TILE_SIZE, TILE_SIZE, TILE_SIZE);
+            drawImage(picture, &cut, c * TILE_SIZE, r * TILE_SIZE);
         }
 }
 
@@ -70,10 +68,15 @@ void drawObjects(Image* picture, const ArtSet* set, const LevelFile& level)
 
 std::vector<std::string> levelPictureFiles()
 {
-    return {"bmps/bg.bmp", "bmps/bgItem1.bmp", "bmps/bgItem2.bmp", "bmps/bgItem3.bmp", "bmps/texture1.bmp",
-            "bmps/texture2.bmp", "bmps/texture3.bmp", "bmps/texture4.bmp", "bmps/texture5.bmp", "bmps/pipe1.bmp",
-            "bmps/pipe2.bmp", "bmps/pipe3.bmp", "bmps/gloab.bmp", "bmps/spritA1.bmp", "bmps/spritB1.bmp",
-            "bmps/spritC1.bmp", "bmps/spritD1.bmp", "bmps/spritE.bmp", "bmps/pebo1.bmp"};
+    std::vector<std::string> files = {"bmps/bg.bmp", "bmps/bgItem1.bmp", "bmps/bgItem2.bmp", "bmps/bgItem3.bmp",
+                                      "bmps/texture1.bmp", "bmps/texture2.bmp", "bmps/texture3.bmp",
+                                      "bmps/texture4.bmp", "bmps/texture5.bmp", "bmps/pipe1.bmp", "bmps/pipe2.bmp",
+                                      "bmps/pipe3.bmp", "bmps/gloab.bmp"};
+    // Each object kind is drawn in its first frame's picture.
+    for (int k = 0; k < ENEMY_KIND_COUNT; ++k)
+        files.push_back(slotFile(enemyKindRows()[k].frameSlot[0]));
+    files.push_back("bmps/pebo1.bmp");
+    return files;
 }
 
 int loadLevelPictureSet(const std::string& programDir, ArtSet* set, std::string* missing)

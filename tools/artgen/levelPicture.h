@@ -10,8 +10,8 @@
 #include "artSet.h"
 #include "levelFile.h"
 
-constexpr int LEVEL_PICTURE_WIDTH = 181 * 32;
-constexpr int LEVEL_PICTURE_HEIGHT = 480;
+constexpr int LEVEL_PICTURE_WIDTH = LEVEL_COLUMNS * TILE_SIZE;
+constexpr int LEVEL_PICTURE_HEIGHT = LEVEL_ROWS * TILE_SIZE;
 
 // The pictures a level picture is drawn from, by their program-folder names.
 std::vector<std::string> levelPictureFiles();

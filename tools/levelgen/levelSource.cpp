@@ -1,11 +1,11 @@
 #include "levelSource.h"
 
+#include "enemyKinds.h"
+
 #include <algorithm>
 #include <sstream>
 
 namespace {
-
-const char* const kindNames[] = {"walker", "shelled", "bobber", "hopper", "platform"};
 
 bool isTileCharacter(char c)
 {
@@ -71,9 +71,10 @@ int parseObject(const std::string& line, LevelObject* object)
     if (!(words >> kind >> object->x >> object->y) || (words >> rest)) {
         return -1;
     }
-    for (int k = 0; k < 5; ++k) {
-        if (kind == kindNames[k]) {
-            object->kind = k;
+    for (int k = 0; k < ENEMY_KIND_COUNT; ++k) {
+        const EnemyKindRow* row = &enemyKindRows()[k];
+        if (kind == row->word) {
+            object->kind = levelObjectKind(row);
             return 0;
         }
     }

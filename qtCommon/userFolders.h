@@ -11,3 +11,6 @@ std::string userDataFolder();
 
 // The player's own levels: "levels" in the data folder (empty as above).
 std::string userLevelsFolder();
+
+// The levels folder of a data folder; empty for an empty one.
+std::string levelsFolderIn(const std::string& dataFolder);

@@ -7,3 +7,8 @@ class QCoreApplication;
 // launcher's language. Returns false, after a word on standard error, when
 // they are not installed.
 bool installQtChineseTranslations(QCoreApplication* application);
+
+// Loads the English of this library's own texts (the level chooser, the
+// game's process, the pages), for a program that speaks English. Returns
+// false, after a word on standard error, when it is missing.
+bool installSharedEnglish(QCoreApplication* application);

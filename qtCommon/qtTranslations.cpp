@@ -18,3 +18,17 @@ bool installQtChineseTranslations(QCoreApplication* application)
     }
     return true;
 }
+
+bool installSharedEnglish(QCoreApplication* application)
+{
+    // The resource lives in a static library: named here, it is linked in.
+    Q_INIT_RESOURCE(qtCommonTranslations);
+    auto* translator = new QTranslator(application);
+    if (!translator->load(QStringLiteral(":/i18n/qtCommon_en.qm")) || !application->installTranslator(translator)) {
+        std::fprintf(stderr, "%s: the English of the shared texts is missing; they stay Chinese\n",
+            qPrintable(QCoreApplication::applicationName()));
+        delete translator;
+        return false;
+    }
+    return true;
+}
