@@ -420,7 +420,7 @@ try:
     behind_proxy()
     keeper_commands()
     rate_limits_and_queue()
-    many_plays(3)
+    many_plays(6)
     kill_during_uploads()
 finally:
     stop_all(servers)
