@@ -32,7 +32,8 @@ void startPlayCounter(PlayCounter* counter, Store* store)
     counter->flusher = std::thread([counter] {
         std::unique_lock<std::mutex> lock(counter->mutex);
         while (!counter->stopping) {
-            counter->wake.wait_for(lock, std::chrono::milliseconds(PLAY_FLUSH_MS));
+            counter->wake.wait_for(lock, std::chrono::milliseconds(PLAY_FLUSH_MS),
+                                   [counter] { return counter->stopping; });
             lock.unlock();
             flushPlays(counter);
             lock.lock();
