@@ -152,12 +152,14 @@ void like(Site* site, const SiteRequest& request, int64_t id, const Reply& reply
 void levelPartResponse(Site* site, const SiteRequest& request, int64_t id, LevelPart part, const Reply& reply)
 {
     std::string bytes;
-    // Asking for a file's headers (HEAD) is not a play.
-    const int found = site->store->levelPart(id, part, &bytes, !request.head);
+    const int found = site->store->levelPart(id, part, &bytes);
     if (found == STORE_NOT_FOUND)
         return reply(errorResponse(404, "没有这个关卡。 No such level."));
     if (found != STORE_OK)
         return reply(errorResponse(500, "网站出错了。 The site failed."));
+    // Asking for a file's headers (HEAD) is not a play.
+    if (part == PART_FILE && !request.head)
+        countPlay(site->plays, id);
     SiteResponse r;
     r.contentType = part == PART_PICTURE ? "image/png" : part == PART_RUN ? "text/plain; charset=utf-8"
                                                                           : "application/octet-stream";

@@ -165,18 +165,20 @@ struct PostgresStore final : Store {
         return level;
     }
 
-    // Every transaction here is a change the pages show: it counts in the
-    // change generation, in the same transaction (the row is updated last, so
-    // that its lock is held only for the commit).
-    int transaction(PGconn* db, const std::function<int()>& work)
+    // A `shown` change (all but plays) counts in the change generation, in
+    // the same transaction (the row is updated last, so that its lock is
+    // held only for the commit).
+    int transaction(PGconn* db, const std::function<int()>& work, bool shown = true)
     {
         Rows rows;
         if (run(db, "BEGIN", {}, &rows) != 0)
             return STORE_FAILED;
         const int result = work();
-        if (result == STORE_OK && run(db, "UPDATE changes SET generation = generation + 1 WHERE id = 1", {}, &rows) == 0 &&
+        if (result == STORE_OK &&
+            (!shown || run(db, "UPDATE changes SET generation = generation + 1 WHERE id = 1", {}, &rows) == 0) &&
             run(db, "COMMIT", {}, &rows) == 0) {
-            ++changesHere;
+            if (shown)
+                ++changesHere;
             return STORE_OK;
         }
         run(db, "ROLLBACK", {}, &rows);
@@ -281,21 +283,32 @@ struct PostgresStore final : Store {
         return STORE_OK;
     }
 
-    int levelPart(int64_t id, LevelPart part, std::string* bytes, bool countPlay) override
+    int levelPart(int64_t id, LevelPart part, std::string* bytes) override
     {
         Lease lease(this);
         Rows rows;
-        // A file fetched is a play, counted in the same statement.
-        const std::string sql =
-            part == PART_FILE && countPlay
-                ? "UPDATE levels SET plays = plays + 1 WHERE id = $1 AND hidden = 0 RETURNING file"
-                : std::string("SELECT ") + partColumn(part) + " FROM levels WHERE id = $1 AND hidden = 0";
+        const std::string sql = std::string("SELECT ") + partColumn(part) + " FROM levels WHERE id = $1 AND hidden = 0";
         if (run(lease.db, sql, {sqlInteger(id)}, &rows, true) != 0)
             return STORE_FAILED;
         if (rows.count() == 0)
             return STORE_NOT_FOUND;
         *bytes = rows.text(0, 0);
         return STORE_OK;
+    }
+
+    // In the order of the ids, so that instances adding at once lock rows in
+    // the same order and never deadlock.
+    int addPlays(const std::map<int64_t, int64_t>& plays) override
+    {
+        Lease lease(this);
+        return transaction(lease.db, [&] {
+            Rows rows;
+            for (const auto& [id, count] : plays)
+                if (run(lease.db, "UPDATE levels SET plays = plays + $2 WHERE id = $1",
+                        {sqlInteger(id), sqlInteger(count)}, &rows) != 0)
+                    return static_cast<int>(STORE_FAILED);
+            return static_cast<int>(STORE_OK);
+        }, false);
     }
 
     int listLevels(const LevelQuery& q, std::vector<PublishedLevel>* levels, int64_t* total) override

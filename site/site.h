@@ -1,11 +1,12 @@
 #pragma once
 // The one record of a running site, made at start-up and handed to every
-// handler: the store, the proof queue, the picture art, the limits, the
+// handler: the store, the proof queue, the play counter, the picture art, the limits, the
 // rendered pages kept, and the few files of the program folder the pages
 // link (read once, so that no request names a path on disk).
 #include "levelPictureBytes.h"
 #include "levelProof.h"
 #include "pageCache.h"
+#include "playCounter.h"
 #include "proofQueue.h"
 #include "store.h"
 
@@ -26,6 +27,7 @@ struct StaticFile {
 struct Site {
     Store* store = nullptr;
     ProofQueue* proofs = nullptr;
+    PlayCounter* plays = nullptr;
     const LevelPictureArt* art = nullptr;
     SiteLimits limits;
     std::map<std::string, StaticFile> staticFiles; // by address

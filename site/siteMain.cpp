@@ -95,9 +95,11 @@ int serve(const SiteOptions& options, Store* store)
         return 1;
     }
     ProofQueue proofs;
+    PlayCounter plays;
     Site site;
     site.store = store;
     site.proofs = &proofs;
+    site.plays = &plays;
     site.art = &art;
     site.limits = options.limits;
     if (loadStaticFiles(programDir, &site) != 0)
@@ -106,6 +108,7 @@ int serve(const SiteOptions& options, Store* store)
         return 1;
 
     startProofQueue(&proofs, options.proofThreads, options.proofQueue);
+    startPlayCounter(&plays, store);
     ServerOptions server;
     server.host = options.host;
     server.port = options.port;
@@ -119,6 +122,7 @@ int serve(const SiteOptions& options, Store* store)
         handleRequest(&site, request, reply);
     });
     stopProofQueue(&proofs);
+    stopPlayCounter(&plays);
     return status;
 }
 

@@ -272,7 +272,7 @@ struct SqliteStore final : Store {
         return found ? STORE_OK : STORE_NOT_FOUND;
     }
 
-    int levelPart(int64_t id, LevelPart part, std::string* bytes, bool countPlay) override
+    int levelPart(int64_t id, LevelPart part, std::string* bytes) override
     {
         Lease lease(this);
         bool found = false;
@@ -283,12 +283,19 @@ struct SqliteStore final : Store {
                 found = true;
             }) != SQLITE_DONE)
             return STORE_FAILED;
-        if (!found)
-            return STORE_NOT_FOUND;
-        if (part == PART_FILE && countPlay &&
-            run(lease.db, "UPDATE levels SET plays = plays + 1 WHERE id = ?1", {sqlInteger(id)}) != SQLITE_DONE)
-            return STORE_FAILED;
-        return STORE_OK;
+        return found ? STORE_OK : STORE_NOT_FOUND;
+    }
+
+    int addPlays(const std::map<int64_t, int64_t>& plays) override
+    {
+        Lease lease(this);
+        return transaction(lease.db, [&] {
+            for (const auto& [id, count] : plays)
+                if (run(lease.db, "UPDATE levels SET plays = plays + ?2 WHERE id = ?1",
+                        {sqlInteger(id), sqlInteger(count)}) != SQLITE_DONE)
+                    return static_cast<int>(STORE_FAILED);
+            return static_cast<int>(STORE_OK);
+        }, false, false);
     }
 
     int listLevels(const LevelQuery& q, std::vector<PublishedLevel>* levels, int64_t* total) override

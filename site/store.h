@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,8 +82,11 @@ struct Store {
     // A shown level's record (hidden ones only when `evenHidden`).
     virtual int findLevel(int64_t id, PublishedLevel* level, bool evenHidden = false) = 0;
     virtual int levelToken(int64_t id, std::string* salt, std::string* hash) = 0;
-    // A part of a shown level; fetching PART_FILE counts a play when `countPlay`.
-    virtual int levelPart(int64_t id, LevelPart part, std::string* bytes, bool countPlay = true) = 0;
+    // A part of a shown level (plays are counted apart: playCounter.h).
+    virtual int levelPart(int64_t id, LevelPart part, std::string* bytes) = 0;
+    // Adds plays to the levels' counts (id -> new plays) in one transaction,
+    // in the order of the ids; a level gone since is passed over.
+    virtual int addPlays(const std::map<int64_t, int64_t>& plays) = 0;
     // Shown levels matching the query, one page, and how many match in all.
     virtual int listLevels(const LevelQuery& query, std::vector<PublishedLevel>* levels, int64_t* total) = 0;
     virtual int addLike(int64_t id, const std::string& client) = 0;

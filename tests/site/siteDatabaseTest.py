@@ -10,7 +10,8 @@ import re
 import subprocess
 import time
 
-from siteServer import Server, as_user, check, finish, json_of, level, private_folder, remove, stop_all, SITE
+from siteServer import (Server, as_user, check, fetch_files, finish, json_of, level, private_folder, remove, stop_all,
+                        wait_for_plays, SITE)
 
 POSTGRES_BIN = os.environ.get("BRINKO_POSTGRES_BIN", "/usr/lib/postgresql/15/bin")
 
@@ -62,7 +63,11 @@ try:
     check(seen, "the second's scene list shows the level published on the first")
     status, _, picture = second.request("GET", f"/api/levels/{record_id}/picture.png")
     check(status == 200 and picture.startswith(b"\x89PNG"), "and its picture")
-    check(json_of(first.request("GET", f"/api/levels/{record_id}")[2])["plays"] == 1, "the play counted for both")
+    check(wait_for_plays(first, record_id, 1) == 1, "the play counted for both")
+    # Each instance adds its own plays to the shared count.
+    served = fetch_files([first, second], record_id, 50)
+    check(served == 50 and wait_for_plays(second, record_id, 51) == 51 and wait_for_plays(first, record_id, 51) == 51,
+          f"50 fetches on the two instances, 50 plays: {served} served")
     status, _, answer = second.request("POST", "/api/levels", body=body)
     check(status == 409 and json_of(answer)["id"] == record_id, f"the same bytes on the other instance: 409 {status}")
     check(second.request("GET", f"/levels/{record_id}")[0] == 200, "its page on the second")
@@ -88,7 +93,7 @@ try:
                                        headers={"Authorization": "Bearer " + token})
     check(status == 200, f"replaced on the second with the token: {status} {answer}")
     record = json_of(first.request("GET", f"/api/levels/{record_id}")[2])
-    check(record["caption"] == "replaced" and record["author"] == "one" and record["plays"] == 1,
+    check(record["caption"] == "replaced" and record["author"] == "one" and record["plays"] == 51,
           f"the first sees the new level, author and plays kept: {record}")
     check(first.request("GET", f"/api/levels/{record_id}/file")[2] == replacement, "and serves its bytes")
     check(first.request("PUT", f"/api/levels/{record_id}", body=body, headers={"Authorization": "Bearer x"})[0] == 403,

@@ -117,6 +117,31 @@ def json_of(body):
     return json.loads(body.decode("utf-8"))
 
 
+def plays_of(server, record_id):
+    return json_of(server.request("GET", f"/api/levels/{record_id}")[2])["plays"]
+
+
+def wait_for_plays(server, record_id, at_least, seconds=5.0):
+    """The level's play count once it reaches `at_least`, or the last seen
+    after `seconds`: the site writes plays about once a second."""
+    deadline = time.monotonic() + seconds
+    plays = plays_of(server, record_id)
+    while plays < at_least and time.monotonic() < deadline:
+        time.sleep(0.05)
+        plays = plays_of(server, record_id)
+    return plays
+
+
+def fetch_files(servers, record_id, count):
+    """GETs the level's file `count` times, spread over `servers` and four
+    threads at once; how many answered 200."""
+    from concurrent.futures import ThreadPoolExecutor
+    with ThreadPoolExecutor(4) as pool:
+        statuses = pool.map(lambda i: servers[i % len(servers)].request("GET", f"/api/levels/{record_id}/file")[0],
+                            range(count))
+        return sum(status == 200 for status in statuses)
+
+
 # Levels made here in the file's own form (README "Level files"): 15 rows of
 # 181 tiles, the caption, "#", the object count, "*", the objects.
 ROWS, COLUMNS = 15, 181

@@ -14,7 +14,8 @@ import subprocess
 import time
 import urllib.parse
 
-from siteServer import (Server, as_user, check, finish, json_of, level, private_folder, remove, stop_all, SITE)
+from siteServer import (Server, as_user, check, finish, json_of, level, plays_of, private_folder, remove, stop_all,
+                        wait_for_plays, SITE)
 
 DOWNLOAD_PAGE = "/club/gameDownload.htm"
 HOME = "/club/softIndex.htm"
@@ -147,9 +148,12 @@ def head_requests(server):
                 answer += got
         check(answer.startswith(b"HTTP/1.1 200") and answer.endswith(b"\r\n\r\n"),
               f"HEAD {target} sends no body: {len(answer)} bytes")
-    plays = json_of(server.request("GET", "/api/levels/1")[2])["plays"]
-    server.request("HEAD", "/api/levels/1/file")
-    check(json_of(server.request("GET", "/api/levels/1")[2])["plays"] == plays, "HEAD of a level file is no play")
+    # On a level no GET has fetched here: a play the HEAD counted would be
+    # written no later than the GET's after it.
+    plays = plays_of(server, 2)
+    server.request("HEAD", "/api/levels/2/file")
+    server.request("GET", "/api/levels/2/file")
+    check(wait_for_plays(server, 2, plays + 1) == plays + 1, "HEAD of a level file is no play, GET is one")
     status, headers, _ = server.request("PATCH", HOME)
     check(status == 405 and "HEAD" in headers.get("allow", ""), f"405 names HEAD among the methods: {headers}")
 

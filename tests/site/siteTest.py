@@ -14,7 +14,8 @@ import subprocess
 import threading
 import time
 
-from siteServer import (Server, as_user, check, finish, json_of, level, private_folder, remove, stop_all, SITE)
+from siteServer import (Server, as_user, check, fetch_files, finish, json_of, level, plays_of, private_folder, remove,
+                        stop_all, wait_for_plays, SITE)
 
 PAGES = ["/club/softIndex.htm", "/club/softMobileGame.htm", "/club/softMobileSong.htm",
          "/scene/sceneC.asp?method=listByType&type=4&page=1", "/club/makeScene.asp?type=1",
@@ -75,8 +76,7 @@ def publish_and_fetch(server):
           and record["plays"] == 0 and isinstance(record["difficulty"], int), f"the record: {record}")
     ok, file_bytes = whole(server, record_id)
     check(ok and file_bytes == body, "file (the exact bytes), picture and run are there")
-    status, _, record = server.request("GET", f"/api/levels/{record_id}")
-    check(json_of(record)["plays"] == 1, "fetching the file counts a play")
+    check(wait_for_plays(server, record_id, 1) == 1, "fetching the file counts a play")
     status, _, page = server.request("GET", f"/levels/{record_id}")
     check(status == 200 and "flat one".encode() in page, "the level's page shows its caption")
     status, _, answer = upload(server, body)
@@ -194,6 +194,7 @@ def likes(server):
     check(server.request("POST", "/api/levels/424242/like")[0] == 404, "no like for a missing level")
     for _ in range(2):
         server.request("GET", "/api/levels/6/file")
+    wait_for_plays(server, 6, 2)
     for sort, first in [("likes", 2), ("plays", 6)]:
         listing = json_of(server.request("GET", f"/api/levels?sort={sort}")[2])["levels"]
         check(listing[0]["id"] == first, f"sort={sort} puts level {first} first: {[l['id'] for l in listing]}")
@@ -385,6 +386,21 @@ def kill_during_uploads():
     database.close()
 
 
+def many_plays(record_id):
+    """Fifty fetches at once are fifty plays once written; the plays not yet
+    written when the site is stopped are written as it stops."""
+    before = plays_of(servers[0], record_id)
+    served = fetch_files([servers[0]], record_id, 50)
+    check(served == 50 and wait_for_plays(servers[0], record_id, before + 50) == before + 50,
+          f"50 fetches, 50 plays: {served} served, {plays_of(servers[0], record_id) - before} counted")
+    server = servers.pop(0)
+    fetch_files([server], record_id, 7)
+    server.stop()
+    server = Server("--data", data)
+    servers.insert(0, server)
+    check(plays_of(server, record_id) == before + 57, "the plays of the last moment are written on a clean stop")
+
+
 def _ignore(function, *arguments):
     try:
         function(*arguments)
@@ -404,6 +420,7 @@ try:
     behind_proxy()
     keeper_commands()
     rate_limits_and_queue()
+    many_plays(6)
     kill_during_uploads()
 finally:
     stop_all(servers)
