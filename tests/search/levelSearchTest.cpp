@@ -178,6 +178,22 @@ TEST(LevelSearch, ProgressNamesTheQuickAttemptThenTheWholeBeam)
     }
 }
 
+// The run to the furthest point ends in the step that first got there: a
+// player that never left the start (only idle frames were searched) has
+// nothing to replay.
+TEST(LevelSearch, APlayerThatNeverLeftTheStartHasAnEmptyRun)
+{
+    SearchOptions options;
+    options.idleFrames = 40;
+    options.frameLimit = 0;
+    SearchResult result;
+    ASSERT_EQ(searchLevel(levelText(nullptr), options, &result), 0);
+    EXPECT_EQ(result.outcome, SEARCH_NOT_FINISHED);
+    EXPECT_EQ(result.furthestX, 90);
+    EXPECT_TRUE(result.controls.empty()) << result.controls.size() << " frames";
+    EXPECT_TRUE(result.path.empty());
+}
+
 TEST(LevelSearch, RefusesTextThatIsNotALevel)
 {
     SearchResult result;
