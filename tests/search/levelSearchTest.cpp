@@ -156,6 +156,44 @@ TEST(LevelSearch, ReportsProgressAndStopsWhenCancelled)
     EXPECT_EQ(seen.back().goalX, LEVEL_COLUMNS * 32 - 1 - 140 - 30);
 }
 
+// The editor's bar fills its first half from the quick attempt (0) and the
+// rest from the whole beam (1): a level the quick attempt cannot finish
+// reports 0 first, then 1, and nothing else.
+TEST(LevelSearch, ProgressNamesTheQuickAttemptThenTheWholeBeam)
+{
+    for (bool narrowFirst : {true, false}) {
+        SCOPED_TRACE(narrowFirst ? "quick attempt first" : "whole beam only");
+        std::vector<int> attempts;
+        SearchOptions options;
+        options.frameLimit = 120;
+        options.narrowFirst = narrowFirst;
+        options.progress = [&](const SearchProgress& p) {
+            if (attempts.empty() || attempts.back() != p.attempt)
+                attempts.push_back(p.attempt);
+        };
+        SearchResult result;
+        ASSERT_EQ(searchLevel(levelText(widePit), options, &result), 0);
+        EXPECT_EQ(result.outcome, SEARCH_NOT_FINISHED);
+        EXPECT_EQ(attempts, (narrowFirst ? std::vector<int>{0, 1} : std::vector<int>{1}));
+    }
+}
+
+// The run to the furthest point ends in the step that first got there: a
+// player that never left the start (only idle frames were searched) has
+// nothing to replay.
+TEST(LevelSearch, APlayerThatNeverLeftTheStartHasAnEmptyRun)
+{
+    SearchOptions options;
+    options.idleFrames = 40;
+    options.frameLimit = 0;
+    SearchResult result;
+    ASSERT_EQ(searchLevel(levelText(nullptr), options, &result), 0);
+    EXPECT_EQ(result.outcome, SEARCH_NOT_FINISHED);
+    EXPECT_EQ(result.furthestX, 90);
+    EXPECT_TRUE(result.controls.empty()) << result.controls.size() << " frames";
+    EXPECT_TRUE(result.path.empty());
+}
+
 TEST(LevelSearch, RefusesTextThatIsNotALevel)
 {
     SearchResult result;

@@ -1,6 +1,7 @@
 // The hot spots of each screen: what a click asks for, which page it opens;
 // the frame carrying out what was asked; and the window procedure's part.
 #include "messages.h"
+#include "pictureList.h"
 #include "stateFixture.h"
 
 #include <cstdlib>
@@ -181,6 +182,33 @@ TEST_F(Placement, PanelsAndScreensAreCentred)
     EXPECT_EQ(screens.getLevelsPanel.y, 160);
     EXPECT_EQ(screens.endScreen.x, 188);
     EXPECT_EQ(screens.endScreen.y, 480);
+}
+
+// The screens are placed and centred from their sizes, which must be those
+// of the pictures they show.
+TEST_F(Placement, ScreensAndPanelsHaveTheSizesOfTheirPictures)
+{
+    struct Shown {
+        const char* name;
+        int slot, width, height;
+    };
+    const Shown shown[] = {
+        {"end screen", screens.endScreen.slot, screens.endScreen.width, screens.endScreen.height},
+        {"pass screen", screens.passScreen.slot, screens.passScreen.width, screens.passScreen.height},
+        {"get levels panel", screens.getLevelsPanel.slot, screens.getLevelsPanel.width, screens.getLevelsPanel.height},
+        {"new version panel", screens.newVersionPanel.slot, screens.newVersionPanel.width,
+         screens.newVersionPanel.height},
+    };
+    for (const Shown& s : shown) {
+        SCOPED_TRACE(s.name);
+        const Picture* picture = nullptr;
+        for (const Picture& p : PICTURES)
+            if (p.slot == s.slot)
+                picture = &p;
+        ASSERT_NE(picture, nullptr) << "slot " << s.slot;
+        EXPECT_EQ(s.width, picture->width) << picture->file;
+        EXPECT_EQ(s.height, picture->height) << picture->file;
+    }
 }
 
 } // namespace
