@@ -11,7 +11,7 @@
 namespace {
 
 // Where the build puts the compiled translation (editor/app/CMakeLists.txt).
-const char* const ENGLISH_TRANSLATION = ":/translations/editor_en.qm";
+const char* const ENGLISH_TRANSLATION = ":/i18n/editor_en.qm";
 
 std::string translatedText(const char* context, const char* source)
 {

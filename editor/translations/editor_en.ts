@@ -560,7 +560,7 @@ If the editor closes unexpectedly, these changes will be lost. Please save soon.
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;我的关卡：&lt;/b&gt;新关卡存在“%1”。游戏自带的关卡只能另存为我的关卡。没保存的改动每隔两秒备份一次，编辑器意外关掉后，下次启动时可以恢复。&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;My levels:&lt;/b&gt; new levels are kept in “%1”. A level that comes with the game can only be saved as a new level of your own. Unsaved changes are backed up every two seconds; if the editor closes unexpectedly, you can recover them at the next start.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;My Levels:&lt;/b&gt; new levels are kept in “%1”. A level that comes with the game can only be saved as a new level of your own. Unsaved changes are backed up every two seconds; if the editor closes unexpectedly, you can recover them at the next start.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;起点和终点由游戏固定：玩家从左边出发，跑到右端的终点杆。保存和试玩之前会检查关卡，问题列在“检查”里，点一下就能看到位置。&lt;/p&gt;</source>

@@ -36,11 +36,11 @@
     </message>
     <message>
         <source>无法建立“我的关卡”文件夹：%1</source>
-        <translation>Cannot create the “My levels” folder: %1</translation>
+        <translation>Cannot create the “My Levels” folder: %1</translation>
     </message>
     <message>
         <source>这个关卡已经在“我的关卡”里了：%1</source>
-        <translation>This level is already in “My levels”: %1</translation>
+        <translation>This level is already in “My Levels”: %1</translation>
     </message>
     <message>
         <source>无法保存关卡 %1：%2</source>
@@ -48,11 +48,11 @@
     </message>
     <message>
         <source>关卡已保存到“我的关卡”：%1</source>
-        <translation>The level is saved in “My levels”: %1</translation>
+        <translation>The level is saved in “My Levels”: %1</translation>
     </message>
     <message>
         <source>“我的关卡”里同名的关卡太多了：%1</source>
-        <translation>Too many levels of the same name in “My levels”: %1</translation>
+        <translation>Too many levels of the same name in “My Levels”: %1</translation>
     </message>
 </context>
 <context>
@@ -74,7 +74,7 @@
     <name>LevelOpening</name>
     <message>
         <source>“%1”不在关卡文件夹里。要在“我的关卡”里保存一份，以后在“关卡”页里找到它吗？</source>
-        <translation>“%1” is not in a levels folder. Keep a copy in “My levels”, to find it in the “Levels” tab later?</translation>
+        <translation>“%1” is not in a levels folder. Keep a copy in “My Levels”, to find it in the “Levels” tab later?</translation>
     </message>
     <message>
         <source>保存一份</source>
@@ -86,11 +86,11 @@
     </message>
     <message>
         <source>无法把“%1”保存到我的关卡：%2</source>
-        <translation>Cannot keep “%1” in “My levels”: %2</translation>
+        <translation>Cannot keep “%1” in “My Levels”: %2</translation>
     </message>
     <message>
         <source>没有我的关卡文件夹（HOME 和 XDG_DATA_HOME 都不能用）</source>
-        <translation>there is no “My levels” folder (neither HOME nor XDG_DATA_HOME can be used)</translation>
+        <translation>there is no “My Levels” folder (neither HOME nor XDG_DATA_HOME can be used)</translation>
     </message>
     <message>
         <source>%1（不是游戏能读的关卡）</source>
@@ -103,7 +103,7 @@
     <message>
         <source>这些文件没有保存到我的关卡：
 </source>
-        <translation>These files were not kept in “My levels”:
+        <translation>These files were not kept in “My Levels”:
 </translation>
     </message>
 </context>
@@ -135,7 +135,7 @@
     </message>
     <message>
         <source>我的关卡</source>
-        <translation>My levels</translation>
+        <translation>My Levels</translation>
     </message>
     <message>
         <source>无法读取这个关卡文件</source>
@@ -143,7 +143,7 @@
     </message>
     <message>
         <source>我的关卡 (还没有：用关卡编辑器制作)</source>
-        <translation>My levels (none yet: make one with the level editor)</translation>
+        <translation>My Levels (none yet: make one with the level editor)</translation>
     </message>
     <message>
         <source>无图</source>
