@@ -112,7 +112,9 @@ SiteResponse sceneListResponse(Site* site, const std::string& query)
                       [&] { return sceneListPageResponse(site, sort, search, page); });
 }
 
-SiteResponse levelResponse(Site* site, const SiteRequest& request, int64_t id)
+// A level's page without a client's token: its like form's token field is
+// left empty, to be filled per answer (levelResponse).
+SiteResponse levelPageResponse(Site* site, int64_t id)
 {
     PublishedLevel level;
     std::string pathText;
@@ -123,8 +125,24 @@ SiteResponse levelResponse(Site* site, const SiteRequest& request, int64_t id)
         return pageResponse(500, errorPage(500));
     std::vector<PathPoint> path;
     parseRunPath(pathText, &path);
-    SiteResponse r = pageResponse(200, "");
-    r.body = levelPage(level, path, csrfTokenFor(request, &r));
+    return pageResponse(200, levelPage(level, path, ""));
+}
+
+// The page is kept like the lists; the client's own token goes into the
+// like form of each answer. The form's empty token field is the one place
+// the marker can stand: every outside text on the page is escaped, so no
+// caption or author can hold its quotes and angle bracket.
+SiteResponse levelResponse(Site* site, const SiteRequest& request, int64_t id)
+{
+    SiteResponse r = cachedPage(&site->pageCache, site->store, "level " + std::to_string(id),
+                                [&] { return levelPageResponse(site, id); });
+    if (r.status != 200)
+        return r;
+    const std::string field = std::string("name=\"") + CSRF_FIELD + "\" value=\"";
+    const size_t at = r.body.find(field + "\"");
+    if (at == std::string::npos)
+        return pageResponse(500, errorPage(500));
+    r.body.insert(at + field.size(), csrfTokenFor(request, &r));
     return r;
 }
 

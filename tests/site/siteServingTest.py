@@ -175,6 +175,7 @@ def kept_pages(server):
     check(server.request("POST", "/api/levels/1/like", client="127.0.0.9")[0] == 200, "liked")
     check(first_listed() == b"1", "the list by likes puts the liked level first at once")
     check(b"kept page one" in server.request("GET", LIST)[2], "the list kept with the level")
+    level_page(server, record["id"])
     check(command("hide", str(record["id"])).returncode == 0, "hidden by the keeper's command")
     # Within 3 s, less than a kept page's lifetime: the change generation, not the age, drops it.
     eventually(server, LIST, lambda s, b: b"kept page one" not in b, "a level hidden by another process leaves the list",
@@ -187,6 +188,27 @@ def kept_pages(server):
     check(status == 200, "deleted")
     for target in (HOME, LIST):
         check(b"kept page one" not in server.request("GET", target)[2], f"{target} drops a deleted level at once")
+
+
+def level_page(server, record_id):
+    """A kept level page carries each client's own form token, and a like
+    shows on it at once."""
+    page = f"/levels/{record_id}"
+    tokens = {}
+    for client in ("a" * 32, "b" * 32):
+        status, headers, body = server.request("GET", page, headers={"Cookie": "brinko_csrf=" + client})
+        found = re.findall(rb'name="csrf" value="([0-9a-f]*)"', body)
+        check(status == 200 and found == [client.encode()], f"the page for client {client[0]} holds its token: {found}")
+        check("set-cookie" not in headers, "a client with a token is given no new one")
+        tokens[client] = found
+    status, headers, body = server.request("GET", page)
+    given = re.search(r"brinko_csrf=([0-9a-f]{32})", headers.get("set-cookie", ""))
+    check(given and re.findall(rb'name="csrf" value="([0-9a-f]*)"', body) == [given.group(1).encode()],
+          "a new client's page holds the token its cookie is given")
+    likes = lambda: re.search(rb"<th>\xe5\x96\x9c\xe6\xac\xa2 Likes</th><td>(\d+)<", server.request("GET", page)[2]).group(1)
+    before = int(likes())
+    check(server.request("POST", f"/api/levels/{record_id}/like", client="127.0.0.10")[0] == 200, "the level liked")
+    check(int(likes()) == before + 1, "the kept level page shows the like at once")
 
 
 def proof_priority(server):
