@@ -1,5 +1,7 @@
 #include "resultsFile.h"
 
+#include "makeFolders.h"
+
 #include "hexDigit.h"
 
 #include "regularFile.h"
@@ -209,16 +211,6 @@ int lockWithin(int fd, int waitMilliseconds)
     }
 }
 
-int makeFolders(const std::string& folder)
-{
-    for (size_t slash = 1; slash != std::string::npos; slash = folder.find('/', slash + 1)) {
-        std::string part = folder.substr(0, slash);
-        if (mkdir(part.c_str(), 0755) != 0 && errno != EEXIST)
-            return -1;
-    }
-    return mkdir(folder.c_str(), 0755) == 0 || errno == EEXIST ? 0 : -1;
-}
-
 }  // namespace
 
 uint64_t levelHash(const std::string& bytes)
@@ -313,7 +305,7 @@ int appendResult(const std::string& folder, const ResultRecord& record, std::str
     int lockWaitMilliseconds)
 {
     notice->clear();
-    if (folder.empty() || makeFolders(folder) != 0) {
+    if (folder.empty() || !makeFolders(folder)) {
         *error = folder.empty() ? std::string("no data folder (HOME is not set)") : systemError("cannot make " + folder);
         return -1;
     }

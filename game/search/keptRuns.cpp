@@ -1,5 +1,7 @@
 #include "keptRuns.h"
 
+#include "makeFolders.h"
+
 #include "safeWrite.h"
 
 #include <algorithm>
@@ -23,19 +25,6 @@ const char BEST_PREFIX[] = "best-";
 std::string systemError(const std::string& what)
 {
     return what + ": " + std::strerror(errno);
-}
-
-bool makeFolder(const std::string& path)
-{
-    for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
-        const std::string part = path.substr(0, slash);
-        if (mkdir(part.c_str(), 0755) != 0 && errno != EEXIST)
-            return false;
-        if (slash == std::string::npos)
-            break;
-    }
-    struct stat info;
-    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 bool endsWith(const std::string& name, const std::string& ending)
@@ -127,7 +116,7 @@ std::string bestRunPath(const std::string& folder, uint64_t levelHash)
 int keepRun(const std::string& folder, const RunFile& run, bool bestAllowed, std::string* notice, std::string* error)
 {
     notice->clear();
-    if (folder.empty() || folder[0] != '/' || !makeFolder(folder)) {
+    if (folder.empty() || folder[0] != '/' || !makeFolders(folder)) {
         *error = "cannot make the runs folder " + folder;
         return -1;
     }

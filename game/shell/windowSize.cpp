@@ -1,9 +1,7 @@
 #include "windowSize.h"
 
+#include "makeFolders.h"
 #include "safeWrite.h"
-
-#include <cerrno>
-#include <sys/stat.h>
 
 WindowSize windowSizeToOpen(const PlayerSettings& settings, int desktopWidth, int desktopHeight, std::string* notice)
 {
@@ -20,22 +18,6 @@ WindowSize windowSizeToOpen(const PlayerSettings& settings, int desktopWidth, in
                               " does not fit the desktop";
     *notice += ": the window opens at 640 x 480";
     return SMALLEST_WINDOW;
-}
-
-// The settings folder, made when missing (the launcher's dialog may never
-// have been opened).
-static bool makeParentFolder(const std::string& path)
-{
-    const std::string::size_type last = path.rfind('/');
-    if (last == std::string::npos || last == 0)
-        return false;
-    const std::string folder = path.substr(0, last);
-    for (std::string::size_type slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
-        if (mkdir(folder.substr(0, slash).c_str(), 0755) != 0 && errno != EEXIST)
-            return false;
-        if (slash == std::string::npos)
-            return true;
-    }
 }
 
 int keepWindowSize(const std::string& path, WindowSize size, std::string* error)
@@ -55,7 +37,8 @@ int keepWindowSize(const std::string& path, WindowSize size, std::string* error)
     settings.windowWidth = size.width;
     settings.windowHeight = size.height;
     WriteFailure failure;
-    if (!makeParentFolder(path) || writeFileSafely(path, formatSettings(settings), &failure) != 0) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos || slash == 0 || !makeFolders(path.substr(0, slash)) || writeFileSafely(path, formatSettings(settings), &failure) != 0) {
         *error = "cannot write " + path + ": " + writeFailureText(failure);
         return -1;
     }
