@@ -149,17 +149,19 @@ void like(Site* site, const SiteRequest& request, int64_t id, const Reply& reply
     reply(std::move(r));
 }
 
-void levelPartResponse(Site* site, const SiteRequest& request, int64_t id, LevelPart part, const Reply& reply)
+const char* partName(LevelPart part)
+{
+    return part == PART_PICTURE ? "picture" : part == PART_RUN ? "run" : "file";
+}
+
+SiteResponse levelPartAnswer(Site* site, int64_t id, LevelPart part)
 {
     std::string bytes;
     const int found = site->store->levelPart(id, part, &bytes);
     if (found == STORE_NOT_FOUND)
-        return reply(errorResponse(404, "没有这个关卡。 No such level."));
+        return errorResponse(404, "没有这个关卡。 No such level.");
     if (found != STORE_OK)
-        return reply(errorResponse(500, "网站出错了。 The site failed."));
-    // Asking for a file's headers (HEAD) is not a play.
-    if (part == PART_FILE && !request.head)
-        countPlay(site->plays, id);
+        return errorResponse(500, "网站出错了。 The site failed.");
     SiteResponse r;
     r.contentType = part == PART_PICTURE ? "image/png" : part == PART_RUN ? "text/plain; charset=utf-8"
                                                                           : "application/octet-stream";
@@ -167,6 +169,17 @@ void levelPartResponse(Site* site, const SiteRequest& request, int64_t id, Level
     addSecurityHeaders(&r, false);
     if (part == PART_FILE)
         r.headers.emplace_back("Content-Disposition", "attachment; filename=\"level" + std::to_string(id) + ".peboMap\"");
+    return r;
+}
+
+// A level's parts are kept like its page: they change only with the level.
+void levelPartResponse(Site* site, const SiteRequest& request, int64_t id, LevelPart part, const Reply& reply)
+{
+    SiteResponse r = cachedPage(&site->pageCache, site->store, std::string(partName(part)) + " " + std::to_string(id),
+                                [&] { return levelPartAnswer(site, id, part); });
+    // Asking for a file's headers (HEAD) is not a play.
+    if (r.status == 200 && part == PART_FILE && !request.head)
+        countPlay(site->plays, id);
     reply(std::move(r));
 }
 

@@ -176,11 +176,13 @@ def kept_pages(server):
     check(first_listed() == b"1", "the list by likes puts the liked level first at once")
     check(b"kept page one" in server.request("GET", LIST)[2], "the list kept with the level")
     level_page(server, record["id"])
+    level_file(server, record)
     check(command("hide", str(record["id"])).returncode == 0, "hidden by the keeper's command")
     # Within 3 s, less than a kept page's lifetime: the change generation, not the age, drops it.
     eventually(server, LIST, lambda s, b: b"kept page one" not in b, "a level hidden by another process leaves the list",
                attempts=30)
     eventually(server, HOME, lambda s, b: b"kept page one" not in b, "and the home page")
+    eventually(server, f"/api/levels/{record['id']}/file", lambda s, b: s == 404, "and its kept file")
     check(command("show", str(record["id"])).returncode == 0, "shown again")
     eventually(server, HOME, lambda s, b: b"kept page one" in b, "a level shown again comes back")
     status, _, _ = server.request("DELETE", f"/api/levels/{record['id']}",
@@ -209,6 +211,22 @@ def level_page(server, record_id):
     before = int(likes())
     check(server.request("POST", f"/api/levels/{record_id}/like", client="127.0.0.10")[0] == 200, "the level liked")
     check(int(likes()) == before + 1, "the kept level page shows the like at once")
+
+
+def level_file(server, record):
+    """A level's file and picture are kept, and follow its replacement at once."""
+    target = f"/api/levels/{record['id']}/file"
+    status, _, first = server.request("GET", target)
+    check(status == 200 and b"kept page one" in first, f"the file is served: {status}")
+    picture = server.request("GET", f"/api/levels/{record['id']}/picture.png")[2]
+    status, _, _ = server.request("PUT", target.rsplit("/", 1)[0], body=level(caption=b"kept page one", holes=(40,)),
+                                  headers={"Authorization": "Bearer " + record["token"]})
+    check(status == 200, f"replaced: {status}")
+    status, _, second = server.request("GET", target)
+    check(status == 200 and second != first and second == level(caption=b"kept page one", holes=(40,)),
+          "the kept file follows the replacement at once")
+    check(server.request("GET", f"/api/levels/{record['id']}/picture.png")[2] != picture,
+          "and so does the kept picture")
 
 
 def proof_priority(server):
