@@ -78,22 +78,33 @@ row() {
   }'
 }
 
-# keep_proving TAG: keeps 20 uploads in flight (shipped levels with new
-# captions, each one a proof) until $work/stop-TAG exists, at most 50 each;
-# the feeders' pids go to upload_pids, the count of answers to $work/proven-TAG.
+# make_uploads TAG: the files keep_proving sends, made before the timed run
+# so that making them costs the site nothing meanwhile: shipped levels with
+# new captions, each one a proof.
+make_uploads() {
+  # The caption sits between the 15 rows of 181 tiles and the first "#".
+  python3 - "$work" "$1" "$dist"/maps/*.peboMap <<'PY'
+import sys
+work, tag, levels = sys.argv[1], sys.argv[2], sys.argv[3:]
+grid = 15 * 181
+for feeder in range(20):
+    for i in range(50):
+        b = open(levels[(feeder + i) % len(levels)], "rb").read()
+        caption = f"bench {tag} {feeder} {i}".encode()
+        open(f"{work}/upload-{tag}-{feeder}-{i}.peboMap", "wb").write(b[:grid] + caption + b[b.index(b"#", grid):])
+PY
+}
+
+# keep_proving TAG: keeps 20 uploads in flight until $work/stop-TAG exists,
+# at most 50 each; the feeders' pids go to upload_pids, the count of
+# answers to $work/proven-TAG.
 keep_proving() {
-  local levels=("$dist"/maps/*.peboMap)
   upload_pids=()
   for ((feeder = 0; feeder < 20; ++feeder)); do
     (
       for ((i = 0; i < 50; ++i)); do
         [[ -e "$work/stop-$1" ]] && break
-        file="$work/upload-$1-$feeder.peboMap"
-        # The caption sits between the 15 rows of 181 tiles and the first "#".
-        python3 -c 'import sys; b = open(sys.argv[1], "rb").read(); grid = 15 * 181
-open(sys.argv[2], "wb").write(b[:grid] + sys.argv[3].encode() + b[b.index(b"#", grid):])' \
-          "${levels[(feeder + i) % ${#levels[@]}]}" "$file" "bench $1 $feeder $i"
-        curl -s -o /dev/null -w '%{http_code}\n' --max-time 120 --data-binary @"$file" \
+        curl -s -o /dev/null -w '%{http_code}\n' --max-time 120 --data-binary @"$work/upload-$1-$feeder-$i.peboMap" \
           "$base/api/levels?author=bench" >>"$work/proven-$1"
       done
     ) &
@@ -160,6 +171,7 @@ for name in "${names[@]}"; do
 done
 # While 20 uploads are being proven, all the time of each run.
 for name in "${names[@]}"; do
+  make_uploads "$name"
   keep_proving "$name"
   sleep 1
   read -r busy_rps[$name] busy_p99[$name] < <(measure "$base${addresses[$name]}")
