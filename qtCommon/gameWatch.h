@@ -15,8 +15,8 @@
 
 #include <functional>
 
-// One start of the game. The watch writes running and process; the rest is
-// the starter's.
+// One start of the game, as watch() keeps it; each poll writes running and
+// process.
 struct WatchedGame {
     QString className;      // the window class it was given
     GameProcess process;
