@@ -41,10 +41,6 @@ const int FORM_WIDTH = 700;
 const int FORM_HEIGHT = 580;
 const int LABEL2_RIGHT_MARGIN = 8;  // between the current-level text and the form's edge
 
-// How long a started game is watched for a failed start-up, and how often.
-const int GAME_WATCH_MS = 5000;
-const int GAME_CHECK_MS = 200;
-
 // The local page of each tab, in Chinese and in English; the online page
 // may replace it.
 const char* const LOCAL_PAGES[3] = {"defaultGameHtml.htm", "defaultMobileHtml.htm", "defaultSongHtml.htm"};
@@ -166,7 +162,6 @@ TmainForm::TmainForm()
 void TmainForm::useTheSystem()
 {
     startProgram = startGameProcess;
-    pollGame = pollGameProcess;
     closeWindowsOfClass = closeGameWindows;
     openAddress = [this](const QString& address) { openInBrowser(address, this); };
     // The chooser opens in the current level's folder, or among the
@@ -292,8 +287,7 @@ void TmainForm::buildLevelTab()
     });
 }
 
-// Downloads in the tabs go to the fetcher; started games are polled by a
-// timer that runs only while one of them runs.
+// Downloads in the tabs go to the fetcher; started games to the watch.
 void TmainForm::watchGamesAndDownloads()
 {
     fetcher = new LevelFetcher(this);
@@ -302,10 +296,8 @@ void TmainForm::watchGamesAndDownloads()
     connect(fetcher, &LevelFetcher::finished, this, &TmainForm::levelFetched, Qt::QueuedConnection);
     watchDownloads();
 
-    gameTimer = new QTimer(this);
-    gameTimer->setInterval(GAME_CHECK_MS);
-    connect(gameTimer, &QTimer::timeout, this, &TmainForm::checkGames);
-    clock.start();
+    gameWatch = new GameWatch(this);
+    connect(gameWatch, &GameWatch::gameEnded, this, &TmainForm::gameEnded);
 }
 
 void TmainForm::FormCreate(const QString& programFolder, const QByteArray& firstArgument)
@@ -360,8 +352,8 @@ void TmainForm::FormResize()
 
 void TmainForm::FormClose()
 {
-    checkGames();
-    for (StartedGame& game : startedGames) {
+    gameWatch->pollNow();
+    for (const WatchedGame& game : gameWatch->games) {
         if (game.running)
             closeWindowsOfClass(game.className, game.process.pid);
     }
@@ -379,47 +371,27 @@ int TmainForm::launchGame(const QByteArray& level)
         return -1;
     }
     launchedLevel = level;
-    StartedGame game;
-    game.className = windowClassBase + QString::number(launchCount);
-    QByteArray line = buildLaunchLine(folder, launchedLevel, game.className, radioItems->checkedId());
+    const QString className = windowClassBase + QString::number(launchCount);
+    QByteArray line = buildLaunchLine(folder, launchedLevel, className, radioItems->checkedId());
     QString failure;
-    game.process = startProgram(folder + "pebo", line, &failure);
-    game.running = game.process.pid >= 0;
-    game.watchUntil = clock.elapsed() + GAME_WATCH_MS;
-    startedGames.append(game);
+    const GameProcess game = startProgram(folder + "pebo", line, &failure);
+    gameWatch->watch(game, className);
     ++launchCount;
-    if (game.running)
-        gameTimer->start();
-    else
+    if (game.pid < 0)
         showWarning(tr("无法启动游戏 %1：%2").arg(exeDir + QStringLiteral("pebo"), failure));
     return 0;
 }
 
-void TmainForm::checkGames()
+// The box waits for the user while the watch goes on polling. A game may
+// fail at any time: a crash in the middle of a level is said as well.
+void TmainForm::gameEnded(const WatchedGame& game, GameEnd end, const QString& report)
 {
-    bool anyRunning = false;
-    for (int i = 0; i < startedGames.size(); ++i) {
-        StartedGame& game = startedGames[i];
-        if (!game.running)
-            continue;
-        bool watched = clock.elapsed() < game.watchUntil;
-        QString report;
-        GameStatus status = pollGame(&game.process, &report);
-        game.running = status == GAME_RUNNING;
-        // A game that ended may have passed its level.
-        if (!game.running)
-            levelTab->refresh();
-        anyRunning = anyRunning || game.running;
-        // The box waits for the user while this check may run again; the
-        // record is up to date before it opens. A game may fail at any
-        // time: a crash in the middle of a level is said as well.
-        if (status == GAME_FAILED && watched)
-            showWarning(tr("游戏没能启动：\n") + report);
-        else if (status == GAME_FAILED)
-            showWarning(endedText(game.process.waitStatus, report));
-    }
-    if (!anyRunning)
-        gameTimer->stop();
+    // A game that ended may have passed its level.
+    levelTab->refresh();
+    if (end == GAME_FAILED_AT_START)
+        showWarning(tr("游戏没能启动：\n") + report);
+    else if (end == GAME_FAILED_LATER)
+        showWarning(endedText(game.process.waitStatus, report));
 }
 
 void TmainForm::SpeedButton1Click()

@@ -5,12 +5,10 @@
 // record. Closing the form closes every game it started.
 #pragma once
 
-#include "gameProcess.h"
+#include "gameWatch.h"
 #include "userLanguage.h"
 
 #include <QByteArray>
-#include <QElapsedTimer>
-#include <QList>
 #include <QWidget>
 
 #include <array>
@@ -22,7 +20,6 @@ class QLabel;
 class LevelChooser;
 class LevelTab;
 class QTabWidget;
-class QTimer;
 class QToolButton;
 class QWebEngineView;
 class QUrl;
@@ -30,14 +27,6 @@ class QWebEngineDownloadRequest;
 class QProgressDialog;
 class LevelFetcher;
 struct KeptLevel;
-
-// One start of the game: the class name it was given and its process.
-struct StartedGame {
-    QString className;
-    GameProcess process;
-    bool running = false;  // started and not yet seen to end
-    qint64 watchUntil = 0; // until then (on the form's clock) a failure is a failed start
-};
 
 class TmainForm : public QWidget {
     Q_OBJECT
@@ -47,7 +36,6 @@ public:
 
     // What the form asks of the system, replaceable by tests.
     std::function<GameProcess(const QByteArray& program, const QByteArray& argument, QString* failure)> startProgram;
-    std::function<GameStatus(GameProcess* game, QString* report)> pollGame;
     std::function<int(const QString& className, long pid)> closeWindowsOfClass;
     std::function<void(const QString& address)> openAddress;
     std::function<QByteArray()> chooseLevelFile;  // a file's bytes; empty when the user cancels
@@ -116,7 +104,7 @@ public:
     QString webSiteBase;  // checked once at creation
     UserLanguage language = userLanguage();  // of the local pages
     int launchCount = 0;
-    QList<StartedGame> startedGames;  // in start order
+    GameWatch* gameWatch;  // every start, in start order; its pollGame is a seam too
     std::array<bool, 3> titleSeen{};
 
     QWidget* Panel1;
@@ -159,7 +147,7 @@ private:
     void watchGamesAndDownloads();
 
     void showCurrentLevel();
-    void checkGames();
+    void gameEnded(const WatchedGame& game, GameEnd end, const QString& report);
     void replaceLocalView(int tab);
     void dropView(QWebEngineView** view);  // deleted later; the pointer cleared now
 
@@ -172,6 +160,4 @@ private:
     bool pagesAfterPaint = false;  // shown; the shown tab's pages wait for the first paint
 
     LevelChooser* openDialog = nullptr;
-    QTimer* gameTimer;  // runs while started games are running
-    QElapsedTimer clock;
 };

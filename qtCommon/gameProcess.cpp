@@ -138,6 +138,11 @@ GameStatus pollGameProcess(GameProcess* game, QString* report)
     return GAME_ENDED;
 }
 
+void releaseGameProcess(GameProcess* game)
+{
+    closeErrorPipe(game);
+}
+
 QString gameEndText(int waitStatus)
 {
     if (WIFSIGNALED(waitStatus))

@@ -36,5 +36,9 @@ enum GameStatus { GAME_RUNNING, GAME_ENDED, GAME_FAILED };
 // (or its status when it wrote nothing).
 GameStatus pollGameProcess(GameProcess* game, QString* report);
 
+// Stops reading the game's standard error, which it may go on writing to
+// without harm; the game plays on, no longer polled.
+void releaseGameProcess(GameProcess* game);
+
 // "信号 11", "退出状态 3": how a game with that wait status ended.
 QString gameEndText(int waitStatus);

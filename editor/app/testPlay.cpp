@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int GAME_POLL_MS = 200;
-constexpr int GAME_WATCH_POLLS = 25; // a game that fails within 5 s is reported
 const char* const TEST_CLASS_BASE = "ZANTORPEBOEDITOR";
 
 } // namespace
@@ -19,8 +17,7 @@ const char* const TEST_CLASS_BASE = "ZANTORPEBOEDITOR";
 TestPlay::TestPlay(const QString& programFolder, QObject* parent)
     : QObject(parent), exeDir(programFolder), folder(testPlayFolderPattern())
 {
-    timer.setInterval(GAME_POLL_MS);
-    connect(&timer, &QTimer::timeout, this, &TestPlay::watchGames);
+    connect(&games, &GameWatch::gameEnded, this, &TestPlay::reportEnd);
 }
 
 bool TestPlay::start(const LevelDocument& played, const StartGame& startGame, QString* failure)
@@ -58,28 +55,14 @@ bool TestPlay::start(const LevelDocument& played, const StartGame& startGame, QS
         *failure = QCoreApplication::translate("TestPlay", "无法启动游戏 %1pebo：%2").arg(exeDir, why);
         return false;
     }
-    games.push_back(WatchedGame{game, GAME_WATCH_POLLS});
-    timer.start();
+    games.watch(game, className);
     return true;
 }
 
-void TestPlay::watchGames()
+void TestPlay::reportEnd(const WatchedGame& game, GameEnd end, const QString& report)
 {
-    for (auto it = games.begin(); it != games.end();) {
-        QString report;
-        const GameStatus status = pollGameProcess(&it->process, &report);
-        if (status == GAME_FAILED && it->pollsLeft > 0)
-            emit gameFailed(QCoreApplication::translate("TestPlay", "试玩的游戏没能启动：\n%1").arg(report));
-        else if (status == GAME_FAILED)
-            emit gameFailed(QCoreApplication::translate("TestPlay", "试玩的游戏意外结束（%1）：\n%2").arg(gameEndText(it->process.waitStatus), report));
-        if (status != GAME_RUNNING) {
-            it = games.erase(it);
-            continue;
-        }
-        if (it->pollsLeft > 0)
-            --it->pollsLeft;
-        ++it;
-    }
-    if (games.empty())
-        timer.stop();
+    if (end == GAME_FAILED_AT_START)
+        emit gameFailed(QCoreApplication::translate("TestPlay", "试玩的游戏没能启动：\n%1").arg(report));
+    else if (end == GAME_FAILED_LATER)
+        emit gameFailed(QCoreApplication::translate("TestPlay", "试玩的游戏意外结束（%1）：\n%2").arg(gameEndText(game.process.waitStatus), report));
 }

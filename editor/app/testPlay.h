@@ -1,17 +1,15 @@
 // Test play: the level written to a file of its own in a temporary folder,
 // the game started on it in a window, and each started game watched until
-// it ends, so that a game that fails to start or ends abnormally is
-// reported. Games still running when the editor closes play on.
+// it ends (gameWatch.h), so that a game that fails to start or ends
+// abnormally is reported. Games still running when the editor closes play on.
 #pragma once
-#include "gameProcess.h"
+#include "gameWatch.h"
 #include "levelDocument.h"
 
 #include <QObject>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <functional>
-#include <vector>
 
 using StartGame = std::function<GameProcess(const QByteArray& program, const QByteArray& argument, QString* failure)>;
 
@@ -30,15 +28,10 @@ signals:
     void gameFailed(const QString& report);
 
 private:
-    void watchGames();
+    void reportEnd(const WatchedGame& game, GameEnd end, const QString& report);
 
     QString exeDir;
     QTemporaryDir folder;
     int started = 0;
-    struct WatchedGame {
-        GameProcess process;
-        int pollsLeft; // while > 0, a failure is reported as a failed start
-    };
-    std::vector<WatchedGame> games;
-    QTimer timer;
+    GameWatch games;
 };

@@ -348,14 +348,14 @@ private slots:
         form.setCurrentLevel(QFile::encodeName(home.path()) + "/gone.peboMap");
         QFile::remove(openedFile);
         QCOMPARE(form.launchGame(form.currentLevel), 0);
-        const QString window = gameWindow(form.startedGames.last().className);
+        const QString window = gameWindow(form.gameWatch->games.last().className);
         QVERIFY2(!window.isEmpty(), "no game window");
         const QString sceneList = other + QString::fromLatin1(PAGE_SCENE_LIST);
         clickGame(window, 300, 280);
         QTRY_COMPARE_WITH_TIMEOUT(opened(), QStringList{sceneList}, 10000);
         clickGame(window, 325, 195);
         QTRY_COMPARE_WITH_TIMEOUT(opened(), (QStringList{sceneList, sceneList}), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(!form.startedGames.last().running, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!form.gameWatch->games.last().running, 10000);
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
         form.close();
     }

@@ -98,7 +98,7 @@ class MainFormTest : public QObject {
                     *failure = QStringLiteral("No such file or directory");
                 return game;
             };
-            form->pollGame = [](GameProcess*, QString*) { return GAME_RUNNING; };
+            form->gameWatch->pollGame = [](GameProcess*, QString*) { return GAME_RUNNING; };
         }
         form->closeWindowsOfClass = [this](const QString& className, long pid) {
             closed.append(className + QStringLiteral(" ") + QString::number(pid));
@@ -191,8 +191,8 @@ private slots:
         QCOMPARE(form->Label2->toolTip(), QStringLiteral("(当前关卡:") + QFile::decodeName(level) + QStringLiteral(")"));
         QCOMPARE(starts.size(), 1);
         QCOMPARE(starts[0].argument, exeDirBytes() + "*" + level + "*ZANTORPEBOWINCLASS0*0*");
-        QCOMPARE(form->startedGames.size(), 1);
-        QCOMPARE(form->startedGames[0].className, QStringLiteral("ZANTORPEBOWINCLASS0"));
+        QCOMPARE(form->gameWatch->games.size(), 1);
+        QCOMPARE(form->gameWatch->games[0].className, QStringLiteral("ZANTORPEBOWINCLASS0"));
     }
 
     // The next launcher opens with the mode and the level of the last one;
@@ -246,7 +246,7 @@ private slots:
         QVERIFY(warnings[0].contains(exeDir + QStringLiteral("pebo")));
 
         // The second game has ended by the time the launcher closes.
-        form->pollGame = [](GameProcess* game, QString*) { return game->pid == 1001 ? GAME_ENDED : GAME_RUNNING; };
+        form->gameWatch->pollGame = [](GameProcess* game, QString*) { return game->pid == 1001 ? GAME_ENDED : GAME_RUNNING; };
         QVERIFY(closed.isEmpty());
         form->close();
         QCOMPARE(closed, (QStringList{"ZANTORPEBOWINCLASS0 1000", "ZANTORPEBOWINCLASS2 1002"}));
@@ -276,7 +276,7 @@ private slots:
         QCOMPARE(warnings.size(), 1);
         QVERIFY2(warnings[0].contains(named), qPrintable(warnings[0]));
         QCOMPARE(form->launchCount, 0);
-        QVERIFY(form->startedGames.isEmpty());
+        QVERIFY(form->gameWatch->games.isEmpty());
     }
 
     void cancelledDialogChangesNothing()
@@ -571,8 +571,8 @@ private slots:
             writeProgram(QStringLiteral("pebo"), script);
         createForm(QByteArray(), true);
         form->SpeedButton1Click();
-        QCOMPARE(form->startedGames.size(), 1);
-        QTRY_VERIFY(!form->startedGames[0].running);
+        QCOMPARE(form->gameWatch->games.size(), 1);
+        QTRY_VERIFY(!form->gameWatch->games[0].running);
         if (shown.isEmpty()) {
             QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
         } else {
@@ -603,9 +603,9 @@ private slots:
         writeProgram(QStringLiteral("pebo"), script);
         createForm(QByteArray(), true);
         form->SpeedButton1Click();
-        QCOMPARE(form->startedGames.size(), 1);
-        form->startedGames[0].watchUntil = 0;  // as if its first seconds were over
-        QTRY_VERIFY(!form->startedGames[0].running);
+        QCOMPARE(form->gameWatch->games.size(), 1);
+        form->gameWatch->games[0].startUpUntil = 0;  // as if its first seconds were over
+        QTRY_VERIFY(!form->gameWatch->games[0].running);
         if (shown.isEmpty()) {
             QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
             return;
@@ -642,13 +642,13 @@ private slots:
         createForm(QByteArray(), true);
         form->SpeedButton1Click();
         qsizetype largestKept = 0;
-        QTRY_VERIFY_WITH_TIMEOUT((largestKept = std::max(largestKept, form->startedGames[0].process.errorTail.size()),
-                                  !form->startedGames[0].running), 4000);
+        QTRY_VERIFY_WITH_TIMEOUT((largestKept = std::max(largestKept, form->gameWatch->games[0].process.errorTail.size()),
+                                  !form->gameWatch->games[0].running), 4000);
         dup2(savedError, STDERR_FILENO);
         close(savedError);
         close(nowhere);
         QVERIFY(largestKept <= GAME_ERROR_KEPT);
-        QCOMPARE(form->startedGames[0].process.errorTail.size(), GAME_ERROR_KEPT);
+        QCOMPARE(form->gameWatch->games[0].process.errorTail.size(), GAME_ERROR_KEPT);
         QCOMPARE(warnings.size(), 1);
         QVERIFY2(warnings[0].endsWith(QStringLiteral("FINAL ERROR")), qPrintable(warnings[0].right(200)));
         QVERIFY(warnings[0].size() < 2200);
@@ -771,7 +771,7 @@ private slots:
         record.frames = 100;
         record.levelPath = "/x.peboMap";
         QCOMPARE(appendResult(brinko.toStdString(), record, &notice, &error), 0);
-        form->pollGame = [](GameProcess*, QString*) { return GAME_ENDED; };
+        form->gameWatch->pollGame = [](GameProcess*, QString*) { return GAME_ENDED; };
         QTRY_VERIFY(list->item(2)->text().contains(QStringLiteral("✔ 已通过  最佳 3.0 秒")));
         form->levelTab->nextButton->click();
         QCOMPARE(form->currentLevel, QFile::encodeName(exeDir) + "maps/peboMap10.peboMap");
@@ -831,8 +831,8 @@ private slots:
         writeProgram(QStringLiteral("pebo"), "printf '%s' \"$1\" > '" + QFile::encodeName(received) + "'; exec sleep 30");
         const QByteArray level = "/tmp/lvl\xff\xfe.peboMap";
         createForm(level, true);
-        QCOMPARE(form->startedGames.size(), 1);
-        const long pid = form->startedGames[0].process.pid;
+        QCOMPARE(form->gameWatch->games.size(), 1);
+        const long pid = form->gameWatch->games[0].process.pid;
         QVERIFY(pid > 0);
         QCOMPARE(getsid(static_cast<pid_t>(pid)), static_cast<pid_t>(pid));
         QFile line(received);
@@ -841,11 +841,11 @@ private slots:
         QCOMPARE(line.readAll(), exeDirBytes() + "*" + level + "*ZANTORPEBOWINCLASS0*0*");
 
         QTest::qWait(300);
-        QVERIFY(form->startedGames[0].running);
+        QVERIFY(form->gameWatch->games[0].running);
         form->close();
         QCOMPARE(closed, QStringList{QStringLiteral("ZANTORPEBOWINCLASS0 ") + QString::number(pid)});
         kill(static_cast<pid_t>(pid), SIGKILL);
-        QTRY_VERIFY(!form->startedGames[0].running);
+        QTRY_VERIFY(!form->gameWatch->games[0].running);
         QFile::remove(received);
     }
 
