@@ -1,6 +1,5 @@
 #include "displayState.h"
 
-#include "caption.h"
 #include "coverScreen.h"
 #include "gameText.h"
 #include "window.h"
@@ -109,9 +108,9 @@ int CloseDisplay()
         slot = SurfaceSlot{};
     }
     ClosePresentation();
-    ReleaseCaption();
+    FreePreparedCaption(&display.caption);
     SDL_FreeSurface(display.backBuffer);
-    ForgetRenderedText();
+    ForgetKeptText(&display.keptText);
     CloseGameFont(&display.font);
     display = Display{};
     return 0;
