@@ -3,7 +3,8 @@
 #include "displayState.h"
 #include "draw.h"
 
-// The display's own caption record: the panel shows the level's caption.
+// The panel's caption is the display's caption record; preparedCaption.cpp
+// renders, copies and frees it.
 
 int PrepareCaption(const std::string& caption)
 {

@@ -31,9 +31,9 @@ struct PictureLoads {
 };
 
 // The one display of the process. Written by OpenDisplay and CloseDisplay,
-// read by every drawing operation. The records at its end belong to the
-// drawing code above it (caption, text, catalogue); CloseDisplay frees them
-// through their own free functions.
+// read by every drawing operation. The records at its end hold what the
+// drawing code above it keeps (caption, text, catalogue); CloseDisplay frees
+// them, the surfaces through the records' own free functions.
 struct Display {
     bool open = false;
     int fullScreen = 0;
