@@ -66,14 +66,13 @@ struct Display {
 
 extern Display display;
 
-// Presentation (presentation.cpp): the event watches that map pointer
-// positions into the picture and note render resets, and in full screen the
-// renderer and its textures. Returns 0, or -1.
-int OpenPresentation();
-void ClosePresentation();
-// Drops the full-screen renderer and its textures (tests use it to try the
-// processor's scaling where a GPU is present).
-void ClosePresentationRenderer();
+// Presentation (presentation.cpp), below the display: the event watches
+// that map pointer positions into the picture and note render resets, and in
+// full screen the renderer and its textures, all kept in `device`.
+// OpenPresentation returns 0, or -1; PresentDisplay is PresentFrame's work.
+int OpenPresentation(Display* device);
+void ClosePresentation(Display* device);
+int PresentDisplay(Display* device);
 
 // Creates the back buffer and the slot table without any window or font:
 // the display's depth is `bitsPerPixel` (32, 24, 16 or 15). OpenDisplay uses

@@ -1,8 +1,8 @@
 // Calls between the files of the graphics and platform libraries, read from
 // the built libraries' symbol tables: a file that uses a symbol another file
-// defines calls it. No files call each other round a circle (the display,
-// below all drawing, never calls back into the caption or the text), except
-// the display device's two halves.
+// defines calls it. No files call each other round a circle: the display,
+// below all drawing, never calls back into the caption or the text, and its
+// presentation is below the display.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -14,9 +14,6 @@
 #include <vector>
 
 namespace {
-
-// Files that may call each other: one device written in two files.
-const std::set<std::string> ONE_DEVICE = {"display.cpp.o", "presentation.cpp.o"};
 
 struct ObjectSymbols {
     std::set<std::string> defined;
@@ -70,7 +67,7 @@ CallGraph callGraph(const std::map<std::string, ObjectSymbols>& objects)
     return graph;
 }
 
-// Each circle of files that are not all one device's, as "a <-> b <-> c".
+// Each circle of files, as "a <-> b <-> c".
 std::vector<std::string> circles(const CallGraph& graph)
 {
     auto reaches = [&](const std::string& from, const std::string& to) {
@@ -99,11 +96,6 @@ std::vector<std::string> circles(const CallGraph& graph)
             if (other.first == file || (reaches(file, other.first) && reaches(other.first, file)))
                 group.insert(other.first);
         placed.insert(group.begin(), group.end());
-        bool oneDevice = true;
-        for (const std::string& member : group)
-            oneDevice &= ONE_DEVICE.count(member) > 0;
-        if (oneDevice)
-            continue;
         std::string line;
         for (const std::string& member : group)
             line += (line.empty() ? "" : " <-> ") + member;
@@ -127,7 +119,7 @@ std::string nmOf(const std::string& archive)
 }
 
 // Small symbol tables, each with the circles it must be told.
-TEST(ObjectCalls, CirclesAreFoundAndOneDevicesHalvesAllowed)
+TEST(ObjectCalls, CirclesAreFound)
 {
     struct Case {
         const char* name;
@@ -148,10 +140,12 @@ TEST(ObjectCalls, CirclesAreFoundAndOneDevicesHalvesAllowed)
          "lib.a:b.cpp.o:0000 T b\nlib.a:c.cpp.o:                 U a\nlib.a:c.cpp.o:0000 D c\n"
          "lib.a:d.cpp.o:                 U a\nlib.a:d.cpp.o:0000 t local\n",
          {"a.cpp.o <-> b.cpp.o <-> c.cpp.o"}},
-        {"the device's halves",
+        {"two circles apart",
          "lib.a:display.cpp.o:                 U OpenPresentation\nlib.a:display.cpp.o:0000 B display\n"
-         "lib.a:presentation.cpp.o:                 U display\nlib.a:presentation.cpp.o:0000 T OpenPresentation\n",
-         {}},
+         "lib.a:presentation.cpp.o:                 U display\nlib.a:presentation.cpp.o:0000 T OpenPresentation\n"
+         "lib.a:x.cpp.o:                 U y\nlib.a:x.cpp.o:0000 T x\nlib.a:y.cpp.o:                 U x\n"
+         "lib.a:y.cpp.o:0000 T y\n",
+         {"display.cpp.o <-> presentation.cpp.o", "x.cpp.o <-> y.cpp.o"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(circles(callGraph(readSymbols(c.nm))), c.circles) << c.name;
