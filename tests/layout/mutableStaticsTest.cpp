@@ -155,13 +155,11 @@ int lineOf(const std::string& code, size_t at)
     return 1 + static_cast<int>(std::count(code.begin(), code.begin() + static_cast<long>(at), '\n'));
 }
 
-// Every variable of the process's lifetime in one file's code, as
-// "name (line n)": the statics anywhere, and the variables at namespace
-// scope (globals and those in unnamed namespaces) whatever their words.
-std::vector<std::string> processVariables(const std::string& code)
+using Found = std::set<std::pair<int, std::string>>; // line, name
+
+// Statics wherever the word stands: at file scope, in a function, in a struct.
+void addStatics(const std::string& code, Found* found)
 {
-    std::set<std::pair<int, std::string>> found;
-    // Statics: wherever the word stands.
     for (size_t at = 0; (at = code.find("static", at)) != std::string::npos; at += 6) {
         const bool whole = (at == 0 || !isWordCharacter(code[at - 1])) &&
                            (at + 6 >= code.size() || !isWordCharacter(code[at + 6]));
@@ -169,23 +167,42 @@ std::vector<std::string> processVariables(const std::string& code)
             continue;
         const std::string name = mutableVariable(headAt(code, at + 6));
         if (!name.empty())
-            found.insert({lineOf(code, at), name});
+            found->insert({lineOf(code, at), name});
     }
-    // Namespace scope: each statement that starts there. A brace opened by
-    // `namespace` keeps the scope; any other brace (a body, a type, an
-    // initializer) is skipped to its end.
+}
+
+// Where the statement starting at `at` ends: past a ; outside brackets, or
+// past a brace that closes back to its depth (a body needs no ;). A brace
+// that closes an enclosing namespace is left for the caller; a statement
+// never starts with one.
+size_t statementEnd(const std::string& code, size_t at)
+{
+    int depth = 0;
+    for (size_t i = at; i < code.size(); ++i) {
+        const char c = code[i];
+        if (c == '(' || c == '[' || c == '{')
+            ++depth;
+        else if (c == ')' || c == ']' || c == '}')
+            --depth;
+        if (depth < 0)
+            return i;
+        if ((c == ';' || c == '}') && depth == 0)
+            return i + 1;
+    }
+    return code.size();
+}
+
+// Variables at namespace scope (globals, and those in named or unnamed
+// namespaces) whatever their words: each statement that starts there. A
+// brace opened by `namespace` keeps the scope; any other brace (a body, a
+// type, an initializer) is skipped to its end.
+void addNamespaceVariables(const std::string& code, Found* found)
+{
     size_t at = 0;
     int namespaces = 0;
-    while (at < code.size()) {
-        at = code.find_first_not_of(" \t\r\n", at);
-        if (at == std::string::npos)
-            break;
-        if (code[at] == '}' && namespaces > 0) {
-            --namespaces;
-            ++at;
-            continue;
-        }
-        if (code[at] == ';') {
+    while ((at = code.find_first_not_of(" \t\r\n;", at)) != std::string::npos) {
+        if (code[at] == '}') { // a namespace ends (or a stray brace)
+            namespaces -= namespaces > 0;
             ++at;
             continue;
         }
@@ -198,24 +215,18 @@ std::vector<std::string> processVariables(const std::string& code)
         }
         const std::string name = mutableVariable(head);
         if (!name.empty())
-            found.insert({lineOf(code, at), name});
-        // To the statement's end: a ; outside brackets, or a brace closing
-        // back to this depth (a body needs no ;).
-        int depth = 0;
-        size_t i = at;
-        for (; i < code.size(); ++i) {
-            const char c = code[i];
-            if (c == '(' || c == '[' || c == '{')
-                ++depth;
-            else if (c == ')' || c == ']' || c == '}')
-                --depth;
-            if ((c == ';' && depth == 0) || (c == '}' && depth == 0) || depth < 0)
-                break;
-        }
-        at = i + 1;
-        if (i < code.size() && code[i] == '}' && depth < 0)
-            at = i; // the namespace's own closing brace: handled above
+            found->insert({lineOf(code, at), name});
+        at = statementEnd(code, at);
     }
+}
+
+// Every variable of the process's lifetime in one file's code, as
+// "name (line n)".
+std::vector<std::string> processVariables(const std::string& code)
+{
+    Found found;
+    addStatics(code, &found);
+    addNamespaceVariables(code, &found);
     std::vector<std::string> lines;
     for (const auto& [line, name] : found)
         lines.push_back(name + " (line " + std::to_string(line) + ")");
