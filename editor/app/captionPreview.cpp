@@ -19,7 +19,8 @@ constexpr int PANEL_WIDTH = SCREEN_WIDTH - SIDE_PANEL_X; // the panel runs to th
 
 } // namespace
 
-CaptionPreview::CaptionPreview(const Pictures& pictures, QWidget* parent) : QWidget(parent), pictures(pictures)
+CaptionPreview::CaptionPreview(const Pictures& pictures, QWidget* parent)
+    : QWidget(parent), pictures(pictures), font(OpenCaptionFont())
 {
     setObjectName(QStringLiteral("captionPreview"));
     auto* layout = new QHBoxLayout(this);
@@ -34,13 +35,18 @@ CaptionPreview::CaptionPreview(const Pictures& pictures, QWidget* parent) : QWid
     setCaption(std::string());
 }
 
+CaptionPreview::~CaptionPreview()
+{
+    CloseCaptionFont(font);
+}
+
 void CaptionPreview::setCaption(const std::string& newCaption)
 {
     if (newCaption == caption && !rows.isNull())
         return;
     caption = newCaption;
     CaptionPicture drawn;
-    const bool hasFont = DrawCaptionPicture(caption, &drawn) == 0;
+    const bool hasFont = DrawCaptionPicture(font, caption, &drawn) == 0;
 
     // The panel's picture around the caption's cell, the glyphs' white on it.
     const QImage& panel = pictures.slot(SLOT_PANEL);

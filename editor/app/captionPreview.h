@@ -8,11 +8,13 @@
 
 class Pictures;
 class QLabel;
+struct CaptionFont;
 
 class CaptionPreview : public QWidget {
     Q_OBJECT
 public:
     CaptionPreview(const Pictures& pictures, QWidget* parent);
+    ~CaptionPreview() override;
 
     // Shows `caption`, the level's caption bytes as the file holds them.
     void setCaption(const std::string& caption);
@@ -22,6 +24,7 @@ public:
 
 private:
     const Pictures& pictures;
+    CaptionFont* font; // the game font, open while the preview lives; null without one
     std::string caption; // the one shown; every change of the level calls setCaption
     QImage rows;
     QLabel* picture;

@@ -9,7 +9,7 @@ constexpr int MEMORY_VIDEO = 0;
 constexpr int MEMORY_SYSTEM = 1;
 constexpr int NO_COLOUR_KEY = -1;
 
-// A bitmap file in memory. One record serves every load in turn.
+// A bitmap file in memory.
 struct BitmapFile {
     uint8_t fileHeader[14] = {};    // as read
     uint8_t infoHeader[40] = {};    // as read
@@ -41,8 +41,8 @@ int FlipRows(uint8_t* buffer, int rowLength, int rows);
 // Returns 0, or -1 (the slot keeps what it had).
 int CreateSlotFromBitmap(const BitmapFile* bitmap, int memory, int colourKey, int slot);
 
-// ReadBitmapFile into the shared record, CreateSlotFromBitmap, then frees the
-// pixels. Returns 0, or -1.
+// ReadBitmapFile into a record of its own, then CreateSlotFromBitmap; the
+// file's pixels are freed on return. Returns 0, or -1.
 int LoadSlot(int memory, int colourKey, const char* path, int slot);
 
 // The width and height of the picture in `slot`. Returns 0, or -1 when the

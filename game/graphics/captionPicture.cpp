@@ -2,15 +2,33 @@
 
 #include "captionGlyphs.h"
 
-int DrawCaptionPicture(const std::string& caption, CaptionPicture* picture)
+struct CaptionFont {
+    GameFont game;
+};
+
+CaptionFont* OpenCaptionFont()
+{
+    auto* font = new CaptionFont;
+    if (OpenGameFont(&font->game) == 0)
+        return font;
+    CloseCaptionFont(font);
+    return nullptr;
+}
+
+void CloseCaptionFont(CaptionFont* font)
+{
+    if (!font)
+        return;
+    CloseGameFont(&font->game);
+    delete font;
+}
+
+int DrawCaptionPicture(const CaptionFont* font, const std::string& caption, CaptionPicture* picture)
 {
     picture->ink.assign(CAPTION_CELL_WIDTH * CAPTION_CELL_HEIGHT, 0);
     picture->shown.clear();
-    // The game font of this process, opened once and kept to its end.
-    static GameFont font;
-    static const bool opened = OpenGameFont(&font) == 0;
     CaptionGlyphs glyphs;
-    if (!opened || RenderCaptionGlyphs(font, caption, &glyphs) != 0)
+    if (!font || RenderCaptionGlyphs(font->game, caption, &glyphs) != 0)
         return -1;
     picture->shown = glyphs.shown;
     SDL_Surface* surface = glyphs.surface;

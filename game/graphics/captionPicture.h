@@ -24,7 +24,18 @@ struct CaptionPicture {
     std::string shown; // the part of the caption the panel shows, as UTF-8
 };
 
+// The game font for caption pictures, kept open by the program that draws
+// them (opening takes far longer than drawing). Its faces are SDL_ttf's, so
+// the record is known here by name only.
+struct CaptionFont;
+
+// Opens the game font; null when no face could be opened.
+CaptionFont* OpenCaptionFont();
+
+// Closes a font OpenCaptionFont gave; null does nothing.
+void CloseCaptionFont(CaptionFont* font);
+
 // Draws `caption` (the level file's bytes: UTF-8 when valid, else GBK) as
-// the panel does, with the game font opened on first use. Returns 0, or -1
-// without a font (the panel then shows no caption; the picture is blank).
-int DrawCaptionPicture(const std::string& caption, CaptionPicture* picture);
+// the panel does, with `font`. Returns 0, or -1 without a font or its
+// caption face (the panel then shows no caption; the picture is blank).
+int DrawCaptionPicture(const CaptionFont* font, const std::string& caption, CaptionPicture* picture);

@@ -1,7 +1,7 @@
 #include "catalogue.h"
 
 #include "bitmap.h"
-#include "display.h"
+#include "displayState.h"
 #include "draw.h"
 #include "pictureList.h"
 #include "pictureSet.h"
@@ -36,12 +36,6 @@ static_assert(slotHolds(SLOT_PANEL, "bmps/controllorYR.bmp") && slotHolds(SLOT_W
               slotHolds(SLOT_SHIELD, "bmps/shield1.bmp") && slotHolds(SLOT_SHOW_FIRST, "bmps/show1.bmp") &&
               slotHolds(SLOT_GOAL, "bmps/gloab.bmp") && slotHolds(SLOT_NEW_VERSION, "bmps/getNewVersion.bmp"));
 
-static std::string failedPath;
-
-// The wait picture's file image, kept from its load until the background is
-// loaded.
-static BitmapFile waitingBitmap;
-
 std::string IntToText(int value)
 {
     return std::to_string(value);
@@ -62,7 +56,7 @@ static int loadOne(const Picture& picture)
 {
     const std::string file = fileToLoad(picture);
     if (LoadSlot(picture.memory, static_cast<int>(picture.colourKey), file.c_str(), picture.slot) != 0) {
-        failedPath = file;
+        display.loads.failedPath = file;
         return -1;
     }
     return 0;
@@ -82,14 +76,14 @@ int LoadPictureGroups(PictureGroup first, PictureGroup last)
         if (loadGroup(static_cast<PictureGroup>(group)) != 0)
             return -1;
         if (group == GROUP_BACKGROUND)
-            FreeBitmapPixels(&waitingBitmap);
+            FreeBitmapPixels(&display.loads.waiting);
     }
     return 0;
 }
 
 const std::string& CatalogueFailedPath()
 {
-    return failedPath;
+    return display.loads.failedPath;
 }
 
 int ShowWaitingPicture()
@@ -98,9 +92,9 @@ int ShowWaitingPicture()
     while (waiting->group != GROUP_WAITING)
         ++waiting;
     const std::string file = fileToLoad(*waiting);
-    if (ReadBitmapFile(&waitingBitmap, file.c_str()) != 0 ||
-        CreateSlotFromBitmap(&waitingBitmap, waiting->memory, static_cast<int>(waiting->colourKey), waiting->slot) != 0) {
-        failedPath = file;
+    if (ReadBitmapFile(&display.loads.waiting, file.c_str()) != 0 ||
+        CreateSlotFromBitmap(&display.loads.waiting, waiting->memory, static_cast<int>(waiting->colourKey), waiting->slot) != 0) {
+        display.loads.failedPath = file;
         return -1;
     }
     DrawSlot(0, 0, nullptr, waiting->slot, false);

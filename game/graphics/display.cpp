@@ -1,6 +1,5 @@
 #include "displayState.h"
 
-#include "caption.h"
 #include "coverScreen.h"
 #include "gameText.h"
 #include "window.h"
@@ -89,7 +88,7 @@ int OpenDisplay(GameWindow* window, DisplaySetup setup, int slotCount)
     // Text without a font only fails its own lines; the game goes on.
     OpenGameFont(&display.font);
 
-    if (OpenPresentation() != 0)
+    if (OpenPresentation(&display) != 0)
         return display.fullScreen ? refuseDisplayMode() : -1;
     if (display.fullScreen) {
         refreshX11Window(window);
@@ -108,10 +107,10 @@ int CloseDisplay()
         SDL_FreeSurface(slot.surface);
         slot = SurfaceSlot{};
     }
-    ClosePresentation();
-    ReleaseCaption();
+    ClosePresentation(&display);
+    FreePreparedCaption(&display.caption);
     SDL_FreeSurface(display.backBuffer);
-    ForgetRenderedText();
+    ForgetKeptText(&display.keptText);
     CloseGameFont(&display.font);
     display = Display{};
     return 0;
@@ -136,6 +135,11 @@ int FillSurface(int target, uint32_t colour)
     if (!surface)
         return -1;
     return SDL_FillRect(surface, nullptr, colour) == 0 ? 0 : -1;
+}
+
+int PresentFrame()
+{
+    return PresentDisplay(&display);
 }
 
 int DisplayIsFullScreen()

@@ -6,10 +6,15 @@
 
 #include <memory>
 
+#include "bitmap.h"
 #include "display.h"
 #include "gameFont.h"
+#include "keptText.h"
 #include "pictureFit.h"
 #include "pictureScaler.h"
+#include "preparedCaption.h"
+
+#include <string>
 
 // One entry of the slot table.
 struct SurfaceSlot {
@@ -19,8 +24,16 @@ struct SurfaceSlot {
     SDL_Surface* opaque = nullptr;  // the same pixels without the key, for opaque copies
 };
 
+// What the catalogue's loads leave behind (catalogue.cpp).
+struct PictureLoads {
+    std::string failedPath; // the file whose load failed last, "" when none did
+    BitmapFile waiting;     // the wait picture's file image, kept until the background is loaded
+};
+
 // The one display of the process. Written by OpenDisplay and CloseDisplay,
-// read by every drawing operation.
+// read by every drawing operation. The records at its end hold what the
+// drawing code above it keeps (caption, text, catalogue); CloseDisplay frees
+// them, the surfaces through the records' own free functions.
 struct Display {
     bool open = false;
     int fullScreen = 0;
@@ -46,18 +59,20 @@ struct Display {
     std::unique_ptr<SurfaceSlot[]> slots;
     int slotCount = 0;
     GameFont font;
+    PreparedCaption caption; // the level's caption in the side panel (caption.cpp)
+    KeptText keptText;       // text runs kept rendered between frames (drawText.cpp)
+    PictureLoads loads;      // the catalogue's last failure and the wait picture
 };
 
 extern Display display;
 
-// Presentation (presentation.cpp): the event watches that map pointer
-// positions into the picture and note render resets, and in full screen the
-// renderer and its textures. Returns 0, or -1.
-int OpenPresentation();
-void ClosePresentation();
-// Drops the full-screen renderer and its textures (tests use it to try the
-// processor's scaling where a GPU is present).
-void ClosePresentationRenderer();
+// Presentation (presentation.cpp), below the display: the event watches
+// that map pointer positions into the picture and note render resets, and in
+// full screen the renderer and its textures, all kept in `device`.
+// OpenPresentation returns 0, or -1; PresentDisplay is PresentFrame's work.
+int OpenPresentation(Display* device);
+void ClosePresentation(Display* device);
+int PresentDisplay(Display* device);
 
 // Creates the back buffer and the slot table without any window or font:
 // the display's depth is `bitsPerPixel` (32, 24, 16 or 15). OpenDisplay uses
@@ -77,7 +92,3 @@ int UnlockSurface(SDL_Surface* surface);
 
 // The surface of a target number: -2 the back buffer, n slot n; null if none.
 SDL_Surface* TargetSurface(int target);
-
-// Frees the text runs DrawTextLine keeps rendered between frames; called
-// before the fonts close.
-void ForgetRenderedText();

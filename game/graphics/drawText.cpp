@@ -25,53 +25,6 @@ static TTF_Font* faceFor(const GameFont& font, Uint32 codePoint)
     return font.latin ? font.latin : font.cjk;
 }
 
-// Rendered runs kept for the next frames: the panel draws the same few
-// numbers on every frame, and rendering glyphs costs far more than copying
-// them. Short runs only, a handful of them, the oldest replaced first.
-struct RenderedRun {
-    TTF_Font* face = nullptr;
-    std::string text;
-    Uint32 colour = 0;
-    SDL_Surface* glyphs = nullptr;
-};
-constexpr size_t KEPT_RUN_BYTES = 32;
-static RenderedRun keptRuns[8];
-static size_t nextKept = 0;
-
-static Uint32 colourKey(SDL_Color colour)
-{
-    return Uint32(colour.r) << 16 | Uint32(colour.g) << 8 | colour.b;
-}
-
-// The glyphs of `run` in `face`, rendered now or kept from an earlier frame.
-// The caller frees the result when `*owned` is set.
-static SDL_Surface* renderRun(TTF_Font* face, const std::string& run, SDL_Color colour, bool* owned)
-{
-    *owned = false;
-    for (const RenderedRun& kept : keptRuns)
-        if (kept.glyphs && kept.face == face && kept.colour == colourKey(colour) && kept.text == run)
-            return kept.glyphs;
-    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(face, run.c_str(), colour);
-    if (!glyphs || run.size() > KEPT_RUN_BYTES) {
-        *owned = glyphs != nullptr;
-        return glyphs;
-    }
-    RenderedRun& slot = keptRuns[nextKept];
-    nextKept = (nextKept + 1) % (sizeof keptRuns / sizeof keptRuns[0]);
-    SDL_FreeSurface(slot.glyphs);
-    slot = RenderedRun{face, run, colourKey(colour), glyphs};
-    return glyphs;
-}
-
-void ForgetRenderedText()
-{
-    for (RenderedRun& kept : keptRuns) {
-        SDL_FreeSurface(kept.glyphs);
-        kept = RenderedRun{};
-    }
-    nextKept = 0;
-}
-
 // Draws one run of a single face with its baseline on the cell's and
 // returns its width.
 static int drawRun(TTF_Font* face, const std::string& run, int x, int y, SDL_Color colour, SDL_Surface* target)
@@ -80,7 +33,7 @@ static int drawRun(TTF_Font* face, const std::string& run, int x, int y, SDL_Col
     if (TTF_SizeUTF8(face, run.c_str(), &width, &height) != 0)
         return 0;
     bool owned = false;
-    SDL_Surface* glyphs = renderRun(face, run, colour, &owned);
+    SDL_Surface* glyphs = RenderKeptRun(&display.keptText, face, run, colour, &owned);
     if (!glyphs)
         return width;
     SDL_Rect to{x, y + display.font.cellAscent - TTF_FontAscent(face), glyphs->w, glyphs->h};

@@ -9,17 +9,14 @@
 
 constexpr uint32_t HUD_TEXT_COLOUR = 0xFFFFFF; // white
 
-// The pointer's picture and the point of it that marks the position.
+// The pointer's picture and the point of it that marks the position; the
+// game has exactly one.
 struct PointerShape {
     int slot;
     int hotSpotX;
     int hotSpotY;
 };
-
-// The game has exactly one pointer shape.
-static const PointerShape pointerShapes[] = {{SLOT_POINTER, 7, 0}};
-
-static int currentPointerShape = 0;
+constexpr PointerShape POINTER_SHAPE{SLOT_POINTER, 7, 0};
 
 int DrawHud(int lives, int shotAllowance, int levelNumber)
 {
@@ -37,7 +34,6 @@ int InitPointer()
 {
     if (LoadPictureGroups(GROUP_POINTER, GROUP_POINTER) != 0)
         return -1;
-    currentPointerShape = 0;
     // Full screen draws its own pointer; a window keeps the system arrow.
     if (display.fullScreen)
         SDL_ShowCursor(SDL_DISABLE);
@@ -46,8 +42,7 @@ int InitPointer()
 
 int DrawPointer(int x, int y)
 {
-    const PointerShape& shape = pointerShapes[currentPointerShape];
-    return DrawSlot(x - shape.hotSpotX, y - shape.hotSpotY, nullptr, shape.slot, true);
+    return DrawSlot(x - POINTER_SHAPE.hotSpotX, y - POINTER_SHAPE.hotSpotY, nullptr, POINTER_SHAPE.slot, true);
 }
 
 // Width in the game font: a Latin character takes an 8-pixel cell, any

@@ -1,9 +1,6 @@
 #include "bitmap.h"
 #include "displayState.h"
 
-// The record every load reads into; its pixels live only during a load.
-static BitmapFile sharedBitmap;
-
 uint32_t ConvertColour(uint32_t rgb)
 {
     uint32_t red = rgb >> 16 & 0xFF, green = rgb >> 8 & 0xFF, blue = rgb & 0xFF;
@@ -100,12 +97,11 @@ int CreateSlotFromBitmap(const BitmapFile* bitmap, int memory, int colourKey, in
 
 int LoadSlot(int memory, int colourKey, const char* path, int slot)
 {
-    if (ReadBitmapFile(&sharedBitmap, path) != 0)
+    // The file's pixels live only during the load.
+    BitmapFile bitmap;
+    if (ReadBitmapFile(&bitmap, path) != 0)
         return -1;
-    if (CreateSlotFromBitmap(&sharedBitmap, memory, colourKey, slot) != 0)
-        return -1;
-    FreeBitmapPixels(&sharedBitmap);
-    return 0;
+    return CreateSlotFromBitmap(&bitmap, memory, colourKey, slot);
 }
 
 int SlotSize(int slot, int* width, int* height)

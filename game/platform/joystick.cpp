@@ -7,9 +7,6 @@
 #include <string>
 #include <sys/stat.h>
 
-static SDL_GameController* controller = nullptr; // the controller in use, or none
-static bool controllersUp = false;               // SDL's controller support is running
-
 // The game's buttons 0 to 9 in the order a DirectInput driver numbers a
 // common pad's buttons: A, B, X, Y, the shoulders, Back, Start, the sticks.
 // What each does is the input step's to say.
@@ -70,18 +67,20 @@ static void dropFilesSdlCannotOpenSafely()
         setenv("SDL_JOYSTICK_DEVICE", kept.c_str(), 1);
 }
 
-int openJoysticks()
+int openJoysticks(JoystickDevice* joysticks)
 {
+    closeJoysticks(joysticks);
     dropFilesSdlCannotOpenSafely();
     // SDL reads its mapping database and SDL_GAMECONTROLLERCONFIG here.
-    controllersUp = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
-    return controllersUp ? 0 : -1;
+    joysticks->up = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    return joysticks->up ? 0 : -1;
 }
 
-// Keeps `controller` on an attached pad: lets go of one that was pulled out
-// and opens the first pad attached now when there is none.
-static void findController()
+// Keeps the record's controller on an attached pad: lets go of one that was
+// pulled out and opens the first pad attached now when there is none.
+static void findController(JoystickDevice* joysticks)
 {
+    SDL_GameController*& controller = joysticks->controller;
     if (controller && !SDL_GameControllerGetAttached(controller)) {
         SDL_GameControllerClose(controller);
         controller = nullptr;
@@ -92,13 +91,14 @@ static void findController()
             controller = SDL_GameControllerOpen(index);
 }
 
-int readJoystickDevice(JoystickRead* read)
+int readJoystickDevice(JoystickDevice* joysticks, JoystickRead* read)
 {
     std::memset(read, 0, sizeof *read);
-    if (!controllersUp)
+    if (!joysticks->up)
         return -1;
     SDL_GameControllerUpdate(); // also notices pads plugged in or pulled out
-    findController();
+    findController(joysticks);
+    SDL_GameController* controller = joysticks->controller;
     if (!controller)
         return -1;
     read->axisX = scaleJoystickAxis(SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTX));
@@ -108,12 +108,11 @@ int readJoystickDevice(JoystickRead* read)
     return 0;
 }
 
-void closeJoysticks()
+void closeJoysticks(JoystickDevice* joysticks)
 {
-    if (controller)
-        SDL_GameControllerClose(controller);
-    controller = nullptr;
-    if (controllersUp)
+    if (joysticks->controller)
+        SDL_GameControllerClose(joysticks->controller);
+    if (joysticks->up)
         SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
-    controllersUp = false;
+    *joysticks = JoystickDevice{};
 }

@@ -43,73 +43,62 @@ static constexpr bool rowsFollowTheKeys()
 }
 static_assert(rowsFollowTheKeys(), "keyPlaces lists every GameKey at its own index");
 
-// The X keycodes of the game's keys, looked up once by their XKB names;
-// 0 where the server has no key of that name.
-struct X11Keys {
-    Display* display = nullptr; // the display they were looked up on
-    KeyCode codes[GAME_KEY_COUNT] = {};
-};
-
-static X11Keys x11Keys;
+static Display* keycodeDisplay(const KeyboardDevice* keyboard)
+{
+    return static_cast<Display*>(keyboard->keycodeDisplay);
+}
 
 // Returns 0, or -1 when the server tells no key names (no XKB).
-static int lookUpKeycodes(Display* display)
+static int lookUpKeycodes(KeyboardDevice* keyboard, Display* display)
 {
-    XkbDescPtr keyboard = XkbGetMap(display, 0, XkbUseCoreKbd);
-    if (keyboard && XkbGetNames(display, XkbKeyNamesMask, keyboard) != Success)
-        keyboard->names = nullptr;
-    if (!keyboard || !keyboard->names || !keyboard->names->keys) {
-        if (keyboard)
-            XkbFreeKeyboard(keyboard, 0, True);
+    XkbDescPtr map = XkbGetMap(display, 0, XkbUseCoreKbd);
+    if (map && XkbGetNames(display, XkbKeyNamesMask, map) != Success)
+        map->names = nullptr;
+    if (!map || !map->names || !map->names->keys) {
+        if (map)
+            XkbFreeKeyboard(map, 0, True);
         return -1;
     }
-    x11Keys = X11Keys{};
-    for (int code = keyboard->min_key_code; code <= keyboard->max_key_code; ++code) {
-        const char* name = keyboard->names->keys[code].name;
+    std::memset(keyboard->keycodes, 0, sizeof keyboard->keycodes);
+    for (int code = map->min_key_code; code <= map->max_key_code; ++code) {
+        const char* name = map->names->keys[code].name;
         for (int key = 0; key < GAME_KEY_COUNT; ++key)
             if (std::strncmp(name, keyPlaces[key].xkbName, XkbKeyNameLength) == 0)
-                x11Keys.codes[key] = static_cast<KeyCode>(code);
+                keyboard->keycodes[key] = static_cast<uint8_t>(code);
     }
-    x11Keys.display = display;
-    XkbFreeKeyboard(keyboard, 0, True);
+    keyboard->keycodeDisplay = display;
+    XkbFreeKeyboard(map, 0, True);
     return 0;
 }
 
-// The two readers of the keyboard: the frame's input step and the main
-// loop's Escape check, each with its own latch of short presses.
-static KeyLatch frameLatch;
-static KeyLatch escapeLatch;
-
-static void latchPress(int key)
+static void latchPress(KeyboardDevice* keyboard, int key)
 {
-    latchKeyPress(&frameLatch, key);
-    latchKeyPress(&escapeLatch, key);
+    latchKeyPress(&keyboard->frameLatch, key);
+    latchKeyPress(&keyboard->escapeLatch, key);
 }
 
-// A connection of the keyboard's own to the game's X server, on which the
-// root window reports every key press (raw input events), whichever window
-// has the focus: the presses a poll of the key map misses.
-struct X11PressWatch {
-    Display* display = nullptr; // the own connection, null when none could be had
-    Display* gameDisplay = nullptr; // the game's connection it was opened for
-    int inputOpcode = 0;        // the input extension's major opcode
-};
-
-static X11PressWatch pressWatch;
+static void closePressWatch(KeyboardDevice* keyboard)
+{
+    if (keyboard->watchDisplay)
+        XCloseDisplay(static_cast<Display*>(keyboard->watchDisplay));
+    keyboard->watchDisplay = nullptr;
+    keyboard->watchedFor = nullptr;
+    keyboard->inputOpcode = 0;
+}
 
 // Opens the watch for `gameDisplay` once; a server without XInput 2 leaves
 // it null, and then the key map alone is read.
-static void openPressWatch(Display* gameDisplay)
+static void openPressWatch(KeyboardDevice* keyboard, Display* gameDisplay)
 {
-    pressWatch = X11PressWatch{};
-    pressWatch.gameDisplay = gameDisplay;
+    closePressWatch(keyboard);
+    keyboard->watchedFor = gameDisplay;
     Display* own = XOpenDisplay(DisplayString(gameDisplay));
     if (!own)
         return;
     int event = 0, error = 0, major = 2, minor = 1;
     unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
     XISetMask(bits, XI_RawKeyPress);
-    if (!XQueryExtension(own, "XInputExtension", &pressWatch.inputOpcode, &event, &error) ||
+    if (!XQueryExtension(own, "XInputExtension", &keyboard->inputOpcode, &event, &error) ||
         XIQueryVersion(own, &major, &minor) != Success) {
         XCloseDisplay(own);
         return;
@@ -118,64 +107,64 @@ static void openPressWatch(Display* gameDisplay)
     XIEventMask mask{minor >= 1 || major > 2 ? XIAllMasterDevices : XIAllDevices, sizeof bits, bits};
     XISelectEvents(own, DefaultRootWindow(own), &mask, 1);
     XSync(own, False);
-    pressWatch.display = own;
+    keyboard->watchDisplay = own;
 }
 
 // Notes the game keys among the presses the watch has received.
-static void latchWatchedPresses()
+static void latchWatchedPresses(KeyboardDevice* keyboard)
 {
-    Display* own = pressWatch.display;
+    Display* own = static_cast<Display*>(keyboard->watchDisplay);
     while (XPending(own) > 0) {
         XEvent event;
         XNextEvent(own, &event);
         XGenericEventCookie* cookie = &event.xcookie;
-        if (cookie->type != GenericEvent || cookie->extension != pressWatch.inputOpcode ||
+        if (cookie->type != GenericEvent || cookie->extension != keyboard->inputOpcode ||
             !XGetEventData(own, cookie))
             continue;
         if (cookie->evtype == XI_RawKeyPress) {
             const int code = static_cast<const XIRawEvent*>(cookie->data)->detail;
             for (int key = 0; key < GAME_KEY_COUNT; ++key)
-                if (x11Keys.codes[key] != 0 && x11Keys.codes[key] == code)
-                    latchPress(key);
+                if (keyboard->keycodes[key] != 0 && keyboard->keycodes[key] == code)
+                    latchPress(keyboard, key);
         }
         XFreeEventData(own, cookie);
     }
 }
 
-static void readX11Keys(Display* display, uint8_t* down)
+static void readX11Keys(KeyboardDevice* keyboard, Display* display, uint8_t* down)
 {
-    if (pressWatch.gameDisplay != display)
-        openPressWatch(display);
+    if (keyboard->watchedFor != display)
+        openPressWatch(keyboard, display);
+    Display* own = static_cast<Display*>(keyboard->watchDisplay);
     // On the watch's own connection the key map's reply comes after every
     // press the server saw before it, so those are all latched below.
     char keymap[32];
-    XQueryKeymap(pressWatch.display ? pressWatch.display : display, keymap);
-    if (pressWatch.display)
-        latchWatchedPresses();
+    XQueryKeymap(own ? own : display, keymap);
+    if (own)
+        latchWatchedPresses(keyboard);
     for (int key = 0; key < GAME_KEY_COUNT; ++key) {
-        KeyCode code = x11Keys.codes[key];
+        const uint8_t code = keyboard->keycodes[key];
         down[key] = code != 0 && ((keymap[code / 8] >> (code % 8)) & 1);
     }
 }
 
 // Without X11 SDL's key events are the presses: a watcher sees each as the
 // event queue takes it in (the main loop drops them unread).
-static int latchSdlPress(void*, SDL_Event* event)
+static int latchSdlPress(void* keyboard, SDL_Event* event)
 {
     if (event->type == SDL_KEYDOWN)
         for (int key = 0; key < GAME_KEY_COUNT; ++key)
             if (keyPlaces[key].scancode == event->key.keysym.scancode)
-                latchPress(key);
+                latchPress(static_cast<KeyboardDevice*>(keyboard), key);
     return 1;
 }
 
-static int readSdlKeys(uint8_t* down)
+static int readSdlKeys(KeyboardDevice* keyboard, uint8_t* down)
 {
-    static bool watching = false;
-    if (!watching) {
+    if (!keyboard->sdlWatch) {
         SDL_EventState(SDL_KEYDOWN, SDL_ENABLE);
-        SDL_AddEventWatch(latchSdlPress, nullptr);
-        watching = true;
+        SDL_AddEventWatch(latchSdlPress, keyboard);
+        keyboard->sdlWatch = true;
     }
     // SDL's key state is as fresh as the main loop's last fetch of events.
     int sdlCount = 0;
@@ -188,37 +177,38 @@ static int readSdlKeys(uint8_t* down)
 }
 
 // The keys down now, without the latched presses.
-static int pollKeys(GameWindow* window, uint8_t* down)
+static int pollKeys(KeyboardDevice* keyboard, GameWindow* window, uint8_t* down)
 {
     std::memset(down, 0, GAME_KEY_COUNT);
     Display* display = window ? static_cast<Display*>(window->x11Display) : nullptr;
-    if (display && (x11Keys.display == display || lookUpKeycodes(display) == 0)) {
-        readX11Keys(display, down);
+    if (display && (keycodeDisplay(keyboard) == display || lookUpKeycodes(keyboard, display) == 0)) {
+        readX11Keys(keyboard, display, down);
         return 0;
     }
-    return readSdlKeys(down);
+    return readSdlKeys(keyboard, down);
 }
 
-int readGameKeys(GameWindow* window, uint8_t* down)
+int readGameKeys(KeyboardDevice* keyboard, GameWindow* window, uint8_t* down)
 {
-    if (pollKeys(window, down) != 0)
+    if (pollKeys(keyboard, window, down) != 0)
         return -1;
-    takeLatchedKeys(&frameLatch, down);
+    takeLatchedKeys(&keyboard->frameLatch, down);
     return 0;
 }
 
-int escapeKeyDown(GameWindow* window)
+int escapeKeyDown(KeyboardDevice* keyboard, GameWindow* window)
 {
     uint8_t keys[GAME_KEY_COUNT];
-    if (pollKeys(window, keys) != 0)
+    if (pollKeys(keyboard, window, keys) != 0)
         return 0;
-    takeLatchedKeys(&escapeLatch, keys);
+    takeLatchedKeys(&keyboard->escapeLatch, keys);
     return keys[KEY_ESCAPE];
 }
 
-void closeKeyboard()
+void closeKeyboard(KeyboardDevice* keyboard)
 {
-    if (pressWatch.display)
-        XCloseDisplay(pressWatch.display);
-    pressWatch = X11PressWatch{};
+    closePressWatch(keyboard);
+    if (keyboard->sdlWatch)
+        SDL_DelEventWatch(latchSdlPress, keyboard);
+    *keyboard = KeyboardDevice{};
 }

@@ -2,28 +2,28 @@
 
 #include <SDL.h>
 
-static int wheelSteps = 0; // wheel movement since the last read
-
 // SDL keeps no wheel total, so an event watch counts the steps as the
 // events are pumped.
-static int countWheel(void*, SDL_Event* event)
+static int countWheel(void* mouse, SDL_Event* event)
 {
     if (event->type == SDL_MOUSEWHEEL)
-        wheelSteps += event->wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event->wheel.y : event->wheel.y;
+        static_cast<MouseDevice*>(mouse)->wheelSteps +=
+            event->wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event->wheel.y : event->wheel.y;
     return 1;
 }
 
-int openMouse()
+int openMouse(MouseDevice* mouse)
 {
     if (!SDL_WasInit(SDL_INIT_EVENTS))
         return -1;
-    wheelSteps = 0;
-    SDL_AddEventWatch(countWheel, nullptr);
+    closeMouse(mouse);
+    SDL_AddEventWatch(countWheel, mouse);
+    mouse->watching = true;
     SDL_GetRelativeMouseState(nullptr, nullptr); // forget the movement before start-up
     return 0;
 }
 
-int readMouseDevice(MouseRead* read)
+int readMouseDevice(MouseDevice* mouse, MouseRead* read)
 {
     // No pumping here: the main loop fetches the window system's events once
     // a turn, so the button is never ahead of the pointer moves it drained.
@@ -32,13 +32,15 @@ int readMouseDevice(MouseRead* read)
     Uint32 buttons = SDL_GetRelativeMouseState(&dx, &dy);
     read->dx = dx;
     read->dy = dy;
-    read->dz = wheelSteps;
-    wheelSteps = 0;
+    read->dz = mouse->wheelSteps;
+    mouse->wheelSteps = 0;
     read->leftDown = (buttons & SDL_BUTTON_LMASK) ? 1 : 0;
     return 0;
 }
 
-void closeMouse()
+void closeMouse(MouseDevice* mouse)
 {
-    SDL_DelEventWatch(countWheel, nullptr);
+    if (mouse->watching)
+        SDL_DelEventWatch(countWheel, mouse);
+    *mouse = MouseDevice{};
 }

@@ -8,12 +8,21 @@ struct MouseRead {
     int leftDown; // 1 while the left button is down
 };
 
+// What the mouse keeps between reads. Its owner (the input step's record)
+// keeps it at one address from openMouse to closeMouse, where SDL's event
+// watch counts the wheel's steps.
+struct MouseDevice {
+    int wheelSteps = 0;    // wheel movement since the last read
+    bool watching = false; // the event watch is installed
+};
+
 // Start-up: starts counting wheel steps. Returns 0, or -1 when SDL's events
 // are not running.
-int openMouse();
+int openMouse(MouseDevice* mouse);
 
 // Fills `read` from the events the main loop last fetched (pumpMessages).
 // Returns 0 (an SDL mouse cannot be lost).
-int readMouseDevice(MouseRead* read);
+int readMouseDevice(MouseDevice* mouse, MouseRead* read);
 
-void closeMouse();
+// Stops counting; the record is then as new.
+void closeMouse(MouseDevice* mouse);

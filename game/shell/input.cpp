@@ -113,31 +113,31 @@ bool clickedInside(const MouseState* mouse, int left, int top, int right, int bo
 
 int initInput(Input* input, int width, int height)
 {
-    if (openMouse() != 0)
-        return -1;
     *input = Input{};
+    if (openMouse(&input->devices.mouse) != 0)
+        return -1;
     input->mouse.x = width / 2;
     input->mouse.y = height / 2;
-    openJoysticks();
+    openJoysticks(&input->devices.joysticks);
     return 0;
 }
 
-int readMouse(MouseState* mouse)
+int readMouse(MouseDevice* device, MouseState* mouse)
 {
     MouseRead read{};
-    if (readMouseDevice(&read) != 0)
+    if (readMouseDevice(device, &read) != 0)
         return -1;
     applyMouseRead(mouse, read.dx, read.dy, read.dz, read.leftDown);
     return 0;
 }
 
-int readJoystick(JoystickState* joystick)
+int readJoystick(JoystickDevice* device, JoystickState* joystick)
 {
     *joystick = JoystickState{};
     JoystickRead read{};
     // A controller can be plugged in or pulled out at any time; the frames
     // without one give no controller input.
-    if (readJoystickDevice(&read) != 0)
+    if (readJoystickDevice(device, &read) != 0)
         return -1;
     joystick->present = 1;
     applyJoystickRead(joystick, &read);
@@ -147,18 +147,18 @@ int readJoystick(JoystickState* joystick)
 int readInput(Input* input, GameWindow* window)
 {
     input->controls = InputState{};
-    if (readGameKeys(window, input->keys) != 0)
+    if (readGameKeys(&input->devices.keyboard, window, input->keys) != 0)
         return -1;
-    if (readMouse(&input->mouse) != 0)
+    if (readMouse(&input->devices.mouse, &input->mouse) != 0)
         return -1;
-    readJoystick(&input->joystick);
+    readJoystick(&input->devices.joysticks, &input->joystick);
     mapControls(&input->controls, input->keys, &input->joystick, input->bindings);
     return 0;
 }
 
-void shutdownInput()
+void shutdownInput(Input* input)
 {
-    closeKeyboard();
-    closeJoysticks();
-    closeMouse();
+    closeKeyboard(&input->devices.keyboard);
+    closeJoysticks(&input->devices.joysticks);
+    closeMouse(&input->devices.mouse);
 }

@@ -7,6 +7,8 @@
 
 #include "joystick.h"
 #include "keyCodes.h"
+#include "keyboard.h"
+#include "mouse.h"
 #include "playerSettings.h"
 
 struct GameWindow;
@@ -42,8 +44,18 @@ struct JoystickState {
 
 constexpr int JOYSTICK_DEAD_BAND = 100; // axis values from -100 to +100 count as centred
 
-// Everything the input step reads and keeps, part of the shell's record.
+// The devices the input step reads, open from initInput to shutdownInput.
+struct InputDevices {
+    KeyboardDevice keyboard;
+    MouseDevice mouse;
+    JoystickDevice joysticks;
+};
+
+// Everything the input step reads and keeps, part of the shell's record. It
+// stays at one address while its devices are open (their event watches
+// report to it).
 struct Input {
+    InputDevices devices;         // what the devices keep between reads
     InputState controls;          // the four controls of this frame
     MouseState mouse;             // the pointer and its click
     JoystickState joystick;       // the controller in this frame
@@ -62,14 +74,14 @@ int initInput(Input* input, int width, int height);
 // -1 when the keyboard cannot be read (the game ends).
 int readInput(Input* input, GameWindow* window);
 
-// Shutdown: releases the controllers and the mouse.
-void shutdownInput();
+// Shutdown: releases the keyboard's watches, the controllers and the mouse.
+void shutdownInput(Input* input);
 
 // Reads the mouse's movement and button into `mouse`. Returns 0, or -1.
-int readMouse(MouseState* mouse);
+int readMouse(MouseDevice* device, MouseState* mouse);
 
 // Reads the controller into `joystick`. Returns -1 while none is attached, else 0.
-int readJoystick(JoystickState* joystick);
+int readJoystick(JoystickDevice* device, JoystickState* joystick);
 
 // True when the pointer (x, y) and the press point both lie strictly inside
 // the rectangle. Callers test `clicked` first.

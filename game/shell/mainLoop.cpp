@@ -189,7 +189,7 @@ int runMainLoop(Shell* shell)
     for (;;) {
         // Escape ends the game whichever window has the keyboard focus,
         // unless the game ignores keys while another window has it.
-        if (keysAllowed(&shell->pause) && escapeKeyDown(&shell->window)) {
+        if (keysAllowed(&shell->pause) && escapeKeyDown(&shell->input.devices.keyboard, &shell->window)) {
             WindowMessage close;
             close.kind = MESSAGE_CLOSE;
             gameWindowProcedure(shell, close);

@@ -111,10 +111,10 @@ void initGameRecords(Shell* shell)
     initStateMachine(&shell->machine);
 }
 
-void shutdownGame()
+void shutdownGame(Shell* shell)
 {
     CloseDisplay();
-    shutdownInput();
+    shutdownInput(&shell->input);
     CloseSoundBank();
 }
 
@@ -176,7 +176,7 @@ int runGame(const LaunchOptions& launchOptions, const std::vector<PlayControls>*
     }
     if (initGame(shell.get(), clientOffsetX, clientOffsetY) != 0) {
         // Whatever was brought up is released, the sound device above all.
-        shutdownGame();
+        shutdownGame(shell.get());
         closeWindow(&shell->window);
         return 1;
     }
@@ -185,7 +185,7 @@ int runGame(const LaunchOptions& launchOptions, const std::vector<PlayControls>*
     shell->loop.appActive = true;
     int exitCode = runMainLoop(shell.get());
     keepLastWindowSize(shell.get());
-    shutdownGame();
+    shutdownGame(shell.get());
     closeWindow(&shell->window);
     // The window is gone; the results still waiting are written (each wait
     // for another game's lock is bounded) and a lost one changes the status.

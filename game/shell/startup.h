@@ -42,8 +42,8 @@ int initGame(Shell* shell, int clientOffsetX, int clientOffsetY);
 // (playing, level pending). Start-up runs it once the bitmaps are loaded.
 void initGameRecords(Shell* shell);
 
-// Releases the display, then input, then the sound bank.
-void shutdownGame();
+// Releases the display, then the shell's input devices, then the sound bank.
+void shutdownGame(Shell* shell);
 
 // Prints "pebo: <what>" on stderr and returns -1.
 int reportStartupFailure(const std::string& what);

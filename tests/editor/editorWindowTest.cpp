@@ -956,7 +956,9 @@ private slots:
         // The shown pixels: white where the game's caption glyphs are, the
         // panel's own picture everywhere else.
         CaptionPicture drawn;
-        QCOMPARE(DrawCaptionPicture("云端桥", &drawn), 0);
+        CaptionFont* font = OpenCaptionFont();
+        QCOMPARE(DrawCaptionPicture(font, "云端桥", &drawn), 0);
+        CloseCaptionFont(font);
         int white = 0;
         for (int y = 0; y < three.height(); ++y)
             for (int x = 0; x < three.width(); ++x) {

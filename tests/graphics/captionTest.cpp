@@ -3,10 +3,12 @@
 // encoding, and copied each frame without rendering again.
 #include "caption.h"
 #include "headlessDisplay.h"
+#include "preparedCaption.h"
 
 #include <sys/resource.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -71,7 +73,9 @@ TEST_P(CaptionPlaceTest, PictureIsWhatThePanelShows)
 {
     show(GetParam().caption);
     CaptionPicture picture;
-    ASSERT_EQ(DrawCaptionPicture(GetParam().caption, &picture), 0);
+    CaptionFont* font = OpenCaptionFont();
+    ASSERT_EQ(DrawCaptionPicture(font, GetParam().caption, &picture), 0);
+    CloseCaptionFont(font);
     ASSERT_EQ(picture.ink.size(), size_t(CAPTION_CELL_WIDTH * CAPTION_CELL_HEIGHT));
     int inked = 0;
     for (int y = 0; y < CAPTION_CELL_HEIGHT; ++y)
@@ -152,11 +156,61 @@ TEST(CaptionPictureTest, NamesTheShownPart)
         {"\xC7\xE7\xBF\xD5\xD4\xAD", "晴空原"}, // GBK
         {"", ""},
     };
+    CaptionFont* font = OpenCaptionFont();
+    ASSERT_NE(font, nullptr);
     for (const auto& c : cases) {
         CaptionPicture picture;
-        ASSERT_EQ(DrawCaptionPicture(c.caption, &picture), 0);
+        ASSERT_EQ(DrawCaptionPicture(font, c.caption, &picture), 0);
         EXPECT_EQ(picture.shown, c.shown) << c.caption.substr(0, 12);
     }
+    CloseCaptionFont(font);
+    CaptionPicture blank;
+    EXPECT_EQ(DrawCaptionPicture(nullptr, "晴空原", &blank), -1);
+    EXPECT_EQ(blank.ink, std::vector<uint8_t>(CAPTION_CELL_WIDTH * CAPTION_CELL_HEIGHT, 0));
+    EXPECT_EQ(blank.shown, "");
+}
+
+// The caption's cell in the back buffer, pixel by pixel.
+std::vector<uint32_t> captionCell()
+{
+    std::vector<uint32_t> pixels;
+    for (int y = CAPTION_TOP; y < CAPTION_TOP + CAPTION_CELL_HEIGHT; ++y)
+        for (int x = CAPTION_LEFT; x < CAPTION_RIGHT; ++x)
+            pixels.push_back(backPixel(x, y));
+    return pixels;
+}
+
+// Caption records are independent of each other and of the display's own:
+// rendering, copying and freeing one leaves the others as they were.
+TEST_F(CaptionTest, EachCaptionRecordKeepsItsOwnPicture)
+{
+    show("晴空原");
+    const std::vector<uint32_t> shown = captionCell();
+    const int displayRenders = CaptionRenderCount();
+    const SDL_PixelFormat* format = display.backBuffer->format;
+
+    PreparedCaption first, second;
+    ASSERT_EQ(RenderPreparedCaption(&first, display.font, format, "晴空原"), 0);
+    ASSERT_EQ(RenderPreparedCaption(&second, display.font, format, "AB"), 0);
+    FillSurface(-2, BACKGROUND);
+    ASSERT_EQ(CopyPreparedCaption(&first, display.backBuffer), 0);
+    EXPECT_EQ(captionCell(), shown) << "the second record's caption replaced the first's";
+
+    FreePreparedCaption(&first);
+    EXPECT_EQ(CopyPreparedCaption(&first, display.backBuffer), -1);
+    FillSurface(-2, BACKGROUND);
+    ASSERT_EQ(CopyPreparedCaption(&second, display.backBuffer), 0);
+    const std::vector<uint32_t> ab = captionCell();
+    EXPECT_NE(ab, shown);
+    EXPECT_NE(ab, std::vector<uint32_t>(ab.size(), BACKGROUND)) << "freeing the first record freed the second's";
+    FreePreparedCaption(&second);
+
+    EXPECT_EQ(first.renderCount, 1);
+    EXPECT_EQ(second.renderCount, 1);
+    EXPECT_EQ(CaptionRenderCount(), displayRenders);
+    FillSurface(-2, BACKGROUND);
+    ASSERT_EQ(DrawCaption(), 0);
+    EXPECT_EQ(captionCell(), shown) << "the display's own caption changed";
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -60,31 +61,46 @@ TEST(KeyLatchTest, APressBetweenTwoPollsCountsInTheNextPollOnly)
 }
 
 // The keyboard itself, where SDL's events are the presses (no X11: the test
-// runs on SDL's dummy video driver). Each reader sees a tap once.
+// runs on SDL's dummy video driver). Each reader sees a tap once, and each
+// keyboard record keeps its own readers: two records both see the tap, and
+// closing one leaves the other watching.
 TEST(KeyLatchTest, TheKeyboardCountsATapOnceForEachOfItsReaders)
 {
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    KeyboardDevice keyboard, other;
     uint8_t down[GAME_KEY_COUNT];
-    ASSERT_EQ(readGameKeys(nullptr, down), 0);
-    EXPECT_EQ(escapeKeyDown(nullptr), 0);
+    ASSERT_EQ(readGameKeys(&keyboard, nullptr, down), 0);
+    EXPECT_EQ(escapeKeyDown(&keyboard, nullptr), 0);
+    ASSERT_EQ(readGameKeys(&other, nullptr, down), 0);
 
-    for (SDL_Scancode code : {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_K}) {
-        SDL_Event event{};
-        event.type = SDL_KEYDOWN;
-        event.key.keysym.scancode = code;
-        ASSERT_EQ(SDL_PushEvent(&event), 1);
-        event.type = SDL_KEYUP;
-        ASSERT_EQ(SDL_PushEvent(&event), 1);
-    }
-    SDL_PumpEvents();
+    auto tap = [](std::initializer_list<SDL_Scancode> codes) {
+        for (SDL_Scancode code : codes) {
+            SDL_Event event{};
+            event.type = SDL_KEYDOWN;
+            event.key.keysym.scancode = code;
+            ASSERT_EQ(SDL_PushEvent(&event), 1);
+            event.type = SDL_KEYUP;
+            ASSERT_EQ(SDL_PushEvent(&event), 1);
+        }
+        SDL_PumpEvents();
+    };
+    tap({SDL_SCANCODE_ESCAPE, SDL_SCANCODE_K});
 
-    ASSERT_EQ(readGameKeys(nullptr, down), 0);
+    ASSERT_EQ(readGameKeys(&keyboard, nullptr, down), 0);
     EXPECT_EQ(downKeys(down), (std::vector<int>{KEY_K, KEY_ESCAPE}));
-    EXPECT_EQ(escapeKeyDown(nullptr), 1) << "the frame's read took the Escape check's tap";
-    ASSERT_EQ(readGameKeys(nullptr, down), 0);
+    EXPECT_EQ(escapeKeyDown(&keyboard, nullptr), 1) << "the frame's read took the Escape check's tap";
+    ASSERT_EQ(readGameKeys(&keyboard, nullptr, down), 0);
     EXPECT_EQ(downKeys(down), std::vector<int>{});
-    EXPECT_EQ(escapeKeyDown(nullptr), 0);
-    closeKeyboard();
+    EXPECT_EQ(escapeKeyDown(&keyboard, nullptr), 0);
+    ASSERT_EQ(readGameKeys(&other, nullptr, down), 0);
+    EXPECT_EQ(downKeys(down), (std::vector<int>{KEY_K, KEY_ESCAPE})) << "the first keyboard took the other's tap";
+
+    closeKeyboard(&keyboard);
+    tap({SDL_SCANCODE_F});
+    ASSERT_EQ(readGameKeys(&other, nullptr, down), 0);
+    EXPECT_EQ(downKeys(down), std::vector<int>{KEY_F}) << "closing one keyboard stopped the other's watch";
+    EXPECT_EQ(keyboard.frameLatch.pressed[KEY_F], 0) << "a closed keyboard still latches";
+    closeKeyboard(&other);
     SDL_Quit();
 }
 

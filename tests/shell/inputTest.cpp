@@ -175,7 +175,7 @@ protected:
     void TearDown() override
     {
         unplug();
-        shutdownInput();
+        shutdownInput(&input);
         SDL_Quit();
     }
     // Plugs in a pad with every axis and button of a common controller.
@@ -226,18 +226,18 @@ TEST_F(VirtualController, AxesAreScaledAndHaveADeadBand)
     // -3310 is -101 on the game's scale, -3277 is -100.
     setAxis(SDL_CONTROLLER_AXIS_LEFTY, -3310);
     JoystickState joystick{};
-    EXPECT_EQ(readJoystick(&joystick), 0);
+    EXPECT_EQ(readJoystick(&input.devices.joysticks, &joystick), 0);
     EXPECT_EQ(joystick.present, 1);
     EXPECT_EQ(joystick.y, -1);
     setAxis(SDL_CONTROLLER_AXIS_LEFTY, -3277);
-    EXPECT_EQ(readJoystick(&joystick), 0);
+    EXPECT_EQ(readJoystick(&input.devices.joysticks, &joystick), 0);
     EXPECT_EQ(joystick.y, 0);
     setAxis(SDL_CONTROLLER_AXIS_LEFTX, 32767);
-    EXPECT_EQ(readJoystick(&joystick), 0);
+    EXPECT_EQ(readJoystick(&input.devices.joysticks, &joystick), 0);
     EXPECT_EQ(joystick.x, 1);
     setAxis(SDL_CONTROLLER_AXIS_RIGHTX, -32768); // the right stick steers nothing
     setAxis(SDL_CONTROLLER_AXIS_LEFTX, 0);
-    EXPECT_EQ(readJoystick(&joystick), 0);
+    EXPECT_EQ(readJoystick(&input.devices.joysticks, &joystick), 0);
     EXPECT_EQ(joystick.x, 0);
 }
 
@@ -333,10 +333,10 @@ TEST(NoController, ReadsNothingAndInputStillStarts)
     EXPECT_EQ(input.mouse.clicked, 0);
     JoystickState joystick{};
     joystick.x = 1;
-    EXPECT_EQ(readJoystick(&joystick), -1);
+    EXPECT_EQ(readJoystick(&input.devices.joysticks, &joystick), -1);
     EXPECT_EQ(joystick.present, 0);
     EXPECT_EQ(joystick.x, 0);
-    shutdownInput();
+    shutdownInput(&input);
     SDL_Quit();
 }
 
