@@ -6,6 +6,7 @@
 #include "catalogue.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -144,7 +145,7 @@ TEST_F(PlayRulesTest, WalkerTurnsAtTheLevelsRightEnd)
     EXPECT_EQ(walker->vx, -3);
 }
 
-// A bobber placed near the top never rises out of the picture: it rises 5
+// A bobber placed near the top never rises out of the picture: it moves 5
 // a frame and turns where the next step would reach row 0 or above.
 TEST_F(PlayRulesTest, BobberNearTheTopStaysInThePicture)
 {
@@ -153,8 +154,11 @@ TEST_F(PlayRulesTest, BobberNearTheTopStaysInThePicture)
         Enemy* bobber = placeEnemy('2', 300, placed);
         int highest = bobber->y;
         for (int frame = 0; frame < 100; ++frame) {
+            const int before = bobber->y;
             updateEnemies(&enemyList, &levelMap);
             highest = std::min(highest, bobber->y);
+            // It turns without a pause and goes back down at its full speed.
+            ASSERT_EQ(std::abs(bobber->y - before), 5) << "placed at " << placed << ", frame " << frame;
         }
         EXPECT_EQ(highest, highestRow) << "placed at " << placed;
     }
