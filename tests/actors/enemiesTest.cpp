@@ -106,6 +106,30 @@ TEST_F(EnemyTest, AnEnemyAtRestShowsTheFirstFrameOfItsSide)
     }
 }
 
+// Moving, an enemy steps through the six frames of the side it moves to and
+// starts again at that side's first; one turning enters the other side's
+// cycle at its start. A bobber always shows the right-hand cycle.
+TEST_F(EnemyTest, AMovingEnemyCyclesThroughTheFramesOfItsSide)
+{
+    ground();
+    struct Case {
+        char kind;
+        int vx, before, after;
+    };
+    const Case cases[] = {
+        {'0', 3, 0, 1},  {'0', 3, 4, 5},   {'0', 3, 5, 0},   {'0', 3, 8, 0},  {'0', 3, 11, 0},
+        {'0', -3, 6, 7}, {'0', -3, 10, 11}, {'0', -3, 11, 6}, {'0', -3, 2, 6}, {'0', -3, 5, 6},
+        {'2', 0, 4, 5},  {'2', 0, 5, 0},
+    };
+    for (const Case& c : cases) {
+        Enemy* e = placeEnemy(c.kind, 200, c.kind == '2' ? 200 : 384);
+        e->vx = c.vx;
+        e->frame = c.before;
+        steps(1);
+        EXPECT_EQ(e->frame, c.after) << "kind " << c.kind << " vx " << c.vx << " from frame " << c.before;
+    }
+}
+
 TEST_F(EnemyTest, WalkerAtTheLevelsLeftEndTurnsRight)
 {
     ground();
