@@ -61,20 +61,16 @@ int nextFrame(int form, int f, int vx)
 void initPlayer(Player* p, LevelMap* map)
 {
     for (int f = 0; f < PLAYER_FRAME_TABLE; ++f) {
-        int slot = 0, width = 0, height = 0;
+        // 24 frames of running and standing, small then big; then the dying ones.
+        int slot = SLOT_PEBO_LAST, height = SMALL_HEIGHT;
         if (f < 24) {
             slot = SLOT_PEBO_FIRST + f / 2;
-            width = PLAYER_WIDTH;
             height = f < 12 ? SMALL_HEIGHT : BIG_HEIGHT;
-        } else if (f <= PLAYER_FRAME_DEAD) {
-            slot = SLOT_PEBO_LAST;
-            width = PLAYER_WIDTH;
-            height = SMALL_HEIGHT;
         }
         p->frameSlot[f] = slot;
-        p->frameWidth[f] = width;
+        p->frameWidth[f] = PLAYER_WIDTH;
         p->frameHeight[f] = height;
-        makeBoxOutline(&p->frameOutline[f], width, height);
+        makeBoxOutline(&p->frameOutline[f], PLAYER_WIDTH, height);
     }
     resetPlayer(p, map, PLAYER_RESET_GAME);
 }
