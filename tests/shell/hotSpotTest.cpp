@@ -97,7 +97,7 @@ TEST_F(HotSpotsWithoutClick, AHeldOrMovedPointerDoesNothing)
     MouseState mouse{};
     mouse.pressX = mouse.x = 300;
     mouse.pressY = mouse.y = 410; // over the quit button
-    mouse.leftDown = 1;
+    mouse.wasDown = 1; // held, not yet let go
     EXPECT_EQ(runHotSpots(&screens, STATE_BEGIN, &mouse).kind, ACTION_NONE);
 }
 

@@ -106,7 +106,7 @@ MouseState runMouse(const std::vector<MouseFrame>& frames, std::vector<int>* cli
     for (const MouseFrame& frame : frames) {
         mouse.x = frame.x;
         mouse.y = frame.y;
-        applyMouseRead(&mouse, 0, 0, 0, frame.leftDown);
+        applyMouseRead(&mouse, frame.leftDown);
         clicks->push_back(mouse.clicked);
     }
     return mouse;
