@@ -67,6 +67,8 @@ TEST(LevelWriterTest, RefusesWhatTheGameWouldRefuseOrReadDifferently)
         {"end of text in caption", [](LevelFile* l) { l->caption = std::string("a\x1a", 2); }},
         {"caption too long", [](LevelFile* l) { l->caption.assign(CAPTION_BYTE_LIMIT + 1, 'x'); }},
         {"not a tile", [](LevelFile* l) { l->tiles[5][7] = 's'; }},
+        {"not a tile in the first cell", [](LevelFile* l) { l->tiles[0][0] = 's'; }},
+        {"not a tile in the last cell", [](LevelFile* l) { l->tiles[LEVEL_ROWS - 1][LEVEL_COLUMNS - 1] = 's'; }},
         {"a line break in the grid", [](LevelFile* l) { l->tiles[5][180] = '\n'; }},
         {"unknown kind", [](LevelFile* l) { l->objects[0].kind = 5; }},
         {"negative kind", [](LevelFile* l) { l->objects[0].kind = -1; }},
