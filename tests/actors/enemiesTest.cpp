@@ -292,6 +292,25 @@ TEST_F(EnemyTest, SameWayCatchingUpTurnsTheFirstRoundButOpposingOnesPass)
     EXPECT_EQ(b->dir, -1);
 }
 
+// A walker turned round by a wall on its right goes left exactly as one
+// placed going left: catching up with such a one, it is the one that turns.
+TEST_F(EnemyTest, WalkerTurnedByAWallOnItsRightFacesLeftLikeOnePlacedSo)
+{
+    ground();
+    setCell(12, 10, 202); // wall x 320 .. 351
+    Enemy* walker = placeEnemy('0', 270, 384);
+    walker->dir = 1;
+    walker->vx = 3;
+    for (int i = 0; i < 30 && walker->vx >= 0; ++i)
+        steps(1);
+    ASSERT_EQ(walker->vx, -3);
+    EXPECT_EQ(walker->x + 36, 320 - 3); // stopped at the wall, then one step back
+    Enemy* other = placeEnemy('0', walker->x - 20, 384);
+    enemiesVsEnemies(&enemyList, levelMap.cameraX);
+    EXPECT_EQ(walker->vx, 3);
+    EXPECT_EQ(other->vx, -3);
+}
+
 TEST_F(EnemyTest, HopperJumpsAfterEveryLanding)
 {
     ground();
