@@ -1,5 +1,7 @@
 #include "actorFixture.h"
 
+#include <algorithm>
+
 namespace {
 
 class EnemyTest : public ActorTest {
@@ -226,6 +228,29 @@ TEST_F(EnemyTest, KickedFromTheLeftTheShellGoesRight)
     playerVsEnemies(&player, &enemyList, levelMap.cameraX);
     EXPECT_EQ(shelled->vx, 7);
     EXPECT_EQ(enemySpeed(shelled), 7);
+}
+
+// Kicked from its right, a shell goes left whichever way it faced before,
+// so a wall sends it back.
+TEST_F(EnemyTest, AShellKickedLeftComesBackFromAWallWhicheverWayItFacedBefore)
+{
+    ground();
+    setCell(12, 2, 202); // wall x 64 .. 95
+    Enemy* shelled = placeEnemy('1', 200, 366);
+    shelled->frame = ENEMY_FRAME_FLAT;
+    shelled->alive = false;
+    shelled->shellResting = true;
+    shelled->dir = 1; // it walked right before it was stomped
+    standPlayerAt(220);
+    playerVsEnemies(&player, &enemyList, levelMap.cameraX);
+    ASSERT_EQ(shelled->vx, -7);
+    int nearest = shelled->x;
+    for (int i = 0; i < 40 && shelled->vx <= 0; ++i) {
+        steps(1);
+        nearest = std::min(nearest, shelled->x);
+    }
+    EXPECT_EQ(shelled->vx, 7);
+    EXPECT_EQ(nearest, 96);
 }
 
 Enemy* movingShell(Enemy* e, int vx)
