@@ -144,15 +144,14 @@ TileHits updatePlayer(Player* p, Goal* goal, LevelMap* map)
     p->worldX += p->vx;
     int d = p->screenX + p->vx;
     int width = p->frameWidth[p->frame];
+    // d is where the player would stand on the screen; the scrolling decides.
     if (p->worldX > goal->x - width) {
         p->worldX = goal->x - width;
         d = PLAYFIELD_WIDTH - goal->width - width - 100;
-        p->screenX = d;
         goal->reached = true;
         PlaySoundById(SOUND_GOAL, 1);
     } else if (p->worldX < 0) {
         p->worldX = 0;
-        p->screenX = 0;
         d = 0;
     }
     p->screenX = scrollStep(map, p->worldX, p->leftThreshold, p->rightThreshold, d);
