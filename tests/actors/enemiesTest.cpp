@@ -336,6 +336,20 @@ TEST_F(EnemyTest, WalkerTurnedByAWallOnItsRightFacesLeftLikeOnePlacedSo)
     EXPECT_EQ(other->vx, -3);
 }
 
+// One just out of view still counts: a walker in view that catches it up
+// going the same way turns round, whatever their order in the list.
+TEST_F(EnemyTest, AWalkerTurnsOnCatchingUpWithOneJustOutOfView)
+{
+    Enemy* ahead = placeEnemy('0', PLAYFIELD_WIDTH + 5, 384);   // out of view, checks nothing itself
+    Enemy* behind = placeEnemy('0', PLAYFIELD_WIDTH - 20, 384); // in view, overlapping it
+    behind->dir = ahead->dir = 1;
+    behind->vx = ahead->vx = 3;
+    enemiesVsEnemies(&enemyList, levelMap.cameraX);
+    EXPECT_EQ(behind->dir, -1);
+    EXPECT_EQ(behind->vx, -3);
+    EXPECT_EQ(ahead->dir, 1);
+}
+
 TEST_F(EnemyTest, HopperJumpsAfterEveryLanding)
 {
     ground();
