@@ -336,6 +336,11 @@ TEST_F(PlayRulesTest, BrokenBrickPiecesFlyApartAndAreGoneAtTheBottom)
         EXPECT_EQ(e.vx, expected[i].vx) << i;
         EXPECT_EQ(e.vy, expected[i].vy) << i;
     }
+    drawLog.slots.clear();
+    ASSERT_EQ(drawEffects(&effectTable, levelMap.cameraX), 0);
+    ASSERT_EQ(drawLog.slots.size(), 4u);
+    for (const auto& drawn : drawLog.slots)
+        EXPECT_EQ(drawn.slot, SLOT_SHOW_FIRST); // each piece shows the debris picture
     for (int frame = 0; frame < 100 && activeEffects() > 0; ++frame) {
         updateEffects(&effectTable);
         for (const Effect& e : effectTable.effects)
