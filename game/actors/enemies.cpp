@@ -39,23 +39,20 @@ void animate(Enemy* e)
 }
 
 // A bobber moves between homeY - 95 and homeY + 95 (it turns where the next
-// step would take it `travel` from home); airborne means "down".
+// step would take it `travel` from home); airborne means "down". Turning up
+// needs only airborne cleared: that sets the speed below, whatever vy was.
 void bob(Enemy* e, const EnemyKindRow& k)
 {
     int next = e->y + e->vy;
-    if (next <= 0) {
+    if (next <= 0)
         e->vy = 0;
-    } else if (next >= SCREEN_HEIGHT - e->frameHeight[e->frame]) {
-        e->vy = 0;
+    else if (next >= SCREEN_HEIGHT - e->frameHeight[e->frame])
         e->airborne = false;
-    }
     next = e->y + e->vy;
-    if (next - e->homeY <= -k.travel) {
+    if (next - e->homeY <= -k.travel)
         e->vy = 0;
-    } else if (next - e->homeY >= k.travel) {
-        e->vy = 0;
+    else if (next - e->homeY >= k.travel)
         e->airborne = false;
-    }
     if (e->vy == 0 && e->airborne)
         e->vy = k.bobSpeed;
     else if (!e->airborne)

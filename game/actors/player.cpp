@@ -61,20 +61,16 @@ int nextFrame(int form, int f, int vx)
 void initPlayer(Player* p, LevelMap* map)
 {
     for (int f = 0; f < PLAYER_FRAME_TABLE; ++f) {
-        int slot = 0, width = 0, height = 0;
+        // 24 frames of running and standing, small then big; then the dying ones.
+        int slot = SLOT_PEBO_LAST, height = SMALL_HEIGHT;
         if (f < 24) {
             slot = SLOT_PEBO_FIRST + f / 2;
-            width = PLAYER_WIDTH;
             height = f < 12 ? SMALL_HEIGHT : BIG_HEIGHT;
-        } else if (f <= PLAYER_FRAME_DEAD) {
-            slot = SLOT_PEBO_LAST;
-            width = PLAYER_WIDTH;
-            height = SMALL_HEIGHT;
         }
         p->frameSlot[f] = slot;
-        p->frameWidth[f] = width;
+        p->frameWidth[f] = PLAYER_WIDTH;
         p->frameHeight[f] = height;
-        makeBoxOutline(&p->frameOutline[f], width, height);
+        makeBoxOutline(&p->frameOutline[f], PLAYER_WIDTH, height);
     }
     resetPlayer(p, map, PLAYER_RESET_GAME);
 }
@@ -148,15 +144,14 @@ TileHits updatePlayer(Player* p, Goal* goal, LevelMap* map)
     p->worldX += p->vx;
     int d = p->screenX + p->vx;
     int width = p->frameWidth[p->frame];
+    // d is where the player would stand on the screen; the scrolling decides.
     if (p->worldX > goal->x - width) {
         p->worldX = goal->x - width;
         d = PLAYFIELD_WIDTH - goal->width - width - 100;
-        p->screenX = d;
         goal->reached = true;
         PlaySoundById(SOUND_GOAL, 1);
     } else if (p->worldX < 0) {
         p->worldX = 0;
-        p->screenX = 0;
         d = 0;
     }
     p->screenX = scrollStep(map, p->worldX, p->leftThreshold, p->rightThreshold, d);

@@ -23,8 +23,8 @@ enum PlayerForm {
     FORM_BIG = 701,
 };
 
-constexpr int PLAYER_FRAME_TABLE = 37; // table size; frames 0 to 25 are used
 constexpr int PLAYER_FRAME_DEAD = 25;
+constexpr int PLAYER_FRAME_TABLE = PLAYER_FRAME_DEAD + 1; // the dead frame is the last
 constexpr int PLAYER_JUMP_SPEED = -17;
 constexpr int PLAYER_NEW_GAME_LIVES = 5;
 constexpr int PLAYER_RUN_SPEED = 5;

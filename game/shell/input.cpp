@@ -10,12 +10,8 @@ int keyDown(const uint8_t* snapshot, int index)
     return snapshot[index] ? 1 : 0;
 }
 
-void applyMouseRead(MouseState* mouse, int dx, int dy, int dz, int leftDown)
+void applyMouseRead(MouseState* mouse, int leftDown)
 {
-    mouse->dx = dx;
-    mouse->dy = dy;
-    mouse->dz = dz;
-    mouse->leftDown = leftDown;
     if (leftDown) {
         if (!mouse->wasDown) {
             mouse->pressX = mouse->x;
@@ -127,7 +123,7 @@ int readMouse(MouseDevice* device, MouseState* mouse)
     MouseRead read{};
     if (readMouseDevice(device, &read) != 0)
         return -1;
-    applyMouseRead(mouse, read.dx, read.dy, read.dz, read.leftDown);
+    applyMouseRead(mouse, read.leftDown);
     return 0;
 }
 

@@ -25,12 +25,10 @@ struct InputState {
 
 // The mouse and the pointer. Set up by initInput.
 struct MouseState {
-    int dx, dy, dz;     // movement of the last read
     int x, y;           // the pointer in the picture: the one place it is kept; mouse-move
                         //   messages set it, the hot spots and the drawn pointer read it
     int pressX, pressY; // x and y at the read in which the left button went down
-    int leftDown;       // the left button is down at the last read
-    int wasDown;        // it was down at the read before
+    int wasDown;        // the left button was down at the last read
     int clicked;        // set for the one read in which the button is found up after being down
 };
 
@@ -95,9 +93,10 @@ bool clickedInside(const MouseState* mouse, int left, int top, int right, int bo
 // gives 0.
 int keyDown(const uint8_t* snapshot, int index);
 
-// Applies one read of the mouse: the movement, then the press point (the
-// pointer where the button went down) and the one-frame click.
-void applyMouseRead(MouseState* mouse, int dx, int dy, int dz, int leftDown);
+// Applies one read of the mouse's left button: the press point (the pointer
+// where the button went down) and the one-frame click. The pointer itself
+// moves by the window's mouse-move messages.
+void applyMouseRead(MouseState* mouse, int leftDown);
 
 // A controller read on the game's axis scale turned into directions and buttons.
 void applyJoystickRead(JoystickState* joystick, const JoystickRead* read);

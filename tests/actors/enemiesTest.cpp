@@ -1,5 +1,7 @@
 #include "actorFixture.h"
 
+#include <algorithm>
+
 namespace {
 
 class EnemyTest : public ActorTest {
@@ -106,6 +108,30 @@ TEST_F(EnemyTest, AnEnemyAtRestShowsTheFirstFrameOfItsSide)
     }
 }
 
+// Moving, an enemy steps through the six frames of the side it moves to and
+// starts again at that side's first; one turning enters the other side's
+// cycle at its start. A bobber always shows the right-hand cycle.
+TEST_F(EnemyTest, AMovingEnemyCyclesThroughTheFramesOfItsSide)
+{
+    ground();
+    struct Case {
+        char kind;
+        int vx, before, after;
+    };
+    const Case cases[] = {
+        {'0', 3, 0, 1},  {'0', 3, 4, 5},   {'0', 3, 5, 0},   {'0', 3, 8, 0},  {'0', 3, 11, 0},
+        {'0', -3, 6, 7}, {'0', -3, 10, 11}, {'0', -3, 11, 6}, {'0', -3, 2, 6}, {'0', -3, 5, 6},
+        {'2', 0, 4, 5},  {'2', 0, 5, 0},
+    };
+    for (const Case& c : cases) {
+        Enemy* e = placeEnemy(c.kind, 200, c.kind == '2' ? 200 : 384);
+        e->vx = c.vx;
+        e->frame = c.before;
+        steps(1);
+        EXPECT_EQ(e->frame, c.after) << "kind " << c.kind << " vx " << c.vx << " from frame " << c.before;
+    }
+}
+
 TEST_F(EnemyTest, WalkerAtTheLevelsLeftEndTurnsRight)
 {
     ground();
@@ -204,6 +230,29 @@ TEST_F(EnemyTest, KickedFromTheLeftTheShellGoesRight)
     EXPECT_EQ(enemySpeed(shelled), 7);
 }
 
+// Kicked from its right, a shell goes left whichever way it faced before,
+// so a wall sends it back.
+TEST_F(EnemyTest, AShellKickedLeftComesBackFromAWallWhicheverWayItFacedBefore)
+{
+    ground();
+    setCell(12, 2, 202); // wall x 64 .. 95
+    Enemy* shelled = placeEnemy('1', 200, 366);
+    shelled->frame = ENEMY_FRAME_FLAT;
+    shelled->alive = false;
+    shelled->shellResting = true;
+    shelled->dir = 1; // it walked right before it was stomped
+    standPlayerAt(220);
+    playerVsEnemies(&player, &enemyList, levelMap.cameraX);
+    ASSERT_EQ(shelled->vx, -7);
+    int nearest = shelled->x;
+    for (int i = 0; i < 40 && shelled->vx <= 0; ++i) {
+        steps(1);
+        nearest = std::min(nearest, shelled->x);
+    }
+    EXPECT_EQ(shelled->vx, 7);
+    EXPECT_EQ(nearest, 96);
+}
+
 Enemy* movingShell(Enemy* e, int vx)
 {
     e->frame = ENEMY_FRAME_FLAT;
@@ -266,6 +315,39 @@ TEST_F(EnemyTest, SameWayCatchingUpTurnsTheFirstRoundButOpposingOnesPass)
     enemiesVsEnemies(&enemyList, levelMap.cameraX); // now facing each other: nothing
     EXPECT_EQ(a->dir, 1);
     EXPECT_EQ(b->dir, -1);
+}
+
+// A walker turned round by a wall on its right goes left exactly as one
+// placed going left: catching up with such a one, it is the one that turns.
+TEST_F(EnemyTest, WalkerTurnedByAWallOnItsRightFacesLeftLikeOnePlacedSo)
+{
+    ground();
+    setCell(12, 10, 202); // wall x 320 .. 351
+    Enemy* walker = placeEnemy('0', 270, 384);
+    walker->dir = 1;
+    walker->vx = 3;
+    for (int i = 0; i < 30 && walker->vx >= 0; ++i)
+        steps(1);
+    ASSERT_EQ(walker->vx, -3);
+    EXPECT_EQ(walker->x + 36, 320 - 3); // stopped at the wall, then one step back
+    Enemy* other = placeEnemy('0', walker->x - 20, 384);
+    enemiesVsEnemies(&enemyList, levelMap.cameraX);
+    EXPECT_EQ(walker->vx, 3);
+    EXPECT_EQ(other->vx, -3);
+}
+
+// One just out of view still counts: a walker in view that catches it up
+// going the same way turns round, whatever their order in the list.
+TEST_F(EnemyTest, AWalkerTurnsOnCatchingUpWithOneJustOutOfView)
+{
+    Enemy* ahead = placeEnemy('0', PLAYFIELD_WIDTH + 5, 384);   // out of view, checks nothing itself
+    Enemy* behind = placeEnemy('0', PLAYFIELD_WIDTH - 20, 384); // in view, overlapping it
+    behind->dir = ahead->dir = 1;
+    behind->vx = ahead->vx = 3;
+    enemiesVsEnemies(&enemyList, levelMap.cameraX);
+    EXPECT_EQ(behind->dir, -1);
+    EXPECT_EQ(behind->vx, -3);
+    EXPECT_EQ(ahead->dir, 1);
 }
 
 TEST_F(EnemyTest, HopperJumpsAfterEveryLanding)

@@ -106,8 +106,12 @@ TEST(OutlineTest, PointInBoxNeedsExactlyFourCorners)
     ASSERT_EQ(makeOutline(&o, pentagon, 5), 0);
     EXPECT_FALSE(pointInBox(OutlinePoint{5, 5}, &o));
     makeBoxOutline(&o, 10, 10);
-    EXPECT_TRUE(pointInBox(OutlinePoint{10, 10}, &o));
-    EXPECT_FALSE(pointInBox(OutlinePoint{11, 5}, &o));
+    // The box holds its edges: each side's points are in, one step out is not.
+    for (const OutlinePoint in : {OutlinePoint{10, 10}, OutlinePoint{0, 0}, OutlinePoint{0, 5}, OutlinePoint{5, 0},
+                                  OutlinePoint{10, 5}, OutlinePoint{5, 10}})
+        EXPECT_TRUE(pointInBox(in, &o)) << in.x << "," << in.y;
+    for (const OutlinePoint out : {OutlinePoint{11, 5}, OutlinePoint{-1, 5}, OutlinePoint{5, -1}, OutlinePoint{5, 11}})
+        EXPECT_FALSE(pointInBox(out, &o)) << out.x << "," << out.y;
 }
 
 TEST(OutlineTest, CornerCountsOutsideTheCapacityAreRefused)

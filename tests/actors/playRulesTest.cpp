@@ -6,6 +6,7 @@
 #include "catalogue.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -144,7 +145,7 @@ TEST_F(PlayRulesTest, WalkerTurnsAtTheLevelsRightEnd)
     EXPECT_EQ(walker->vx, -3);
 }
 
-// A bobber placed near the top never rises out of the picture: it rises 5
+// A bobber placed near the top never rises out of the picture: it moves 5
 // a frame and turns where the next step would reach row 0 or above.
 TEST_F(PlayRulesTest, BobberNearTheTopStaysInThePicture)
 {
@@ -153,8 +154,11 @@ TEST_F(PlayRulesTest, BobberNearTheTopStaysInThePicture)
         Enemy* bobber = placeEnemy('2', 300, placed);
         int highest = bobber->y;
         for (int frame = 0; frame < 100; ++frame) {
+            const int before = bobber->y;
             updateEnemies(&enemyList, &levelMap);
             highest = std::min(highest, bobber->y);
+            // It turns without a pause and goes back down at its full speed.
+            ASSERT_EQ(std::abs(bobber->y - before), 5) << "placed at " << placed << ", frame " << frame;
         }
         EXPECT_EQ(highest, highestRow) << "placed at " << placed;
     }
@@ -332,10 +336,19 @@ TEST_F(PlayRulesTest, BrokenBrickPiecesFlyApartAndAreGoneAtTheBottom)
         EXPECT_EQ(e.vx, expected[i].vx) << i;
         EXPECT_EQ(e.vy, expected[i].vy) << i;
     }
+    drawLog.slots.clear();
+    ASSERT_EQ(drawEffects(&effectTable, levelMap.cameraX), 0);
+    ASSERT_EQ(drawLog.slots.size(), 4u);
+    for (const auto& drawn : drawLog.slots)
+        EXPECT_EQ(drawn.slot, SLOT_SHOW_FIRST); // each piece shows the debris picture
     for (int frame = 0; frame < 100 && activeEffects() > 0; ++frame) {
         updateEffects(&effectTable);
         for (const Effect& e : effectTable.effects)
             ASSERT_FALSE(e.active && e.y >= 480) << "a piece below the picture in frame " << frame;
+        // The pieces fly apart sideways at their own speeds.
+        for (int i = 0; i < 4; ++i)
+            if (effectTable.effects[i].active)
+                EXPECT_EQ(effectTable.effects[i].x, expected[i].x + (frame + 1) * expected[i].vx) << i;
     }
     EXPECT_EQ(activeEffects(), 0);
 }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -37,19 +38,23 @@ TEST(LevelWriterTest, WritesTheFileLayoutTheReaderReadsBack)
     EXPECT_EQ(read, level);
 }
 
+// Only a pipe in the very first cell needs the marker; one a column further
+// on starts the file with the first row as it is.
 TEST(LevelWriterTest, PipeInTheFirstCellGetsTheFormatMarker)
 {
-    LevelFile level = sampleFile();
-    level.tiles[0][0] = 'a';
-    level.tiles[0][1] = 'b';
-    level.tiles[1][0] = 'c';
-    level.tiles[1][1] = 'd';
-    std::string text, error;
-    ASSERT_EQ(writeLevelText(level, &text, &error), 0) << error;
-    EXPECT_EQ(text.substr(0, 3), "aab");
-    LevelFile read;
-    ASSERT_EQ(readLevelText(text, &read), LEVEL_LOADED);
-    EXPECT_EQ(read, level);
+    for (const auto& [column, start] : {std::pair{0, std::string("aab")}, std::pair{1, std::string("0ab")}}) {
+        LevelFile level = sampleFile();
+        level.tiles[0][column] = 'a';
+        level.tiles[0][column + 1] = 'b';
+        level.tiles[1][column] = 'c';
+        level.tiles[1][column + 1] = 'd';
+        std::string text, error;
+        ASSERT_EQ(writeLevelText(level, &text, &error), 0) << error;
+        EXPECT_EQ(text.substr(0, 3), start) << "pipe at column " << column;
+        LevelFile read;
+        ASSERT_EQ(readLevelText(text, &read), LEVEL_LOADED);
+        EXPECT_EQ(read, level);
+    }
 }
 
 TEST(LevelWriterTest, RefusesWhatTheGameWouldRefuseOrReadDifferently)
@@ -62,6 +67,8 @@ TEST(LevelWriterTest, RefusesWhatTheGameWouldRefuseOrReadDifferently)
         {"end of text in caption", [](LevelFile* l) { l->caption = std::string("a\x1a", 2); }},
         {"caption too long", [](LevelFile* l) { l->caption.assign(CAPTION_BYTE_LIMIT + 1, 'x'); }},
         {"not a tile", [](LevelFile* l) { l->tiles[5][7] = 's'; }},
+        {"not a tile in the first cell", [](LevelFile* l) { l->tiles[0][0] = 's'; }},
+        {"not a tile in the last cell", [](LevelFile* l) { l->tiles[LEVEL_ROWS - 1][LEVEL_COLUMNS - 1] = 's'; }},
         {"a line break in the grid", [](LevelFile* l) { l->tiles[5][180] = '\n'; }},
         {"unknown kind", [](LevelFile* l) { l->objects[0].kind = 5; }},
         {"negative kind", [](LevelFile* l) { l->objects[0].kind = -1; }},

@@ -5,6 +5,7 @@
 #include "stateFixture.h"
 
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -51,6 +52,44 @@ INSTANTIATE_TEST_SUITE_P(Screens, HotSpots, testing::Values(
     HotSpotCase{"passScreen", STATE_LEVEL_PASSED, 300, 190, ACTION_NONE, nullptr}),
     [](const auto& info) { return info.param.name; });
 
+// Each button answers exactly over its place in the picture: a hot spot
+// holds the pixels strictly inside its rectangle, so the first pixel in from
+// each corner asks for the button and the corner pixels themselves do not.
+using ButtonPlaces = ShellFixture;
+
+TEST_F(ButtonPlaces, EachButtonAnswersInsideItsRectangleOnly)
+{
+    struct Button {
+        const char* name;
+        GameStateCode state;
+        int left, top, right, bottom;
+        ShellActionKind action;
+        const char* link;
+    };
+    const Button buttons[] = {
+        {"start", STATE_BEGIN, 249, 116, 401, 151, ACTION_NEW_GAME, nullptr},
+        {"sceneList", STATE_BEGIN, 250, 178, 400, 211, ACTION_QUIT, PAGE_SCENE_LIST},
+        {"makeScene", STATE_BEGIN, 250, 240, 400, 273, ACTION_QUIT, PAGE_MAKE_SCENE},
+        {"sceneList2", STATE_BEGIN, 250, 337, 400, 370, ACTION_QUIT, PAGE_SCENE_LIST},
+        {"quit", STATE_BEGIN, 250, 397, 400, 431, ACTION_QUIT, nullptr},
+        {"upperExit", STATE_PLAYING, 582, 131, 631, 154, ACTION_QUIT, nullptr},
+        {"lowerExit", STATE_PLAYING, 579, 354, 628, 379, ACTION_QUIT, nullptr},
+    };
+    machine.levelPhase = LEVEL_RUNNING;
+    for (const Button& b : buttons) {
+        SCOPED_TRACE(b.name);
+        machine.gameState = b.state;
+        for (auto [x, y] : {std::pair{b.left + 1, b.top + 1}, std::pair{b.right - 1, b.bottom - 1}}) {
+            ShellAction action = clickAt(x, y);
+            EXPECT_EQ(action.kind, b.action) << x << "," << y;
+            EXPECT_STREQ(action.page, b.link) << x << "," << y;
+        }
+        for (auto [x, y] : {std::pair{b.left, b.top + 1}, std::pair{b.left + 1, b.top}, std::pair{b.right, b.bottom - 1},
+                            std::pair{b.right - 1, b.bottom}})
+            EXPECT_EQ(clickAt(x, y).kind, ACTION_NONE) << x << "," << y;
+    }
+}
+
 using HotSpotsWithoutClick = ShellFixture;
 
 TEST_F(HotSpotsWithoutClick, AHeldOrMovedPointerDoesNothing)
@@ -58,7 +97,7 @@ TEST_F(HotSpotsWithoutClick, AHeldOrMovedPointerDoesNothing)
     MouseState mouse{};
     mouse.pressX = mouse.x = 300;
     mouse.pressY = mouse.y = 410; // over the quit button
-    mouse.leftDown = 1;
+    mouse.wasDown = 1; // held, not yet let go
     EXPECT_EQ(runHotSpots(&screens, STATE_BEGIN, &mouse).kind, ACTION_NONE);
 }
 

@@ -92,6 +92,7 @@ TEST(KeyTable, IndexesOutsideTheTableAreUp)
     EXPECT_EQ(keyDown(snapshot, -1), 0);
     EXPECT_EQ(keyDown(snapshot, 22), 0);
     EXPECT_EQ(keyDown(snapshot, 21), 1);
+    EXPECT_EQ(keyDown(snapshot, 0), 1); // the first key of the table
 }
 
 // One frame: where the pointer is (mouse-move messages put it there) and
@@ -106,7 +107,7 @@ MouseState runMouse(const std::vector<MouseFrame>& frames, std::vector<int>* cli
     for (const MouseFrame& frame : frames) {
         mouse.x = frame.x;
         mouse.y = frame.y;
-        applyMouseRead(&mouse, 0, 0, 0, frame.leftDown);
+        applyMouseRead(&mouse, frame.leftDown);
         clicks->push_back(mouse.clicked);
     }
     return mouse;
@@ -159,7 +160,16 @@ INSTANTIATE_TEST_SUITE_P(StartButton, ClickedInside, testing::Values(
     ClickCase{"onTopBorder", 300, 116, 300, 116, false},
     ClickCase{"onBottomBorder", 300, 151, 300, 151, false},
     ClickCase{"pressedInsideReleasedOutside", 300, 130, 300, 200, false},
-    ClickCase{"pressedOutsideReleasedInside", 300, 200, 300, 130, false}),
+    ClickCase{"pressedOutsideReleasedInside", 300, 200, 300, 130, false},
+    // One point strictly inside is not enough: the other on any border fails.
+    ClickCase{"releasedOnLeftBorder", 300, 130, 249, 130, false},
+    ClickCase{"releasedOnRightBorder", 300, 130, 401, 130, false},
+    ClickCase{"releasedOnTopBorder", 300, 130, 300, 116, false},
+    ClickCase{"releasedOnBottomBorder", 300, 130, 300, 151, false},
+    ClickCase{"pressedOnLeftBorder", 249, 130, 300, 130, false},
+    ClickCase{"pressedOnRightBorder", 401, 130, 300, 130, false},
+    ClickCase{"pressedOnTopBorder", 300, 116, 300, 130, false},
+    ClickCase{"pressedOnBottomBorder", 300, 151, 300, 130, false}),
     [](const auto& info) { return info.param.name; });
 
 // Controllers read through SDL's game controller API: a virtual pad stands

@@ -58,6 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ReadDecimal, SkipsBlanksTakesSignAndStopsAtFirstNonDigit)
 {
     EXPECT_EQ(readDecimal("  42abc"), 42);
+    // Every blank of the C locale is skipped, each one alone.
+    for (const char* blank : {" ", "\t", "\n", "\r", "\v", "\f"})
+        EXPECT_EQ(readDecimal(std::string(blank) + "7"), 7) << static_cast<int>(blank[0]);
+    EXPECT_EQ(readDecimal("\a7"), 0); // and nothing else
     EXPECT_EQ(readDecimal("-3"), -3);
     EXPECT_EQ(readDecimal("+8"), 8);
     EXPECT_EQ(readDecimal("x1"), 0);

@@ -39,6 +39,8 @@ TEST(WindowSize, OpensAtTheKeptSizeWhenItFitsTheDesktop)
         {1921, 1080, 640, 480, true},  // larger than the desktop
         {99999, 99999, 640, 480, true},
         {-1, -1, 640, 480, true},      // a damaged line
+        {0, 480, 640, 480, true},      // half a size
+        {640, 0, 640, 480, true},
     };
     for (const Case& c : cases) {
         PlayerSettings settings = defaultSettings();
