@@ -21,18 +21,27 @@ struct Sample {
     int x, y; // clamped into the level
 };
 
-std::vector<Sample> samplesOf(const std::vector<PathPoint>& run)
+// The run's samples, one every `step` frames, so that each stretch of the
+// animations lasts the same and needs no keyTimes; the last one is the run's
+// end, at most one step late.
+struct Samples {
+    std::vector<Sample> points;
+    int step = 1;
+};
+
+Samples samplesOf(const std::vector<PathPoint>& run)
 {
     const int frames = static_cast<int>(run.size());
-    const int step = std::max(1, (frames + RUN_VIEW_SAMPLES - 2) / (RUN_VIEW_SAMPLES - 1));
-    std::vector<Sample> samples;
-    for (int frame = 0; frame < frames; frame += step)
-        samples.push_back({frame, 0, 0});
-    if (samples.back().frame != frames - 1)
-        samples.push_back({frames - 1, 0, 0});
-    for (Sample& sample : samples) {
-        sample.x = std::clamp(run[sample.frame].x, -HERO_SIZE, LEVEL_WIDTH);
-        sample.y = std::clamp(run[sample.frame].y, -2 * HERO_SIZE, LEVEL_HEIGHT);
+    Samples samples;
+    samples.step = std::max(1, (frames + RUN_VIEW_SAMPLES - 2) / (RUN_VIEW_SAMPLES - 1));
+    for (int frame = 0; frame < frames; frame += samples.step)
+        samples.points.push_back({frame, 0, 0});
+    if (samples.points.back().frame != frames - 1)
+        samples.points.push_back({samples.points.back().frame + samples.step, 0, 0});
+    for (Sample& sample : samples.points) {
+        const PathPoint& at = run[std::min(sample.frame, frames - 1)];
+        sample.x = std::clamp(at.x, -HERO_SIZE, LEVEL_WIDTH);
+        sample.y = std::clamp(at.y, -2 * HERO_SIZE, LEVEL_HEIGHT);
     }
     return samples;
 }
@@ -42,41 +51,34 @@ int cameraX(int heroX)
     return std::clamp(heroX - CAMERA_LEAD, 0, LEVEL_WIDTH - PLAYFIELD_WIDTH);
 }
 
-// The shared timing of the animations: keyTimes over the run's frames and
-// the rest at the goal, and the whole duration.
+// The shared timing of the animations: evenly spaced values, the last one
+// held for the rest at the goal, and the whole duration.
 struct Timing {
-    std::string keyTimes;
+    int heldStretches = 0; // stretches of the last value after the run
     std::string duration;
 };
 
-Timing timingOf(const std::vector<Sample>& samples)
+Timing timingOf(const Samples& samples)
 {
-    const long long runMilliseconds = static_cast<long long>(samples.back().frame) * FRAME_MILLISECONDS;
-    const long long total = runMilliseconds + END_PAUSE_MILLISECONDS;
+    const long long stretch = static_cast<long long>(samples.step) * FRAME_MILLISECONDS;
     Timing timing;
-    timing.keyTimes.reserve(samples.size() * 8 + 1);
-    for (const Sample& sample : samples) {
-        // Fractions of the whole to five places, from whole numbers so the text is exact.
-        const long long hundredThousandths = static_cast<long long>(sample.frame) * FRAME_MILLISECONDS * 100000 / total;
-        // Five places: "0.01234;".
-        char text[8] = {'0', '.', '0', '0', '0', '0', '0', ';'};
-        text[0] = static_cast<char>('0' + hundredThousandths / 100000);
-        for (long long rest = hundredThousandths % 100000, at = 6; at >= 2; --at, rest /= 10)
-            text[at] = static_cast<char>('0' + rest % 10);
-        timing.keyTimes.append(text, sizeof text);
-    }
-    timing.keyTimes += "1";
-    timing.duration = std::to_string(total) + "ms";
+    timing.heldStretches = static_cast<int>((END_PAUSE_MILLISECONDS + stretch - 1) / stretch);
+    const long long stretches = static_cast<long long>(samples.points.size()) - 1 + timing.heldStretches;
+    timing.duration = std::to_string(stretches * stretch) + "ms";
     return timing;
 }
 
-// Appends "A;B;...;LAST;LAST" (the last sample held through the pause),
+// Appends "A;B;...;LAST;LAST;..." (the last sample held through the pause),
 // one value a sample.
 template <typename Value>
-void appendValues(std::string* out, const std::vector<Sample>& samples, Value value)
+void appendValues(std::string* out, const std::vector<Sample>& samples, const Timing& timing, Value value)
 {
     for (const Sample& sample : samples) {
         value(out, sample);
+        *out += ';';
+    }
+    for (int held = 1; held < timing.heldStretches; ++held) {
+        value(out, samples.back());
         *out += ';';
     }
     value(out, samples.back());
@@ -108,14 +110,12 @@ std::string heroMarker(const std::vector<Sample>& samples, const Timing& timing)
     std::string hero = "<rect class=\"hero\" x=\"0\" y=\"0\" width=\"" + std::to_string(HERO_SIZE) + "\" height=\"" +
                        std::to_string(HERO_SIZE) + "\" rx=\"6\"><animateMotion calcMode=\"linear\" dur=\"" + timing.duration +
                        "\" repeatCount=\"indefinite\" values=\"";
-    hero.reserve(hero.size() + samples.size() * 10 + timing.keyTimes.size() + 64);
-    appendValues(&hero, samples, [](std::string* out, const Sample& s) {
+    hero.reserve(hero.size() + samples.size() * 10 + 64);
+    appendValues(&hero, samples, timing, [](std::string* out, const Sample& s) {
         appendNumber(out, s.x);
         *out += ',';
         appendNumber(out, s.y);
     });
-    hero += "\" keyTimes=\"";
-    hero += timing.keyTimes;
     hero += "\"/></rect>\n";
     return hero;
 }
@@ -135,25 +135,24 @@ RunView runView(const PublishedLevel& level, const std::vector<PathPoint>& run)
         return {"", "<figure class=\"strip\"><svg viewBox=\"" + levelBox +
                         "\" role=\"img\" aria-label=\"关卡全图 the whole level\">\n" + levelImage(level) + "</svg></figure>\n"};
 
-    const std::vector<Sample> samples = samplesOf(run);
-    const Timing timing = timingOf(samples);
+    const Samples sampled = samplesOf(run);
+    const std::vector<Sample>& samples = sampled.points;
+    const Timing timing = timingOf(sampled);
     const std::string points = pathPoints(samples);
     const std::string hero = heroMarker(samples, timing);
     const std::string image = levelImage(level);
     const auto animateMotion = [&](std::string* out, bool camera) {
         // The camera's view moves the level left; the strip's window moves right.
-        appendValues(out, samples, [camera](std::string* value, const Sample& s) {
+        appendValues(out, samples, timing, [camera](std::string* value, const Sample& s) {
             appendNumber(value, camera ? -cameraX(s.x) : cameraX(s.x));
             *value += ",0";
         });
-        *out += "\" keyTimes=\"";
-        *out += timing.keyTimes;
         *out += "\"/>";
     };
 
     RunView view;
     std::string& camera = view.camera;
-    camera.reserve(image.size() + points.size() + hero.size() + samples.size() * 8 + timing.keyTimes.size() + 512);
+    camera.reserve(image.size() + points.size() + hero.size() + samples.size() * 8 + 512);
     camera += "<figure class=\"camera\"><svg viewBox=\"0 0 " + std::to_string(PLAYFIELD_WIDTH) + " " +
               std::to_string(LEVEL_HEIGHT) +
               "\" role=\"img\" aria-label=\"通关路线，跟着主角 the run, following the hero\">\n<g>"

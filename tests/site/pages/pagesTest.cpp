@@ -3,7 +3,9 @@
 // paging and its addresses, the forms' fields, and the addresses the game
 // and the launcher open on every page.
 #include "pageMarkup.h"
+#include "frameTime.h"
 #include "pages.h"
+#include "runView.h"
 #include "screenLayout.h"
 
 #include <gtest/gtest.h>
@@ -303,41 +305,67 @@ TEST(SitePages, UploadOutcomesSayWhatHappened)
     EXPECT_NE(std::find(there.begin(), there.end(), "/levels/12"), there.end());
 }
 
-// The values and keyTimes of every animation in a page, by element.
-TEST(SitePages, RunViewAnimationsMatchTheirTimes)
+// Every animation of a run's page: evenly spaced values (no keyTimes), each
+// stretch a whole number of frames, the hero where the run was at each
+// stretch's start, at the goal within one stretch of the run's end, and held
+// there for the pause.
+TEST(SitePages, RunViewAnimationsFollowTheRunFrameByFrame)
 {
-    for (const int frames : {1, 2, 3, 700, 6000, 100000}) {
+    const auto splitList = [](const std::string& list) {
+        std::vector<std::string> parts;
+        for (size_t at = 0; at <= list.size();) {
+            const size_t end = std::min(list.find(';', at), list.size());
+            parts.push_back(list.substr(at, end - at));
+            at = end + 1;
+        }
+        return parts;
+    };
+    for (const int frames : {1, 2, 3, 599, 600, 601, 700, 6000, 100000}) {
         std::vector<PathPoint> run;
         for (int frame = 0; frame < frames; ++frame)
-            run.push_back({90 + frame, 384 - frame % 50});
+            run.push_back({90 + frame % 3000, 384 - frame % 50});
         PublishedLevel level = levelWith("run", 5);
         level.frames = frames;
         const std::string page = levelPage(level, run, "t");
-        int animations = 0;
+        EXPECT_EQ(page.find("keyTimes"), std::string::npos) << frames;
+        std::vector<std::vector<std::string>> animations;
+        std::vector<std::string> durations;
         for (const char* element : {"animatemotion", "animatetransform"}) {
-            const auto values = attributeValues(page, element, "values");
-            const auto times = attributeValues(page, element, "keytimes");
-            ASSERT_EQ(values.size(), times.size());
-            for (size_t i = 0; i < values.size(); ++i) {
-                ++animations;
-                const auto count = [](const std::string& list) { return std::count(list.begin(), list.end(), ';'); };
-                EXPECT_EQ(count(values[i]), count(times[i])) << frames << " frames, " << element;
-                EXPECT_LE(count(values[i]), 602) << "the page holds a bounded number of points";
-                // Times start at 0, rise, and end at 1.
-                double before = -1;
-                size_t at = 0;
-                while (at <= times[i].size()) {
-                    const size_t end = std::min(times[i].find(';', at), times[i].size());
-                    const double time = std::stod(times[i].substr(at, end - at));
-                    EXPECT_GT(time, before) << frames << " frames";
-                    before = time;
-                    at = end + 1;
-                }
-                EXPECT_EQ(times[i].substr(0, 2), "0.");
-                EXPECT_EQ(before, 1.0);
-            }
+            for (const std::string& values : attributeValues(page, element, "values"))
+                animations.push_back(splitList(values));
+            for (const std::string& duration : attributeValues(page, element, "dur"))
+                durations.push_back(duration);
         }
-        EXPECT_EQ(animations, 4) << frames << " frames: the view, the hero twice and the strip's window";
+        ASSERT_EQ(animations.size(), 4u) << frames << " frames: the view, the hero twice and the strip's window";
+        ASSERT_EQ(durations.size(), 4u);
+        const size_t count = animations[0].size();
+        for (size_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(animations[i].size(), count) << frames << " frames: one timing for all";
+            EXPECT_EQ(durations[i], durations[0]);
+        }
+        EXPECT_LE(count, size_t(RUN_VIEW_SAMPLES) + 60) << "the page holds a bounded number of points";
+        ASSERT_GE(count, 2u);
+        const long long total = std::stoll(durations[0]);
+        ASSERT_EQ(durations[0], std::to_string(total) + "ms");
+        ASSERT_EQ(total % static_cast<long long>(count - 1), 0) << frames << " frames: " << durations[0];
+        const long long stretch = total / static_cast<long long>(count - 1);
+        ASSERT_EQ(stretch % FRAME_MILLISECONDS, 0) << "a stretch is whole frames";
+        const long long step = stretch / FRAME_MILLISECONDS;
+        // The hero (the first animateMotion) at each stretch's start, until the run's end.
+        const std::vector<std::string>& hero = animations[0];
+        const long long lastFrame = frames - 1;
+        size_t arrived = count; // the first value at the run's end
+        for (size_t i = 0; i < count; ++i) {
+            const long long frame = std::min(static_cast<long long>(i) * step, lastFrame);
+            const PathPoint& at = run[static_cast<size_t>(frame)];
+            EXPECT_EQ(hero[i], std::to_string(at.x) + "," + std::to_string(at.y)) << frames << " frames, value " << i;
+            if (arrived == count && static_cast<long long>(i) * step >= lastFrame)
+                arrived = i;
+        }
+        ASSERT_LT(arrived, count);
+        EXPECT_LT((static_cast<long long>(arrived) - 1) * step, std::max(lastFrame, 1LL)) << "at the goal within a stretch";
+        EXPECT_GE(static_cast<long long>(count - 1 - arrived) * stretch, 1500) << frames << " frames: the pause at the goal";
+        EXPECT_LT(static_cast<long long>(count - 2 - arrived) * stretch, 1500) << "and no longer than a stretch more";
     }
     EXPECT_EQ(levelPage(levelWith("still", 5), {}, "t").find("<animate"), std::string::npos);
 }
