@@ -219,14 +219,15 @@ def level_file(server, record):
     status, _, first = server.request("GET", target)
     check(status == 200 and b"kept page one" in first, f"the file is served: {status}")
     picture = server.request("GET", f"/api/levels/{record['id']}/picture.png")[2]
+    check(picture.startswith(b"\x89PNG"), "its picture is a PNG, not the kept file")
     status, _, _ = server.request("PUT", target.rsplit("/", 1)[0], body=level(caption=b"kept page one", holes=(40,)),
                                   headers={"Authorization": "Bearer " + record["token"]})
     check(status == 200, f"replaced: {status}")
     status, _, second = server.request("GET", target)
     check(status == 200 and second != first and second == level(caption=b"kept page one", holes=(40,)),
           "the kept file follows the replacement at once")
-    check(server.request("GET", f"/api/levels/{record['id']}/picture.png")[2] != picture,
-          "and so does the kept picture")
+    replaced = server.request("GET", f"/api/levels/{record['id']}/picture.png")[2]
+    check(replaced.startswith(b"\x89PNG") and replaced != picture, "and so does the kept picture")
 
 
 def proof_priority(server):
