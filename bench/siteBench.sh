@@ -15,6 +15,9 @@
 set -euo pipefail
 dist="$(cd "$1" && pwd)"
 seconds="${BRINKO_BENCH_WRK_SECONDS:-10}"
+# Uploads each of the 20 feeders may send in one busy run: about ten times
+# what the provers get through in that time.
+uploads_each=$((seconds > 10 ? seconds : 10))
 for tool in wrk nginx curl sqlite3; do
   command -v "$tool" >/dev/null || { echo "site bench: $tool is missing (scripts/packages.txt)"; exit 1; }
 done
@@ -83,12 +86,12 @@ row() {
 # new captions, each one a proof.
 make_uploads() {
   # The caption sits between the 15 rows of 181 tiles and the first "#".
-  python3 - "$work" "$1" "$dist"/maps/*.peboMap <<'PY'
+  python3 - "$work" "$1" "$uploads_each" "$dist"/maps/*.peboMap <<'PY'
 import sys
-work, tag, levels = sys.argv[1], sys.argv[2], sys.argv[3:]
+work, tag, each, levels = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4:]
 grid = 15 * 181
 for feeder in range(20):
-    for i in range(50):
+    for i in range(each):
         b = open(levels[(feeder + i) % len(levels)], "rb").read()
         caption = f"bench {tag} {feeder} {i}".encode()
         open(f"{work}/upload-{tag}-{feeder}-{i}.peboMap", "wb").write(b[:grid] + caption + b[b.index(b"#", grid):])
@@ -96,13 +99,13 @@ PY
 }
 
 # keep_proving TAG: keeps 20 uploads in flight until $work/stop-TAG exists,
-# at most 50 each; the feeders' pids go to upload_pids, the count of
+# at most $uploads_each each; the feeders' pids go to upload_pids, the count of
 # answers to $work/proven-TAG.
 keep_proving() {
   upload_pids=()
   for ((feeder = 0; feeder < 20; ++feeder)); do
     (
-      for ((i = 0; i < 50; ++i)); do
+      for ((i = 0; i < uploads_each; ++i)); do
         [[ -e "$work/stop-$1" ]] && break
         curl -s -o /dev/null -w '%{http_code}\n' --max-time 120 --data-binary @"$work/upload-$1-$feeder-$i.peboMap" \
           "$base/api/levels?author=bench" >>"$work/proven-$1"
