@@ -1,5 +1,6 @@
 #include "soundBank.h"
 
+#include "soundBankDevice.h"
 #include "soundlib.h"
 
 #include <AL/alc.h>
@@ -21,7 +22,7 @@ struct SoundEntry {
 
 // The process's one sound bank, opened at start-up and closed at shutdown.
 struct SoundBank {
-    ALCdevice* device = nullptr;   // the default audio device
+    ALCdevice* device = nullptr;   // the default audio device, or the one handed in
     ALCcontext* context = nullptr; // current while the bank is open
     bool enabled = false;          // false without a device: every call does nothing
     std::vector<SoundEntry> entries; // one per table row, in table order
@@ -96,13 +97,19 @@ void MuteSoundBank(bool muted)
 int OpenSoundBank(GameWindow* window, const SoundSpec* rows, int count)
 {
     (void)window; // OpenAL plays for the process, not for a window
+    CloseSoundBank(); // the old device is closed before the new one opens
+    return OpenSoundBankOnDevice(alcOpenDevice(nullptr), nullptr, rows, count);
+}
+
+int OpenSoundBankOnDevice(ALCdevice* device, const ALCint* contextAttributes, const SoundSpec* rows, int count)
+{
     CloseSoundBank();
     soundBank.entries.assign(count > 0 ? std::size_t(count) : 0, SoundEntry{});
 
-    soundBank.device = alcOpenDevice(nullptr);
+    soundBank.device = device;
     if (!soundBank.device)
         return -1;
-    soundBank.context = alcCreateContext(soundBank.device, nullptr);
+    soundBank.context = alcCreateContext(soundBank.device, contextAttributes);
     if (!soundBank.context || !alcMakeContextCurrent(soundBank.context)) {
         if (soundBank.context)
             alcDestroyContext(soundBank.context);
