@@ -153,11 +153,12 @@ TEST_F(SoundBankTest, PlayedSoundReachesTheOutputOnceAndUnknownIdsDoNothing)
 
     EXPECT_EQ(PlaySoundById(999, 1), 0);
     EXPECT_EQ(PlaySoundById(999, 0), 0);
-    EXPECT_EQ(StopSoundById(999), 0);
+    render(4410);
     EXPECT_EQ(PlaySoundById(100, 1), 0);
+    EXPECT_EQ(StopSoundById(999), 0);
     render(13230);
 
-    EXPECT_TRUE(sameFrames(heard(), tone + silence(6615)));
+    EXPECT_TRUE(sameFrames(heard(), silence(4410) + tone + silence(6615)));
 }
 
 // The ghost's play runs muted: its sounds are not heard, and a stop it
