@@ -13,9 +13,10 @@ dist="$1"
 umask 022
 
 # What brinko-site reads from its program folder (site/siteMain.cpp): the
-# bitmaps of the level pictures and of the pages' tiles, the music page's
-# tune, the pages' icon, and the game's levels it publishes on a first
-# start. All of bmps/: the pictures it draws follow the game's tables.
+# bitmaps it draws level pictures with (levelPictureFiles), the files its
+# pages link (SITE_STATIC_FILES: the tiles, the music page's tune, the
+# icon), and the game's levels it publishes on a first start. All of bmps/,
+# since the pictures it draws follow the game's tables.
 cd "$dist"
 files=(brinko-site brinko.png sounds/bg.wav bmps/*.bmp maps/*.peboMap)
 
