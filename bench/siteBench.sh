@@ -22,7 +22,15 @@ for tool in wrk nginx curl sqlite3; do
   command -v "$tool" >/dev/null || { echo "site bench: $tool is missing (scripts/packages.txt)"; exit 1; }
 done
 
-work="$(mktemp -d /tmp/brinkoSiteBench.XXXXXX)"
+# As root the site runs as nobody, who may be unable to enter the build's
+# folder: then it runs from a folder of the bench's own that nobody can read.
+site="$dist/brinko-site"
+if [[ "$(id -u)" == 0 ]]; then
+  work="$("$(dirname "${BASH_SOURCE[0]}")/../tests/support/siteProgramFolder.sh" "$dist")"
+  site="$work/program/brinko-site"
+else
+  work="$(mktemp -d /tmp/brinkoSiteBench.XXXXXX)"
+fi
 chmod 755 "$work"
 site_pid=""
 nginx_pid=""
@@ -52,7 +60,7 @@ mkdir -p "$work/data"
 # start_site: brinko-site on a free port of 127.0.0.1 with room for the
 # bench's uploads; sets site_pid and base.
 start_site() {
-  "${as_user[@]}" "$dist/brinko-site" --listen 127.0.0.1:0 --data "$work/data" --proof-queue 64 \
+  "${as_user[@]}" "$site" --listen 127.0.0.1:0 --data "$work/data" --proof-queue 64 \
     --uploads-per-hour 100000 >"$work/site.out" 2>"$work/site.err" &
   site_pid=$!
   base=""

@@ -1,6 +1,7 @@
 """What the site's tests share: brinko-site started as an unprivileged user
 on 127.0.0.1 with port 0, plain HTTP requests to it, levels made here, and
 the failure count. Every wait is bounded in count and time."""
+import atexit
 import http.client
 import os
 import pwd
@@ -35,8 +36,17 @@ def finish(name):
 
 # The site will not run as root: as root the tests run it (and PostgreSQL)
 # as the user nobody, through setpriv, which keeps the process's own pid so
-# that kill -9 hits the server itself.
+# that kill -9 hits the server itself. That user may be unable to enter the
+# folder the build lives in, so the server runs from a folder of this
+# process's own (siteProgramFolder.sh), which also holds its data folders.
 NOBODY = pwd.getpwnam("nobody")
+RUN_FOLDER = None
+if os.geteuid() == 0 and SITE:
+    RUN_FOLDER = subprocess.run(["bash", os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support",
+                                                      "siteProgramFolder.sh"), os.path.dirname(SITE)],
+                                check=True, capture_output=True, text=True, timeout=120).stdout.strip()
+    atexit.register(shutil.rmtree, RUN_FOLDER, ignore_errors=True)
+    SITE = os.path.join(RUN_FOLDER, "program", os.path.basename(SITE))
 
 
 def as_user(command):
@@ -46,8 +56,8 @@ def as_user(command):
 
 
 def private_folder(prefix):
-    """A temporary folder the server's user owns."""
-    folder = tempfile.mkdtemp(prefix=prefix)
+    """A temporary folder the server's user owns, in a folder it may enter."""
+    folder = tempfile.mkdtemp(prefix=prefix, dir=RUN_FOLDER)
     if os.geteuid() == 0:
         os.chown(folder, NOBODY.pw_uid, NOBODY.pw_gid)
     return folder

@@ -6,6 +6,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
@@ -14,19 +15,63 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <memory>
+
+// The user nobody may be unable to enter the folder the build lives in (a
+// private home, a scratch clone): as root the site runs from a folder
+// siteProgramFolder.sh makes, once per test process, which also holds its
+// data folders.
+struct SiteRunFolder {
+    QString path;  // empty when it could not be made
+
+    explicit SiteRunFolder(const QString& distFolder)
+    {
+        QProcess maker;
+        maker.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        maker.start(QStringLiteral("bash"), {QStringLiteral(BRINKO_SITE_PROGRAM_FOLDER), distFolder});
+        if (maker.waitForFinished(120000) && maker.exitStatus() == QProcess::NormalExit && maker.exitCode() == 0)
+            path = QString::fromLocal8Bit(maker.readAllStandardOutput()).trimmed();
+    }
+    ~SiteRunFolder()
+    {
+        if (!path.isEmpty())
+            QDir(path).removeRecursively();
+    }
+};
+
+inline const SiteRunFolder& siteRunFolder(const QString& distFolder)
+{
+    static const SiteRunFolder folder(distFolder);
+    return folder;
+}
+
 struct SiteProcess {
-    QTemporaryDir data;
+    std::unique_ptr<QTemporaryDir> data;  // made by the first start, kept by the next
     QProcess process;
     QString address;  // "http://127.0.0.1:PORT", empty until it serves
 
     // Starts `program` and waits (at most `seconds`) for the line naming its address.
-    bool start(const QString& program, int seconds = 120)
+    bool start(QString program, int seconds = 120)
     {
+        const bool asNobody = ::geteuid() == 0;
+        QString dataParent = QDir::tempPath();
+        if (asNobody) {
+            const QFileInfo given(program);
+            const SiteRunFolder& folder = siteRunFolder(given.path());
+            if (folder.path.isEmpty())
+                return false;
+            program = folder.path + QStringLiteral("/program/") + given.fileName();
+            dataParent = folder.path;
+        }
+        if (!data)
+            data = std::make_unique<QTemporaryDir>(dataParent + QStringLiteral("/siteData-XXXXXX"));
+        if (!data->isValid())
+            return false;
         QStringList command{program, QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"),
-                            QStringLiteral("--data"), data.path()};
-        if (::geteuid() == 0) {
+                            QStringLiteral("--data"), data->path()};
+        if (asNobody) {
             const passwd* nobody = ::getpwnam("nobody");
-            if (!nobody || ::chown(data.path().toLocal8Bit().constData(), nobody->pw_uid, nobody->pw_gid) != 0)
+            if (!nobody || ::chown(data->path().toLocal8Bit().constData(), nobody->pw_uid, nobody->pw_gid) != 0)
                 return false;
             command = QStringList{QStringLiteral("--reuid=%1").arg(nobody->pw_uid), QStringLiteral("--regid=%1").arg(nobody->pw_gid),
                                   QStringLiteral("--clear-groups"), QStringLiteral("--")} + command;

@@ -5,14 +5,14 @@
 // its page, a like, every page without console errors or failed requests,
 // and hostile captions, authors and search text that stay text. Writes
 // screenshots of every page, desktop- and phone-sized, to WORK/screenshots.
-// Usage: node browserTest.mjs DIST_DIR WORK_DIR
+// Usage: node browserTest.mjs DIST_DIR WORK_DIR SITE_PROGRAM_FOLDER_SCRIPT
 import puppeteer from 'puppeteer-core';
 import { spawn, execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
-const [dist, work] = process.argv.slice(2);
+const [dist, work, programFolderScript] = process.argv.slice(2);
 const failures = [];
 function check(ok, what) {
   console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
@@ -25,16 +25,20 @@ const deadline = setTimeout(() => {
   process.exit(1);
 }, 240000);
 
-const temp = fs.mkdtempSync(path.join(os.tmpdir(), 'brinkoSiteBrowser-'));
+// The server refuses to run as root: as root, it runs as the user nobody,
+// from a folder that user can read (siteProgramFolder.sh), which also holds
+// the data and the browser's profile.
+const asNobody = process.getuid() === 0;
+const temp = asNobody ? execFileSync('bash', [programFolderScript, dist], { encoding: 'utf8' }).trim()
+  : fs.mkdtempSync(path.join(os.tmpdir(), 'brinkoSiteBrowser-'));
 const data = path.join(temp, 'data');
 fs.mkdirSync(data);
 
-// The server refuses to run as root: as root, it runs as nobody.
 function serverCommand() {
-  const command = [path.join(dist, 'brinko-site'), '--listen', '127.0.0.1:0', '--data', data];
-  if (process.getuid() !== 0)
+  const program = asNobody ? path.join(temp, 'program', 'brinko-site') : path.join(dist, 'brinko-site');
+  const command = [program, '--listen', '127.0.0.1:0', '--data', data];
+  if (!asNobody)
     return command;
-  fs.chmodSync(temp, 0o755);
   execFileSync('chown', ['nobody:nogroup', data]);
   return ['setpriv', '--reuid=nobody', '--regid=nogroup', '--clear-groups', ...command];
 }

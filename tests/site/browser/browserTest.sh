@@ -20,4 +20,4 @@ if ! cmp -s "$here/package-lock.json" "$work/node_modules/.installedLock" 2>/dev
   (cd "$work" && npm ci --no-audit --no-fund --loglevel=error)
   cp "$here/package-lock.json" "$work/node_modules/.installedLock"
 fi
-exec node "$work/browserTest.mjs" "$dist" "$work"
+exec node "$work/browserTest.mjs" "$dist" "$work" "$here/../../support/siteProgramFolder.sh"
