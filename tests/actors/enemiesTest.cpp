@@ -122,6 +122,8 @@ TEST_F(EnemyTest, AMovingEnemyCyclesThroughTheFramesOfItsSide)
         {'0', 3, 0, 1},  {'0', 3, 4, 5},   {'0', 3, 5, 0},   {'0', 3, 8, 0},  {'0', 3, 11, 0},
         {'0', -3, 6, 7}, {'0', -3, 10, 11}, {'0', -3, 11, 6}, {'0', -3, 2, 6}, {'0', -3, 5, 6},
         {'2', 0, 4, 5},  {'2', 0, 5, 0},
+        // A step a wall cut to one pixel still moves it.
+        {'0', 1, 2, 3},  {'0', -1, 7, 8},
     };
     for (const Case& c : cases) {
         Enemy* e = placeEnemy(c.kind, 200, c.kind == '2' ? 200 : 384);

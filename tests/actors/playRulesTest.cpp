@@ -281,6 +281,31 @@ TEST_F(PlayRulesTest, BigPlayerTreatsABlockWithACellTwoRowsBelowAsAWall)
     EXPECT_EQ(player.vy, -16);
 }
 
+// Falling past two stacked blocks, each row's first solid cell decides in
+// turn. An item standing or moving right looks one cell above the lower
+// block, finds the upper one and lands on top; moving left it does not look,
+// and the lower block's floor is the last word.
+TEST_F(PlayRulesTest, AnItemStandingOrMovingRightLandsOnTheUpperOfTwoStackedBlocks)
+{
+    setCell(9, 5, 202);
+    setCell(10, 5, 202);
+    const struct {
+        int vx;
+        int expectedVy;
+    } cases[] = {{0, 0}, {2, 0}, {-2, 10 * 32 - 257 - 31}};
+    for (const auto& c : cases) {
+        initItems(&itemTable);
+        Item item = itemTable.items[0];
+        item.x = 5 * 32;
+        item.y = 257; // its bottom row, 287, is just above the upper block
+        item.vx = c.vx;
+        item.vy = 40;
+        itemVsTiles(&item, &levelMap);
+        EXPECT_EQ(item.vy, c.expectedVy) << "moving at " << c.vx;
+        EXPECT_FALSE(item.airborne);
+    }
+}
+
 // The big player throws from half its height.
 TEST_F(PlayRulesTest, ShotLeavesFromHalfThePlayersHeight)
 {

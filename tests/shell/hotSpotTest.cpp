@@ -4,7 +4,11 @@
 #include "pictureList.h"
 #include "stateFixture.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -205,6 +209,47 @@ TEST_F(WindowProcedure, SizeMessagesStopAndRunTheFramesAndMovesPlaceThePointer)
     gameWindowProcedure(shell.get(), move);
     EXPECT_EQ(shell->input.mouse.x, 321);
     EXPECT_EQ(shell->input.mouse.y, 123);
+}
+
+// Frames are counted only into a file the game makes itself: without a
+// name, with an empty one, or over a file already there, nothing is opened.
+TEST(FrameCounter, OnlyANewlyMadeFileIsOpened)
+{
+    char folder[] = "/tmp/frameCounterXXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string fresh = std::string(folder) + "/frames";
+    const std::string existing = std::string(folder) + "/kept";
+    std::FILE* kept = std::fopen(existing.c_str(), "w");
+    ASSERT_NE(kept, nullptr);
+    std::fputs("mine\n", kept);
+    std::fclose(kept);
+
+    const struct {
+        const char* value; // nullptr: not set
+        bool opened;
+        bool told;         // a word on standard error
+    } cases[] = {{nullptr, false, false}, {"", false, false}, {fresh.c_str(), true, false}, {existing.c_str(), false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value ? std::string("\"") + c.value + "\"" : std::string("unset"));
+        if (c.value)
+            setenv("BRINKO_FRAME_COUNTER", c.value, 1);
+        else
+            unsetenv("BRINKO_FRAME_COUNTER");
+        MainLoopState loop;
+        testing::internal::CaptureStderr();
+        openFrameCounter(&loop);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(loop.frameCounterFile >= 0, c.opened);
+        EXPECT_EQ(said.find("frames are not counted") != std::string::npos, c.told) << said;
+        if (loop.frameCounterFile >= 0)
+            close(loop.frameCounterFile);
+    }
+    unsetenv("BRINKO_FRAME_COUNTER");
+    std::ifstream left(existing);
+    std::string line;
+    std::getline(left, line);
+    EXPECT_EQ(line, "mine");
+    std::filesystem::remove_all(folder);
 }
 
 using Placement = ShellFixture;

@@ -85,6 +85,42 @@ INSTANTIATE_TEST_SUITE_P(Controller, ControlMapping, testing::Values(
     ControlCase{"button10", {}, 0, 0, {10}, {0, 0, 0, 0}}),
     [](const auto& info) { return info.param.name; });
 
+// Buttons bound one by one: each of 0 to 9 may be bound, and the old set
+// (even buttons jump, odd ones fire) no longer applies.
+TEST(ReboundButtons, EachButtonFromTheFirstToTheLastIsItsActionOnly)
+{
+    PlayerSettings bindings = defaultSettings();
+    bindings.button[PLAYER_JUMP] = 0;
+    bindings.button[PLAYER_FIRE] = 9;
+    bindings.button[PLAYER_LEFT] = 3;
+    bindings.button[PLAYER_RIGHT] = NO_BUTTON;
+    bindings.button[PLAYER_PAUSE] = 1;
+    const uint8_t noKeys[GAME_KEY_COUNT] = {};
+    const struct {
+        int button;
+        InputState expected; // {jump, left, right, fire}
+        bool pause;
+    } cases[] = {
+        {0, {1, 0, 0, 0}, false}, {9, {0, 0, 0, 1}, false}, {3, {0, 1, 0, 0}, false},
+        {1, {0, 0, 0, 0}, true},  {2, {0, 0, 0, 0}, false}, {8, {0, 0, 0, 0}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("button " + std::to_string(c.button));
+        Input input{};
+        input.bindings = bindings;
+        input.joystick.present = 1;
+        input.joystick.buttons[c.button] = 1;
+        InputState controls{};
+        mapControls(&controls, noKeys, &input.joystick, bindings);
+        EXPECT_EQ(controls.jump, c.expected.jump);
+        EXPECT_EQ(controls.left, c.expected.left);
+        EXPECT_EQ(controls.right, c.expected.right);
+        EXPECT_EQ(controls.fire, c.expected.fire);
+        EXPECT_EQ(actionDown(&input, PLAYER_JUMP), c.expected.jump == 1);
+        EXPECT_EQ(actionDown(&input, PLAYER_PAUSE), c.pause);
+    }
+}
+
 TEST(KeyTable, IndexesOutsideTheTableAreUp)
 {
     uint8_t snapshot[GAME_KEY_COUNT];

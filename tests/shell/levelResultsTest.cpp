@@ -2,6 +2,7 @@
 // level's start: frames, lives left and lost, coins (also across a full set
 // that became a life) and shots; and the writer that appends the records to
 // the results file without holding up a frame.
+#include "keptRuns.h"
 #include "levelResults.h"
 #include "play.h"
 #include "resultsFile.h"
@@ -16,6 +17,32 @@
 #include <unistd.h>
 
 namespace fs = std::filesystem;
+
+// XDG_DATA_HOME pointed at a fresh folder for one test, and put back after.
+struct PrivateDataHome {
+    std::string root;
+    std::string saved;
+    bool wasSet;
+
+    PrivateDataHome()
+    {
+        char pattern[] = "/tmp/brinkoLevelResultsXXXXXX";
+        root = mkdtemp(pattern) ? pattern : "";
+        const char* old = std::getenv("XDG_DATA_HOME");
+        wasSet = old != nullptr;
+        saved = old ? old : "";
+        setenv("XDG_DATA_HOME", root.c_str(), 1);
+    }
+    ~PrivateDataHome()
+    {
+        if (!root.empty())
+            fs::remove_all(root);
+        if (wasSet)
+            setenv("XDG_DATA_HOME", saved.c_str(), 1);
+        else
+            unsetenv("XDG_DATA_HOME");
+    }
+};
 
 TEST(LevelResults, APassIsCountedFromTheLevelsStart)
 {
@@ -59,12 +86,8 @@ TEST(LevelResults, APassIsCountedFromTheLevelsStart)
 
 TEST(LevelResults, TheWriterKeepsEveryRecordInOrderUpToTheProgramsEnd)
 {
-    char pattern[] = "/tmp/brinkoLevelResultsXXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string root = pattern;
-    const char* saved = std::getenv("XDG_DATA_HOME");
-    const std::string savedData = saved ? saved : "";
-    setenv("XDG_DATA_HOME", root.c_str(), 1);
+    PrivateDataHome home;
+    const std::string& root = home.root;
 
     {
         ResultsWriter writer;
@@ -83,11 +106,6 @@ TEST(LevelResults, TheWriterKeepsEveryRecordInOrderUpToTheProgramsEnd)
     EXPECT_EQ(records[2].frames, 300);
     EXPECT_EQ(records[1].levelPath, root + "/level.peboMap");
 
-    fs::remove_all(root);
-    if (saved)
-        setenv("XDG_DATA_HOME", savedData.c_str(), 1);
-    else
-        unsetenv("XDG_DATA_HOME");
 }
 
 // A record that cannot be written (the data folder's place is taken by a
@@ -95,12 +113,8 @@ TEST(LevelResults, TheWriterKeepsEveryRecordInOrderUpToTheProgramsEnd)
 // so that the game ends with EXIT_RESULTS_UNWRITTEN; the game still ends.
 TEST(LevelResults, TheWriterCountsTheRecordsItCouldNotWrite)
 {
-    char pattern[] = "/tmp/brinkoLevelResultsXXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string root = pattern;
-    const char* saved = std::getenv("XDG_DATA_HOME");
-    const std::string savedData = saved ? saved : "";
-    setenv("XDG_DATA_HOME", root.c_str(), 1);
+    PrivateDataHome home;
+    const std::string& root = home.root;
 
     {
         std::ofstream(root + "/Brinko", std::ios::binary) << "a file where the folder belongs";
@@ -128,9 +142,51 @@ TEST(LevelResults, TheWriterCountsTheRecordsItCouldNotWrite)
         EXPECT_FALSE(fs::exists(root + "/Brinko/results.txt"));
     }
 
-    fs::remove_all(root);
-    if (saved)
-        setenv("XDG_DATA_HOME", savedData.c_str(), 1);
-    else
-        unsetenv("XDG_DATA_HOME");
+}
+
+// With the pass's run asked for, the writer keeps it beside the record: as
+// the level's best unless assisted; a run it cannot keep is said on standard
+// error and the record is still written.
+TEST(LevelResults, TheWriterKeepsTheRunAndSaysWhenItCannot)
+{
+    const struct {
+        const char* name;
+        bool assisted;
+        bool runsFolderTaken; // a file where the runs folder belongs
+        bool bestKept;
+    } cases[] = {{"passed", false, false, true}, {"assisted", true, false, false}, {"runsFolderTaken", false, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrivateDataHome home;
+        ASSERT_FALSE(home.root.empty());
+        const std::string runs = runsFolder(home.root + "/Brinko");
+        if (c.runsFolderTaken) {
+            fs::create_directories(home.root + "/Brinko");
+            std::ofstream(runs) << "not a folder";
+        }
+        PassedLevel pass;
+        pass.record.frames = 2;
+        pass.record.assisted = c.assisted;
+        pass.record.levelPath = home.root + "/level.peboMap";
+        pass.keepRun = true;
+        pass.run.hasLevelHash = true;
+        pass.run.levelHash = 0x1234;
+        pass.run.frames = {PlayControls{false, true, false, false}, PlayControls{true, true, false, false}};
+        testing::internal::CaptureStderr();
+        {
+            ResultsWriter writer;
+            writer.post(pass);
+            EXPECT_EQ(writer.finish(), 0);
+        }
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said.find("the run is not kept") != std::string::npos, c.runsFolderTaken) << said;
+        std::vector<ResultRecord> records;
+        readResults(home.root + "/Brinko", &records);
+        EXPECT_EQ(records.size(), 1u);
+        RunFile best;
+        std::string error;
+        EXPECT_EQ(readRunFile(bestRunPath(runs, 0x1234), &best, &error) == 0, c.bestKept) << error;
+        if (c.bestKept)
+            EXPECT_EQ(best.frames.size(), 2u);
+    }
 }
