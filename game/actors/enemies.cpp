@@ -134,8 +134,8 @@ void kickShell(const Player* p, Enemy* shell)
     shell->shellResting = false;
     int playerCentre = p->worldX + p->frameWidth[p->frame] / 2;
     int shellCentre = shell->x + shell->frameWidth[shell->frame] / 2;
-    // Kicked away from the player at the speed of its kind once flat.
-    int speed = enemyKindRow(shell->kind)->flatSpeed;
+    // Kicked away from the player.
+    int speed = enemyKindRow(shell->kind)->shellSpeed;
     if (playerCentre > shellCentre) {
         shell->vx = -speed;
         shell->dir = -1;
@@ -190,7 +190,7 @@ int enemySpeed(const Enemy* e)
     const EnemyKindRow* k = enemyKindRow(e->kind);
     if (!k)
         return 0;
-    return e->frame >= ENEMY_FRAME_FLAT ? k->flatSpeed : k->speed;
+    return isShell(e) ? k->shellSpeed : k->speed;
 }
 
 void knockOut(Enemy* e)

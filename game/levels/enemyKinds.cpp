@@ -11,44 +11,40 @@ constexpr int D = SLOT_SPRIT_D_FIRST;
 constexpr int E = SLOT_SPRIT_E;
 
 // Frames 0-5 face right (or bob), 6-11 face left, 12 flat or the shell, 13 knocked over.
+// A row leaves out what its kind does not use (it is zero).
 constexpr EnemyKindRow KINDS[] = {
     // walker: two pictures both ways, squashed (36 x 10), knocked over
     {.kind = ENEMY_WALKER, .word = "walker", .name = "走走怪", .englishName = "Walker",
      .paletteKey = "Z", .objectCharacter = '0',
-     .startVx = -3, .startDir = -1, .startVy = 0, .gravity = 1,
-     .speed = 3, .flatSpeed = 3, .jumpSpeed = 0, .bobSpeed = 0, .travel = 0,
+     .startVx = -3, .startDir = -1, .gravity = 1, .speed = 3,
      .frameSlot = {A, A, A, A + 1, A + 1, A + 1, A, A, A, A + 1, A + 1, A + 1, A + 2, A + 3},
      .frameWidth = {36, 36, 36, 36, 36, 36, 36, 36, 36, 36, 36, 36, 36, 36},
      .frameHeight = {32, 32, 32, 32, 32, 32, 32, 32, 32, 32, 32, 32, 10, 32}},
     // shelled: two pictures each way, the 32 x 28 shell for frames 12 and 13
     {.kind = ENEMY_SHELLED, .word = "shelled", .name = "甲壳怪", .englishName = "Shell",
      .paletteKey = "X", .objectCharacter = '1',
-     .startVx = -2, .startDir = -1, .startVy = 0, .gravity = 1,
-     .speed = 2, .flatSpeed = 7, .jumpSpeed = 0, .bobSpeed = 0, .travel = 0,
+     .startVx = -2, .startDir = -1, .gravity = 1, .speed = 2, .shellSpeed = 7,
      .frameSlot = {B, B, B, B + 1, B + 1, B + 1, B + 2, B + 2, B + 2, B + 3, B + 3, B + 3, B + 4, B + 4},
      .frameWidth = {36, 36, 36, 36, 36, 36, 36, 36, 36, 36, 36, 36, 32, 32},
      .frameHeight = {50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 28, 28}},
     // bobber: no sideways motion, no gravity; starts rising, turns 100 pixels from home
     {.kind = ENEMY_BOBBER, .word = "bobber", .name = "浮游怪", .englishName = "Floater",
      .paletteKey = "C", .objectCharacter = '2',
-     .startVx = 0, .startDir = 0, .startVy = -5, .gravity = 0,
-     .speed = 0, .flatSpeed = 0, .jumpSpeed = 0, .bobSpeed = 5, .travel = 100,
+     .startVy = -5, .bobSpeed = 5, .travel = 100,
      .frameSlot = {C, C, C, C + 1, C + 1, C + 1, C, C, C, C + 1, C + 1, C + 1, C + 2, C + 2},
      .frameWidth = {36, 36, 36, 36, 36, 36, 36, 36, 36, 36, 36, 36, 36, 36},
      .frameHeight = {50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50}},
     // hopper: walks and jumps again on every landing
     {.kind = ENEMY_HOPPER, .word = "hopper", .name = "跳跳怪", .englishName = "Hopper",
      .paletteKey = "V", .objectCharacter = '3',
-     .startVx = -2, .startDir = -1, .startVy = 0, .gravity = 1,
-     .speed = 2, .flatSpeed = 2, .jumpSpeed = -15, .bobSpeed = 0, .travel = 0,
+     .startVx = -2, .startDir = -1, .gravity = 1, .speed = 2, .jumpSpeed = -15,
      .frameSlot = {D, D, D, D + 1, D + 1, D + 1, D + 2, D + 2, D + 2, D + 3, D + 3, D + 3, D + 4, D + 4},
      .frameWidth = {36, 36, 36, 36, 36, 36, 36, 36, 36, 36, 36, 36, 36, 36},
      .frameHeight = {50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50}},
     // platform: one picture, 120 x 13, no gravity; turns 300 pixels from home
     {.kind = ENEMY_PLATFORM, .word = "platform", .name = "移动平台", .englishName = "Moving platform",
      .paletteKey = "B", .objectCharacter = '4',
-     .startVx = -5, .startDir = -1, .startVy = 0, .gravity = 0,
-     .speed = 5, .flatSpeed = 5, .jumpSpeed = 0, .bobSpeed = 0, .travel = 300,
+     .startVx = -5, .startDir = -1, .speed = 5, .travel = 300,
      .frameSlot = {E, E, E, E, E, E, E, E, E, E, E, E, E, E},
      .frameWidth = {120, 120, 120, 120, 120, 120, 120, 120, 120, 120, 120, 120, 120, 120},
      .frameHeight = {13, 13, 13, 13, 13, 13, 13, 13, 13, 13, 13, 13, 13, 13}},
@@ -92,5 +88,8 @@ int levelObjectKind(const EnemyKindRow* row)
 
 const EnemyKindRow* objectKindRow(int levelKind)
 {
-    return levelKind >= 0 && levelKind <= 9 ? enemyKindOf(static_cast<char>('0' + levelKind)) : nullptr;
+    for (const EnemyKindRow& row : KINDS)
+        if (levelObjectKind(&row) == levelKind)
+            return &row;
+    return nullptr;
 }

@@ -24,15 +24,15 @@ struct EnemyKindRow {
     const char* englishName; // the same for English speakers
     const char* paletteKey; // the editor's shortcut for it
     char objectCharacter; // its kind in a level's object list, "0" to "4"
-    int startVx;          // pixels per frame at the start
-    int startDir;         // +1 right, -1 left, 0 none
-    int startVy;
-    int gravity;          // added to vy each frame
-    int speed;            // sideways speed after a turn
-    int flatSpeed;        // ... once flat: the kicked shell
-    int jumpSpeed;        // vy on each landing; 0: it does not jump
-    int bobSpeed;         // a bobber's vertical speed
-    int travel;           // how far it goes from home: sideways for a platform, up or down for a bobber; 0 unlimited
+    int startVx = 0;    // pixels per frame at the start
+    int startDir = 0;   // +1 right, -1 left, 0 none
+    int startVy = 0;
+    int gravity = 0;    // added to vy each frame
+    int speed = 0;      // sideways speed after a turn
+    int shellSpeed = 0; // a kicked shell's sideways speed (the shelled kind)
+    int jumpSpeed = 0;  // vy on each landing; 0: it does not jump
+    int bobSpeed = 0;   // a bobber's vertical speed
+    int travel = 0;     // how far it goes from home: sideways for a platform, up or down for a bobber; 0 unlimited
     int frameSlot[ENEMY_FRAMES];
     int frameWidth[ENEMY_FRAMES];
     int frameHeight[ENEMY_FRAMES];

@@ -51,8 +51,9 @@ TEST_F(FramePictures, EveryEnemyKindsFramesAreThePicturesTheyShow)
                                e.frameHeight[f], GROUP_ENEMIES);
             slots.insert(e.frameSlot[f]);
             // Walking and bobbing show each picture for three frames.
-            if (f < 12)
+            if (f < 12) {
                 EXPECT_EQ(e.frameSlot[f], e.frameSlot[f - f % 3]) << "kind " << e.kind << " frame " << f;
+            }
             // The contact tests use the frame's outline, a box of its size.
             const Outline& o = e.frameOutline[f];
             Outline box;

@@ -372,8 +372,9 @@ TEST_F(PlayRulesTest, BrokenBrickPiecesFlyApartAndAreGoneAtTheBottom)
             ASSERT_FALSE(e.active && e.y >= 480) << "a piece below the picture in frame " << frame;
         // The pieces fly apart sideways at their own speeds.
         for (int i = 0; i < 4; ++i)
-            if (effectTable.effects[i].active)
+            if (effectTable.effects[i].active) {
                 EXPECT_EQ(effectTable.effects[i].x, expected[i].x + (frame + 1) * expected[i].vx) << i;
+            }
     }
     EXPECT_EQ(activeEffects(), 0);
 }

@@ -186,7 +186,8 @@ TEST(LevelResults, TheWriterKeepsTheRunAndSaysWhenItCannot)
         RunFile best;
         std::string error;
         EXPECT_EQ(readRunFile(bestRunPath(runs, 0x1234), &best, &error) == 0, c.bestKept) << error;
-        if (c.bestKept)
+        if (c.bestKept) {
             EXPECT_EQ(best.frames.size(), 2u);
+        }
     }
 }

@@ -283,8 +283,9 @@ TEST(SitePages, UploadOutcomesSayWhatHappened)
         const size_t start = page.find("id=\"outcome\"");
         ASSERT_NE(start, std::string::npos) << cause;
         const std::string box = page.substr(start, page.find("</section>", start) - start);
-        if (outcome.cause == "pit" || outcome.cause == "wall" || outcome.cause == "enemy" || outcome.cause == "time")
+        if (outcome.cause == "pit" || outcome.cause == "wall" || outcome.cause == "enemy" || outcome.cause == "time") {
             EXPECT_NE(box.find("第 57 列"), std::string::npos) << cause;
+        }
         EXPECT_EQ(std::find(shown.begin(), shown.end(), box), shown.end()) << cause << " reads like another cause";
         shown.push_back(box);
     }
