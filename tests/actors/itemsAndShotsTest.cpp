@@ -290,18 +290,18 @@ TEST_F(ShotTest, StepsAndDrawsOnlyRecordsBelowTheAllowance)
     shotTable.shots[0].x = 200;
     shotTable.shots[0].y = 100;
     shotTable.shots[0].vx = 12;
-    shotTable.shots[3].active = true;
-    shotTable.shots[3].x = 300;
-    shotTable.shots[3].y = 100;
-    shotTable.shots[3].vx = 9;
-    updateShots(&shotTable, 1, &levelMap);
+    shotTable.shots[1].active = true;
+    shotTable.shots[1].x = 300;
+    shotTable.shots[1].y = 100;
+    shotTable.shots[1].vx = 9;
+    updateShots(&shotTable, 1, &levelMap); // the record just past the allowance stays as it is
     EXPECT_EQ(shotTable.shots[0].x, 212);
-    EXPECT_EQ(shotTable.shots[3].x, 300);
+    EXPECT_EQ(shotTable.shots[1].x, 300);
     EXPECT_EQ(drawShots(&shotTable, 1, levelMap.cameraX), 0);
     ASSERT_EQ(drawLog.slots.size(), 1u);
     EXPECT_EQ(drawLog.slots[0].slot, 65);
     updateShots(&shotTable, 99, &levelMap); // an allowance beyond the table is limited to it
-    EXPECT_EQ(shotTable.shots[3].x, 309);
+    EXPECT_EQ(shotTable.shots[1].x, 309);
 }
 
 } // namespace
