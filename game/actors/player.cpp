@@ -93,7 +93,6 @@ void resetPlayer(Player* p, LevelMap* map, PlayerResetMode mode)
         p->form = FORM_SMALL;
         p->shotAllowance = 0;
         p->lives = PLAYER_NEW_GAME_LIVES;
-        p->invincible = false;
         p->invincibleTimer = 0;
         p->coins = 0;
         return;
@@ -104,18 +103,14 @@ void resetPlayer(Player* p, LevelMap* map, PlayerResetMode mode)
             placeAtStart(p, map);
             p->form = FORM_SMALL;
             p->shotAllowance = 0;
-            p->invincible = true;
             p->invincibleTimer = PLAYER_INVINCIBLE_FRAMES;
-        } else if (p->invincible) {
+        } else if (p->invincibleTimer > 0) {
             p->invincibleTimer -= 1;
-            if (p->invincibleTimer == 0)
-                p->invincible = false;
         }
         return;
     }
     p->frame = p->form == FORM_SMALL ? 0 : 12;
     placeAtStart(p, map);
-    p->invincible = false;
     p->invincibleTimer = 0;
 }
 
@@ -160,7 +155,7 @@ TileHits updatePlayer(Player* p, Goal* goal, LevelMap* map)
 
 void hurtPlayer(Player* p, bool force)
 {
-    if (force || (!p->invincible && p->form == FORM_SMALL)) {
+    if (force || (!playerInvincible(p) && p->form == FORM_SMALL)) {
         p->alive = false;
         PlaySoundById(SOUND_DEATH, 1);
         p->frame = PLAYER_FRAME_DEAD;
@@ -169,13 +164,12 @@ void hurtPlayer(Player* p, bool force)
         p->lives -= 1;
         return;
     }
-    if (!p->invincible && p->form == FORM_BIG) {
+    if (!playerInvincible(p) && p->form == FORM_BIG) {
         PlaySoundById(SOUND_SHRINK, 1);
         p->form = FORM_SMALL;
         int small = p->frame >= 18 ? 6 : 0;
         p->y += p->frameHeight[p->frame] - p->frameHeight[small];
         p->frame = small;
-        p->invincible = true;
         p->invincibleTimer = PLAYER_INVINCIBLE_FRAMES;
     }
 }

@@ -55,8 +55,7 @@ struct Player {
     bool firePose;       // a shot was thrown: the next standing frame shows the throw
     int shotAllowance;   // shot records the player may use, 0 to 5
     int lives;           // 5 at a new game
-    bool invincible;     // enemy hits are ignored
-    int invincibleTimer; // frames of invincibility left
+    int invincibleTimer; // frames left in which enemy hits are ignored
     int coins;           // coins since the last extra life
 };
 
@@ -83,6 +82,12 @@ void resetPlayer(Player* player, LevelMap* map, PlayerResetMode mode);
 // scrolling. Returns the ceilings the tile test struck, whose blocks the
 // play frame then sets off.
 TileHits updatePlayer(Player* player, Goal* goal, LevelMap* map);
+
+// Enemy hits are ignored while frames of invincibility are left.
+inline bool playerInvincible(const Player* p)
+{
+    return p->invincibleTimer > 0;
+}
 
 // Struck by an enemy (force false) or fallen out of the level (force true):
 // dies, shrinks, or nothing while invincible.

@@ -16,7 +16,7 @@ static bool startsAsNewGame(const Play* play)
         if (shot.active)
             return false;
     return p.form == FORM_SMALL && p.shotAllowance == 0 && p.lives == PLAYER_NEW_GAME_LIVES && p.coins == 0 &&
-           !p.invincible;
+           !playerInvincible(&p);
 }
 
 void startLevelRun(LevelRun* run, const Play* play, const std::string& levelText)

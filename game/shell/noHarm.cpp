@@ -30,6 +30,5 @@ void undoHarm(Play* play, const SafeGround* ground, int livesBefore)
     } else {
         resetPlayer(p, &play->levelMap, PLAYER_RESET_LEVEL);
     }
-    p->invincible = true;
     p->invincibleTimer = PLAYER_INVINCIBLE_FRAMES;
 }

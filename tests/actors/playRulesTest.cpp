@@ -78,7 +78,6 @@ TEST_F(PlayRulesTest, DeathStopsThePlayerAndRespawnIsSmallWithoutShots)
     EXPECT_EQ(player.frame, 0);
     EXPECT_EQ(player.shotAllowance, 0);
     EXPECT_EQ(player.lives, 4);
-    EXPECT_TRUE(player.invincible);
     EXPECT_EQ(player.invincibleTimer, PLAYER_INVINCIBLE_FRAMES);
     EXPECT_EQ(player.worldX, levelMap.startScreenX);
 }
@@ -216,7 +215,7 @@ TEST_F(PlayRulesTest, ShrinkingAndGrowingKeepTheSideFaced)
     } pairs[] = {{12, 0}, {17, 0}, {18, 6}, {23, 6}};
     for (const auto& pair : pairs) {
         standAt(300, FORM_BIG, pair.big);
-        player.invincible = false;
+        player.invincibleTimer = 0;
         hurtPlayer(&player, false);
         EXPECT_EQ(player.frame, pair.small) << "shrinking from " << pair.big;
     }

@@ -236,7 +236,7 @@ TEST_F(PlayerTest, FallingIntoAPitCostsALifeAndRespawnsAtTheStart)
     EXPECT_EQ(player.form, FORM_SMALL);
     EXPECT_EQ(player.screenX, 90);
     EXPECT_EQ(levelMap.cameraX, 0);
-    EXPECT_TRUE(player.invincible);
+    EXPECT_TRUE(playerInvincible(&player));
     EXPECT_EQ(player.lives, 4);
 }
 
@@ -254,9 +254,14 @@ TEST_F(PlayerTest, RespawnComesOneFrameAfterLeavingTheScreen)
     EXPECT_TRUE(player.inPlay);
     EXPECT_EQ(player.y, 382);
     EXPECT_EQ(player.invincibleTimer, 30);
-    for (int i = 0; i < 30; ++i)
+    // Hits are ignored in the frame of the respawn and the 29 after it.
+    for (int i = 0; i < 29; ++i)
         resetPlayer(&player, &levelMap, PLAYER_RESPAWN_CHECK);
-    EXPECT_FALSE(player.invincible);
+    EXPECT_TRUE(playerInvincible(&player));
+    resetPlayer(&player, &levelMap, PLAYER_RESPAWN_CHECK);
+    EXPECT_FALSE(playerInvincible(&player));
+    resetPlayer(&player, &levelMap, PLAYER_RESPAWN_CHECK);
+    EXPECT_EQ(player.invincibleTimer, 0);
 }
 
 TEST_F(PlayerTest, NoRespawnWithoutLives)
@@ -285,7 +290,6 @@ TEST_P(HurtTest, DiesShrinksOrShrugsItOff)
     player.form = c.form;
     player.frame = c.form == FORM_BIG ? 20 : 8;
     player.y = c.form == FORM_BIG ? 352 : 382;
-    player.invincible = c.invincible;
     player.invincibleTimer = c.invincible ? 12 : 0;
     hurtPlayer(&player, c.force);
     EXPECT_EQ(!player.alive, c.dies);
@@ -298,7 +302,6 @@ TEST_P(HurtTest, DiesShrinksOrShrugsItOff)
         EXPECT_EQ(player.form, FORM_SMALL);
         EXPECT_EQ(player.frame, 6); // was facing left
         EXPECT_EQ(player.y, 382);   // feet in place
-        EXPECT_TRUE(player.invincible);
         EXPECT_EQ(player.invincibleTimer, 30);
         EXPECT_EQ(soundLog.played, std::vector<int>{107});
     } else {
@@ -348,7 +351,7 @@ TEST_F(PlayerTest, LevelResetKeepsABigPlayerBig)
     player.lives = 3;
     player.shotAllowance = 4;
     player.coins = 7;
-    player.invincible = true;
+    player.invincibleTimer = 12;
     levelMap.cameraX = 800;
     resetPlayer(&player, &levelMap, PLAYER_RESET_LEVEL);
     EXPECT_EQ(player.frame, 12);
@@ -356,13 +359,15 @@ TEST_F(PlayerTest, LevelResetKeepsABigPlayerBig)
     EXPECT_EQ(player.lives, 3);
     EXPECT_EQ(player.shotAllowance, 4);
     EXPECT_EQ(player.coins, 7);
-    EXPECT_FALSE(player.invincible);
+    EXPECT_FALSE(playerInvincible(&player));
     EXPECT_EQ(levelMap.cameraX, 0);
+    player.invincibleTimer = 12;
     resetPlayer(&player, &levelMap, PLAYER_RESET_GAME);
     EXPECT_EQ(player.form, FORM_SMALL);
     EXPECT_EQ(player.y, 382);
     EXPECT_EQ(player.lives, 5);
     EXPECT_EQ(player.shotAllowance, 0);
+    EXPECT_FALSE(playerInvincible(&player));
 }
 
 TEST_F(PlayerTest, DrawsTheCurrentFrameAndTheGoalWhenInView)
