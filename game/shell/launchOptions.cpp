@@ -25,7 +25,6 @@ LaunchOptions parseLaunchOptions(const std::string& commandLine)
 {
     std::vector<std::string> fields = launchFields(commandLine);
     LaunchOptions options;
-    options.launcherDir = fields[0];
     options.levelPath = fields[1];
     options.windowClassName = fields[2];
     options.levelsBeforeFullReset = readDecimal(fields[4]);

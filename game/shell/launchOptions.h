@@ -15,7 +15,7 @@ enum DisplayMode {
 };
 
 struct LaunchOptions {
-    std::string launcherDir;           // field 0: kept, nothing uses it
+    // field 0, the launcher's folder, is not read: nothing needs it
     std::string levelPath;             // field 1: loaded at every start of play; absolute once started
     std::string windowClassName;       // field 2: the window's X11 class name
     int displayMode = MODE_FULL32;     // field 3: the digit of a launch mode; commandKind refuses any other

@@ -27,6 +27,7 @@ TEST_F(ItemTest, GrowItemSlidesAlongTheFloorAndTurnsAtAWall)
 {
     ground();
     setCell(12, 8, 202); // wall x 256 .. 287
+    setCell(12, 3, 202); // wall x 96 .. 127
     Item* item = release(ITEM_GROW, 200, 385);
     int turnedAt = -1;
     for (int i = 0; i < 30 && turnedAt < 0; ++i) {
@@ -39,6 +40,16 @@ TEST_F(ItemTest, GrowItemSlidesAlongTheFloorAndTurnsAtAWall)
     ASSERT_GE(turnedAt, 0);
     EXPECT_EQ(item->x + item->width, 256 - 4); // touched, then turned on the next step
     EXPECT_EQ(item->vx, -4);
+    // And back at the wall on its left.
+    for (int i = 0; i < 60 && item->dir < 0; ++i) {
+        updateItems(&itemTable, &levelMap);
+        ASSERT_GE(item->x, 128);
+    }
+    EXPECT_EQ(item->dir, 1);
+    EXPECT_EQ(item->vx, 4);
+    const int turnedAtX = item->x;
+    updateItems(&itemTable, &levelMap);
+    EXPECT_EQ(item->x, turnedAtX + 4);
 }
 
 TEST_F(ItemTest, ShotItemBouncesEveryTimeItLands)

@@ -243,6 +243,10 @@ TEST_F(PlayerTest, FallingIntoAPitCostsALifeAndRespawnsAtTheStart)
 TEST_F(PlayerTest, RespawnComesOneFrameAfterLeavingTheScreen)
 {
     player.alive = false;
+    player.y = 469;
+    player.vy = 10;
+    updatePlayer(&player, &goal, &levelMap); // y 480: its top on the bottom edge, still in play
+    EXPECT_TRUE(player.inPlay);
     player.y = 470;
     player.vy = 10;
     player.lives = 2;
