@@ -225,6 +225,16 @@ TEST_F(GhostTest, WithoutTheSettingABestRunRacesNoOne)
     frame(game.get(), PlayControls{});
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_FALSE(game->ghost.racing);
+
+    // Nor does the last start's ghost once the setting is turned off.
+    auto racing = newGame(true);
+    frame(racing.get(), PlayControls{});
+    ASSERT_TRUE(racing->ghost.racing);
+    racing->settings.ghost = false;
+    racing->machine.levelPhase = LEVEL_PENDING;
+    frame(racing.get(), PlayControls{});
+    EXPECT_EQ(racing->machine.levelPhase, LEVEL_RUNNING);
+    EXPECT_FALSE(racing->ghost.racing);
 }
 
 TEST(GhostLead, TheSidePanelSaysAheadOrBehindInSeconds)
