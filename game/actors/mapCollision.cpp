@@ -97,7 +97,7 @@ void sweep(TileMover m)
     int bottomRow = vy < 0 ? (m.y + m.h - 1) / th : (m.y + vy + m.h - 1) / th;
 
     int depth = m.h / th;
-    if (m.deeperFloor && vy >= 0 && vx >= 0)
+    if (m.deeperFloor && vx >= 0)
         depth += 1;
 
     const int rowStep = vy < 0 ? -1 : 1;

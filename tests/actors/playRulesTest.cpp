@@ -237,6 +237,7 @@ struct SweepCase {
     std::vector<int> wallColumns; // solid cells in row 9
     int expectedVx;
     int y = 9 * 32; // its top edge, at row 9 unless given
+    int vy = 0;
 };
 
 class SweepTest : public PlayRulesTest, public ::testing::WithParamInterface<SweepCase> {};
@@ -251,7 +252,7 @@ TEST_P(SweepTest, FirstSolidCellInTheDirectionOfTravelStopsTheActor)
         setCell(9, column, 202);
     Enemy* walker = placeEnemy('0', c.x, c.y);
     walker->vx = c.vx;
-    walker->vy = 0;
+    walker->vy = c.vy;
     enemyVsTiles(walker, &levelMap);
     EXPECT_EQ(walker->vx, c.expectedVx);
 }
@@ -264,7 +265,11 @@ INSTANTIATE_TEST_SUITE_P(
                       // Its rightmost pixel alone lies in column 7 (x 189 + 35 = 224).
                       SweepCase{"leftRightmostPixelsColumnCounts", 189, -10, {7}, 8 * 32 - 189},
                       // Standing still in height, every row it covers counts, its top row too.
-                      SweepCase{"wallBesideTheTopRowOnly", 0, 60, {2}, 2 * 32 - 36, 9 * 32 + 16}),
+                      SweepCase{"wallBesideTheTopRowOnly", 0, 60, {2}, 2 * 32 - 36, 9 * 32 + 16},
+                      // Its bottom pixel in the block's top pixel row: a wall; a pixel
+                      // higher, falling onto it: a floor, and the sideways step stands.
+                      SweepCase{"bottomPixelInTheBlocksTopRow", 0, 60, {2}, 2 * 32 - 36, 9 * 32 - 31},
+                      SweepCase{"bottomPixelAboveTheBlock", 0, 60, {2}, 60, 9 * 32 - 32, 1}),
     [](const ::testing::TestParamInfo<SweepCase>& info) { return std::string(info.param.name); });
 
 // A block with a solid cell two rows below it in the big player's reach is
