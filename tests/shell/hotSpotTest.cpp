@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -229,6 +230,8 @@ TEST(FrameCounter, OnlyANewlyMadeFileIsOpened)
         bool opened;
         bool told;         // a word on standard error
     } cases[] = {{nullptr, false, false}, {"", false, false}, {fresh.c_str(), true, false}, {existing.c_str(), false, true}};
+    const mode_t mask = umask(0);
+    umask(mask);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value ? std::string("\"") + c.value + "\"" : std::string("unset"));
         if (c.value)
@@ -241,8 +244,12 @@ TEST(FrameCounter, OnlyANewlyMadeFileIsOpened)
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_EQ(loop.frameCounterFile >= 0, c.opened);
         EXPECT_EQ(said.find("frames are not counted") != std::string::npos, c.told) << said;
-        if (loop.frameCounterFile >= 0)
+        if (loop.frameCounterFile >= 0) {
+            struct stat made {};
+            EXPECT_EQ(fstat(loop.frameCounterFile, &made), 0);
+            EXPECT_EQ(made.st_mode & 07777, 0644u & ~mask);
             close(loop.frameCounterFile);
+        }
     }
     unsetenv("BRINKO_FRAME_COUNTER");
     std::ifstream left(existing);
