@@ -181,8 +181,7 @@ bool knockable(const Enemy* e)
 
 bool enemyVisible(const Enemy* e, int cameraX)
 {
-    int s = e->x - cameraX;
-    return -e->frameWidth[e->frame] <= s && s <= PLAYFIELD_WIDTH;
+    return inView(e->x, e->frameWidth[e->frame], cameraX);
 }
 
 int enemySpeed(const Enemy* e)

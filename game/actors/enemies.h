@@ -50,7 +50,7 @@ bool isMovingShell(const Enemy* enemy);
 // and broken bricks can knock over.
 bool knockable(const Enemy* enemy);
 
-// -frameWidth <= x - cameraX <= 576.
+// inView (levelMap.h) at the width of its frame.
 bool enemyVisible(const Enemy* enemy, int cameraX);
 int enemySpeed(const Enemy* enemy);
 

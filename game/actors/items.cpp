@@ -118,8 +118,7 @@ void releaseItems(ItemTable* items, const LevelMap* map, const TileHit& hit)
 
 bool itemVisible(const Item* item, int cameraX)
 {
-    int s = item->x - cameraX;
-    return -item->width <= s && s <= PLAYFIELD_WIDTH;
+    return inView(item->x, item->width, cameraX);
 }
 
 void updateItems(ItemTable* items, const LevelMap* map)

@@ -43,7 +43,7 @@ void resetItems(ItemTable* items);
 // hit's row and columns, while records are free.
 void releaseItems(ItemTable* items, const LevelMap* map, const TileHit& hit);
 
-bool itemVisible(const Item* item, int cameraX); // -width <= x - cameraX <= 576
+bool itemVisible(const Item* item, int cameraX); // inView, levelMap.h
 void updateItems(ItemTable* items, const LevelMap* map);
 // Returns 0, or -1 at the first failed drawing call.
 int drawItems(const ItemTable* items, int cameraX);

@@ -153,6 +153,11 @@ TileHits updatePlayer(Player* p, Goal* goal, LevelMap* map)
     return hits;
 }
 
+bool playerInvincible(const Player* p)
+{
+    return p->invincibleTimer > 0;
+}
+
 void hurtPlayer(Player* p, bool force)
 {
     if (force || (!playerInvincible(p) && p->form == FORM_SMALL)) {

@@ -84,10 +84,7 @@ void resetPlayer(Player* player, LevelMap* map, PlayerResetMode mode);
 TileHits updatePlayer(Player* player, Goal* goal, LevelMap* map);
 
 // Enemy hits are ignored while frames of invincibility are left.
-inline bool playerInvincible(const Player* p)
-{
-    return p->invincibleTimer > 0;
-}
+bool playerInvincible(const Player* player);
 
 // Struck by an enemy (force false) or fallen out of the level (force true):
 // dies, shrinks, or nothing while invincible.

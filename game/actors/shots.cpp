@@ -9,13 +9,15 @@
 #include "player.h"
 #include "soundBank.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int SHOT_SIZE = 16;
 
 int limitToTable(int n)
 {
-    return n < 0 ? 0 : (n > SHOT_COUNT ? SHOT_COUNT : n);
+    return std::clamp(n, 0, SHOT_COUNT);
 }
 
 bool facesRight(int frame)
@@ -64,8 +66,7 @@ void fireShot(ShotTable* shots, Player* p)
 
 bool shotVisible(const Shot* shot, int cameraX)
 {
-    int s = shot->x - cameraX;
-    return -shot->width <= s && s <= PLAYFIELD_WIDTH;
+    return inView(shot->x, shot->width, cameraX);
 }
 
 void updateShots(ShotTable* shots, int n, const LevelMap* map)

@@ -34,7 +34,7 @@ void initShots(ShotTable* shots);
 // Throws one shot from the first free record below the allowance.
 void fireShot(ShotTable* shots, Player* player);
 
-bool shotVisible(const Shot* shot, int cameraX); // -width <= x - cameraX <= 576
+bool shotVisible(const Shot* shot, int cameraX); // inView, levelMap.h
 // Steps and draws records 0 .. n-1 (n = the player's shotAllowance).
 void updateShots(ShotTable* shots, int n, const LevelMap* map);
 int drawShots(const ShotTable* shots, int n, int cameraX); // 0, or -1 at the first failed draw

@@ -5,6 +5,8 @@
 #include "textFields.h"
 #include "tileTable.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr size_t GRID_LENGTH = LEVEL_ROWS * LEVEL_COLUMNS; // 2715 characters
@@ -45,7 +47,7 @@ int readLevelFile(const std::string& path, std::string* bytes)
 
 std::vector<LevelObject> readObjectList(const std::string& text, int32_t count)
 {
-    const int taken = count < 0 ? 0 : (count > LEVEL_OBJECT_LIMIT ? LEVEL_OBJECT_LIMIT : count);
+    const int taken = std::clamp<int32_t>(count, 0, LEVEL_OBJECT_LIMIT);
     std::vector<LevelObject> objects;
     objects.reserve(taken);
     const std::vector<std::string> entries = splitFields(text, "%", taken);

@@ -14,3 +14,8 @@ int cellAt(const LevelMap* map, int row, int column)
 {
     return inGrid(row, column) ? map->cells[row][column] : 0;
 }
+
+bool inView(int x, int width, int cameraX)
+{
+    return -width <= x - cameraX && x - cameraX <= PLAYFIELD_WIDTH;
+}

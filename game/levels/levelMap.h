@@ -14,6 +14,11 @@ constexpr int LEVEL_COLUMNS = 181;  // columns that the level file fills
 constexpr int PLAYFIELD_WIDTH = 576; // the visible playing field, left of the side panel
 constexpr int TILE_SIZE = 32;       // a cell's side in level pixels
 
+// Whether something `width` wide with its left edge at level x `x` shows in
+// the playing field when the view starts at `cameraX`; touching either edge
+// counts.
+bool inView(int x, int width, int cameraX);
+
 // Tile codes a cell can hold; 201 to 226 follow from the file characters.
 constexpr int32_t TILE_EMPTY = 0;
 constexpr int32_t TILE_BUMPING = -1; // a block in the middle of its bump: solid, not drawn

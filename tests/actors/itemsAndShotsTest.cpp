@@ -315,4 +315,28 @@ TEST_F(ShotTest, StepsAndDrawsOnlyRecordsBelowTheAllowance)
     EXPECT_EQ(shotTable.shots[1].x, 309);
 }
 
+// Shots, items and enemies act while any of them shows in the playing
+// field: from their width left of the view's left edge to its right edge.
+TEST_F(ShotTest, ShotsItemsAndEnemiesAreInViewUpToBothEdges)
+{
+    levelMap.cameraX = 1000;
+    Shot shot{};
+    shot.width = 16;
+    Item item{};
+    item.width = 32;
+    Enemy* walker = placeEnemy('0', 0, 384); // 36 wide
+    const struct {
+        int offset; // x - cameraX
+        bool shot, item, enemy;
+    } cases[] = {{-37, false, false, false}, {-36, false, false, true}, {-33, false, false, true},
+                 {-32, false, true, true},   {-17, false, true, true},  {-16, true, true, true},
+                 {576, true, true, true},    {577, false, false, false}};
+    for (const auto& c : cases) {
+        shot.x = item.x = walker->x = 1000 + c.offset;
+        EXPECT_EQ(shotVisible(&shot, levelMap.cameraX), c.shot) << c.offset;
+        EXPECT_EQ(itemVisible(&item, levelMap.cameraX), c.item) << c.offset;
+        EXPECT_EQ(enemyVisible(walker, levelMap.cameraX), c.enemy) << c.offset;
+    }
+}
+
 } // namespace

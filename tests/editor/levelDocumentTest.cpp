@@ -65,7 +65,7 @@ TEST(LevelDocumentTest, AFileTheGameRefusesChangesNothing)
     LevelDocument doc = newLevelDocument();
     doc.caption = "kept";
     const LevelDocument before = doc;
-    for (const std::string bytes : {std::string(), std::string("A0000"), std::string(" 1#0*"),
+    for (const std::string& bytes : {std::string(), std::string("A0000"), std::string(" 1#0*"),
                                     std::string(100, '0') + "#0*", std::string(3000, '0')}) {
         std::string message;
         EXPECT_EQ(readLevelDocument(bytes, &doc, &message), -1) << bytes.size();
