@@ -1,4 +1,5 @@
 #include "actorFixture.h"
+#include "objectList.h"
 
 #include <algorithm>
 
@@ -132,6 +133,23 @@ TEST_F(EnemyTest, AMovingEnemyCyclesThroughTheFramesOfItsSide)
         steps(1);
         EXPECT_EQ(e->frame, c.after) << "kind " << c.kind << " vx " << c.vx << " from frame " << c.before;
     }
+}
+
+// A level with fewer enemies than the last leaves the last one's records
+// behind its count: they neither move nor show.
+TEST_F(EnemyTest, OnlyTheLevelsOwnEnemiesActAndShow)
+{
+    ground();
+    parseObjectList(&enemyList, "0,100,384,%0,200,384,%0,300,384,%", 3);
+    parseObjectList(&enemyList, "0,150,384,%", 1);
+    ASSERT_EQ(enemyList.count, 1);
+    ASSERT_TRUE(enemyList.records[1].active); // the last level's, left as it was
+    updateEnemies(&enemyList, &levelMap);
+    EXPECT_EQ(enemyList.records[0].x, 150 - 3);
+    EXPECT_EQ(enemyList.records[1].x, 200);
+    EXPECT_EQ(drawEnemies(&enemyList, levelMap.cameraX), 0);
+    ASSERT_EQ(drawLog.slots.size(), 1u);
+    EXPECT_EQ(drawLog.slots[0].x, 147);
 }
 
 TEST_F(EnemyTest, WalkerAtTheLevelsLeftEndTurnsRight)

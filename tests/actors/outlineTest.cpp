@@ -96,6 +96,31 @@ TEST(OutlineTest, SlopedSidesCrossWhereTheirLinesMeetInsideBothRanges)
     EXPECT_FALSE(edgesCross(&f, &e));
 }
 
+// Sides that meet at an end of either one touch: the ranges hold their ends.
+TEST(OutlineTest, SidesMeetingAtAnEndCross)
+{
+    const struct {
+        const char* name;
+        int e[4], f[4]; // x1, y1, x2, y2
+        bool cross;
+    } cases[] = {
+        {"verticalAtTheRightEnd", {10, 0, 10, 10}, {0, 5, 10, 5}, true},
+        {"verticalAtTheLeftEnd", {10, 0, 10, 10}, {10, 5, 20, 5}, true},
+        {"verticalAPixelBeyond", {10, 0, 10, 10}, {11, 5, 20, 5}, false},
+        {"horizontalAtTheBottomEnd", {5, 0, 5, 5}, {0, 5, 10, 5}, true},
+        {"horizontalAtTheTopEnd", {5, 5, 5, 10}, {0, 5, 10, 5}, true},
+        {"horizontalAPixelBelow", {5, 0, 5, 4}, {0, 5, 10, 5}, false},
+        {"slopedEndToEnd", {0, 0, 10, 10}, {10, 10, 20, 0}, true},
+    };
+    for (const auto& c : cases) {
+        Edge e, f;
+        setEdge(&e, c.e[0], c.e[1], c.e[2], c.e[3]);
+        setEdge(&f, c.f[0], c.f[1], c.f[2], c.f[3]);
+        EXPECT_EQ(edgesCross(&e, &f), c.cross) << c.name;
+        EXPECT_EQ(edgesCross(&f, &e), c.cross) << c.name << ", the other way round";
+    }
+}
+
 TEST(OutlineTest, PointInBoxNeedsExactlyFourCorners)
 {
     const OutlinePoint triangle[3] = {{0, 0}, {10, 0}, {0, 10}};
