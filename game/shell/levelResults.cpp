@@ -4,6 +4,7 @@
 #include "keptRuns.h"
 #include "play.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
@@ -33,8 +34,7 @@ void countLevelFrame(LevelRun* run, const Player* player, const PlayControls& co
     run->frames += 1;
     if (run->controls.size() < RUN_FRAME_LIMIT)
         run->controls.push_back(controls);
-    if (player->lives < run->lastLives)
-        run->livesLost += run->lastLives - player->lives;
+    run->livesLost += std::max(0, run->lastLives - player->lives);
     // The count starts again at 0 when a full set of coins became a life.
     if (player->coins > run->lastCoins)
         run->coins += player->coins - run->lastCoins;

@@ -76,6 +76,22 @@ TEST_F(ItemTest, LevelsRightEndTurnsTheItem)
     EXPECT_EQ(item->dir, -1);
 }
 
+// At the left end it goes on to x 0 and turns only past it.
+TEST_F(ItemTest, LevelsLeftEndTurnsTheItemOnlyPastIt)
+{
+    ground();
+    Item* item = release(ITEM_GROW, 4, 385);
+    item->vx = -4;
+    item->dir = -1;
+    updateItems(&itemTable, &levelMap);
+    EXPECT_EQ(item->x, 0);
+    EXPECT_EQ(item->dir, -1);
+    updateItems(&itemTable, &levelMap);
+    EXPECT_EQ(item->x, 0);
+    EXPECT_EQ(item->vx, 4);
+    EXPECT_EQ(item->dir, 1);
+}
+
 TEST_F(ItemTest, ItemsLeavingTheViewOrFallingOutAreGone)
 {
     Item* behind = release(ITEM_GROW, 100, 200);

@@ -101,6 +101,7 @@ TEST(CommandKind, OnlyLaunchLinesPlay)
         {{"-x*maps/a.peboMap*CLASS*2*"}, COMMAND_UNKNOWN},
         {{"/opt/*maps/a.peboMap*CLASS*2*", "--fullscreen"}, COMMAND_UNKNOWN},
         {{"/opt/*maps/a.peboMap*CLASS*2"}, COMMAND_UNKNOWN}, // the mode not ended by "*"
+        {{"/opt/*maps/a.peboMap*CLASS*2x"}, COMMAND_UNKNOWN}, // three "*": the cut-off last character is no end
         {{"/opt/*maps/a.peboMap*CLASS*1*3*"}, COMMAND_LAUNCH},  // a fifth field: the reset count
         {{"/opt/*maps/a.peboMap*CLASS*0*"}, COMMAND_LAUNCH},    // full screen, the lowest mode
         // Mode fields other than exactly "0", "1" or "2".
