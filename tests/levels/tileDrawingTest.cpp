@@ -111,6 +111,22 @@ TEST_F(DrawingTest, LookAlikeCodesShareAPictureAndOthersDrawNothing)
         EXPECT_EQ(pixelAt(i * 32 + 16, 4 * 32 + 16), lookOf(codes[i])) << "code " << codes[i];
 }
 
+// A cell shows its whole piece and nothing of the pieces beside it in the
+// picture: the cells to its right and below, left empty, stay cleared.
+TEST_F(DrawingTest, EachCellShowsItsPieceWithinItsOwnSquare)
+{
+    open();
+    for (int32_t code : DRAWABLE) {
+        initLevelMap(&map);
+        map.cells[4][2] = code;
+        ASSERT_EQ(drawTiles(&map), 0);
+        EXPECT_EQ(pixelAt(3 * 32 - 1, 5 * 32 - 1), lookOf(code)) << "code " << code << ": its last pixel";
+        EXPECT_EQ(pixelAt(3 * 32, 4 * 32 + 16), CLEARED) << "code " << code << ": right of it";
+        EXPECT_EQ(pixelAt(2 * 32 + 16, 5 * 32), CLEARED) << "code " << code << ": below it";
+        clearBackBuffer();
+    }
+}
+
 TEST_F(DrawingTest, AFailedDrawStopsTheTiles)
 {
     open(SLOT_PIPE_FIRST + 2); // no tall-pipe picture
