@@ -17,33 +17,35 @@ std::string say(WriterLanguage language, const std::string& english, const std::
     return language == WRITER_CHINESE ? chinese : english;
 }
 
-int checkLevel(const LevelFile& level, std::string* error, WriterLanguage lang)
+// False, with the reason in *error, for a level the game would refuse or read
+// differently.
+bool writable(const LevelFile& level, std::string* error, WriterLanguage lang)
 {
     for (int r = 0; r < LEVEL_ROWS; ++r) {
         for (int c = 0; c < LEVEL_COLUMNS; ++c) {
             if (!isTileCharacter(level.tiles[r][c])) {
                 *error = say(lang, "row " + std::to_string(r) + ", column " + std::to_string(c) + " is not a tile character",
                              "第 " + std::to_string(r) + " 行第 " + std::to_string(c) + " 列不是方块字符");
-                return -1;
+                return false;
             }
         }
     }
     if (static_cast<int>(level.caption.size()) > CAPTION_BYTE_LIMIT) {
         *error = say(lang, "the caption is longer than " + std::to_string(CAPTION_BYTE_LIMIT) + " bytes",
                      "标题超过 " + std::to_string(CAPTION_BYTE_LIMIT) + " 字节");
-        return -1;
+        return false;
     }
     for (char c : level.caption) {
         if (!captionByteAllowed(c)) {
             *error = say(lang, "the caption may not hold '#', '*', line breaks or byte 26",
                          "标题里不能有“#”、“*”、换行和字节 26");
-            return -1;
+            return false;
         }
     }
     if (static_cast<int>(level.objects.size()) > LEVEL_OBJECT_LIMIT) {
         *error = say(lang, "more than " + std::to_string(LEVEL_OBJECT_LIMIT) + " objects",
                      "物体超过 " + std::to_string(LEVEL_OBJECT_LIMIT) + " 个");
-        return -1;
+        return false;
     }
     for (size_t i = 0; i < level.objects.size(); ++i) {
         const LevelObject& o = level.objects[i];
@@ -55,10 +57,10 @@ int checkLevel(const LevelFile& level, std::string* error, WriterLanguage lang)
                              std::to_string(OBJECT_POSITION_LIMIT),
                          "第 " + std::to_string(i + 1) + " 个物体的种类不明，或位置超出 " +
                              std::to_string(OBJECT_POSITION_LIMIT));
-            return -1;
+            return false;
         }
     }
-    return 0;
+    return true;
 }
 
 } // namespace
@@ -70,7 +72,7 @@ bool captionByteAllowed(char c)
 
 int writeLevelText(const LevelFile& level, std::string* text, std::string* error, WriterLanguage language)
 {
-    if (checkLevel(level, error, language) != 0)
+    if (!writable(level, error, language))
         return -1;
     std::string out;
     if (level.tiles[0][0] >= 'a')

@@ -164,6 +164,8 @@ TEST_F(CarryOut, AMissingLevelFileEndsTheFrameAtTheGetLevelsPanel)
     shell->options.levelPath = "missing.peboMap";
     machine.gameState = STATE_PLAYING;
     machine.levelPhase = LEVEL_PENDING;
+    EXPECT_EQ(startPendingLevel(shell.get()), -1);
+    machine.gameState = STATE_PLAYING;
     EXPECT_EQ(runStateStep(shell.get()), FRAME_END);
     EXPECT_EQ(machine.gameState, STATE_NO_LEVEL);
     EXPECT_EQ(machine.levelPhase, LEVEL_PENDING);

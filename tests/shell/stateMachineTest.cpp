@@ -178,7 +178,10 @@ TEST_F(StateMachineTest, GameOverAndRestartResetThePlayerForANewGame)
     machine.gameState = STATE_RESTART;
     EXPECT_EQ(step(), FRAME_GO_ON);
     EXPECT_EQ(machine.gameState, STATE_BEGIN);
+    EXPECT_EQ(startLevel(&machine, LEVEL_UNKNOWN_FORMAT, ""), -1);
+    EXPECT_EQ(machine.gameState, STATE_NEW_VERSION);
     EXPECT_EQ(startLevel(&machine, LEVEL_NOT_READ, ""), -1);
+    EXPECT_EQ(machine.gameState, STATE_NO_LEVEL);
     EXPECT_EQ(player.lives, 2);
     ASSERT_EQ(startLevel(&machine, LEVEL_LOADED, levelText), 0);
     EXPECT_EQ(player.lives, 5);
