@@ -156,10 +156,14 @@ TEST_F(EnemyTest, WalkerAtTheLevelsLeftEndTurnsRight)
 {
     ground();
     Enemy* walker = placeEnemy('0', 2, 384);
+    Enemy* onTheEdge = placeEnemy('0', 3, 300); // reaches x 0 itself: it turns only past it
     steps(1);
     EXPECT_EQ(walker->x, 0);
     EXPECT_EQ(walker->dir, 1);
     EXPECT_EQ(walker->vx, 3);
+    EXPECT_EQ(onTheEdge->x, 0);
+    EXPECT_EQ(onTheEdge->dir, -1);
+    EXPECT_EQ(onTheEdge->vx, -3);
 }
 
 TEST_F(EnemyTest, StompSquashesTheWalkerWhichSinksOutOfTheLevel)

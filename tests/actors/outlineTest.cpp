@@ -121,6 +121,21 @@ TEST(OutlineTest, SidesMeetingAtAnEndCross)
     }
 }
 
+// An outline of one corner is a point: it overlaps a box that holds it,
+// with no side of either crossing the other.
+TEST(OutlineTest, AOneCornerOutlineOverlapsTheBoxThatHoldsIt)
+{
+    const OutlinePoint corner[1] = {{0, 0}};
+    Outline point, box;
+    ASSERT_EQ(makeOutline(&point, corner, 1), 0);
+    makeBoxOutline(&box, 20, 20);
+    placeOutline(&box, 100, 100);
+    placeOutline(&point, 110, 110);
+    EXPECT_TRUE(outlinesOverlap(&box, &point));
+    placeOutline(&point, 130, 110);
+    EXPECT_FALSE(outlinesOverlap(&box, &point));
+}
+
 TEST(OutlineTest, PointInBoxNeedsExactlyFourCorners)
 {
     const OutlinePoint triangle[3] = {{0, 0}, {10, 0}, {0, 10}};

@@ -145,4 +145,48 @@ TEST_F(NoHarmTest, APitCostsNoLifeAndThePlayerStandsAgain)
     }
 }
 
+// A life lost with no harm on is given back, and the player stands again
+// at the safe ground, still, invincible for a while; with no safe ground
+// known, at the level's start.
+TEST_F(NoHarmTest, UndoingHarmPutsThePlayerBackStillOnItsSafeGround)
+{
+    ASSERT_EQ(step(), FRAME_GO_ON);
+    const SafeGround ground{true, 700, 250, 300, 450};
+    for (bool known : {true, false}) {
+        player.form = FORM_BIG;
+        player.lives = 3;
+        player.alive = false;
+        player.inPlay = false;
+        player.airborne = true;
+        player.vx = 5;
+        player.vy = 12;
+        player.y = 470;
+        SafeGround safe = ground;
+        safe.known = known;
+        undoHarm(&play, &safe, 4);
+        EXPECT_EQ(player.lives, 4);
+        EXPECT_TRUE(player.alive);
+        EXPECT_TRUE(player.inPlay);
+        EXPECT_EQ(player.invincibleTimer, PLAYER_INVINCIBLE_FRAMES);
+        EXPECT_EQ(player.frame, 12);
+        if (known) {
+            EXPECT_EQ(player.worldX, 700);
+            EXPECT_EQ(player.screenX, 250);
+            EXPECT_EQ(player.y, 300);
+            EXPECT_EQ(levelMap.cameraX, 450);
+            EXPECT_EQ(player.vx, 0);
+            EXPECT_EQ(player.vy, 0);
+            EXPECT_FALSE(player.airborne);
+        } else {
+            EXPECT_EQ(levelMap.cameraX, 0);
+            EXPECT_EQ(player.y, levelMap.startFloorY - player.frameHeight[12] + 1);
+        }
+    }
+    // No life lost: nothing is undone.
+    player.lives = 4;
+    player.y = 470;
+    undoHarm(&play, &ground, 4);
+    EXPECT_EQ(player.y, 470);
+}
+
 } // namespace
