@@ -121,6 +121,30 @@ TEST(OutlineTest, SidesMeetingAtAnEndCross)
     }
 }
 
+// Sides on one line touch when an end of the first lies on the second.
+TEST(OutlineTest, SidesOnOneLineTouchWhenAnEndOfTheFirstLiesOnTheSecond)
+{
+    const struct {
+        const char* name;
+        int e[4], f[4];
+        bool cross;
+    } cases[] = {
+        {"verticalTopEndOnTheOther", {5, 10, 5, 30}, {5, 0, 5, 20}, true},
+        {"verticalBottomEndOnTheOther", {5, 0, 5, 10}, {5, 5, 5, 20}, true},
+        {"verticalApart", {5, 0, 5, 4}, {5, 5, 5, 20}, false},
+        {"horizontalLeftEndOnTheOther", {10, 5, 30, 5}, {0, 5, 20, 5}, true},
+        {"horizontalRightEndOnTheOther", {0, 5, 10, 5}, {5, 5, 20, 5}, true},
+        {"horizontalApart", {0, 5, 4, 5}, {5, 5, 20, 5}, false},
+        {"parallelBesideIt", {6, 0, 6, 10}, {5, 5, 5, 20}, false},
+    };
+    for (const auto& c : cases) {
+        Edge e, f;
+        setEdge(&e, c.e[0], c.e[1], c.e[2], c.e[3]);
+        setEdge(&f, c.f[0], c.f[1], c.f[2], c.f[3]);
+        EXPECT_EQ(edgesCross(&e, &f), c.cross) << c.name;
+    }
+}
+
 // An outline of one corner is a point: it overlaps a box that holds it,
 // with no side of either crossing the other.
 TEST(OutlineTest, AOneCornerOutlineOverlapsTheBoxThatHoldsIt)

@@ -75,6 +75,8 @@ TEST(PlayerSettings, DamagedTextGivesTheDefaultsAndAReason)
         "BrinkoSettings 1\nkeys jump LEFT\n",        // left's key too
         "BrinkoSettings 1\nbutton jump 1\nbutton fire 1\n",
         "BrinkoSettings 1\nbutton jump 10\n",
+        "BrinkoSettings 1\nbutton jump :\n",        // the character after '9'
+        "BrinkoSettings 1\nbutton jump /\n",        // and before '0'
         "BrinkoSettings 1\nassistSpeed 70\n",
         "BrinkoSettings 1\nassistNoHarm yes\n",
         "BrinkoSettings 1\nvolume 11\n",
