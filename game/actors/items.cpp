@@ -39,14 +39,10 @@ void releaseFromCell(ItemTable* items, const LevelMap* map, int row, int column)
         item.kind = kind;
         item.slot = kind == ITEM_GROW ? SLOT_POP_A : SLOT_POP_B;
         item.vx = ITEM_SPEED;
-        item.gravity = 1;
         item.dir = 1;
-        item.width = ITEM_WIDTH;
-        item.height = ITEM_HEIGHT;
         item.x = column * map->tileWidth;
         item.y = row * map->tileHeight - ITEM_HEIGHT; // standing on the block
         item.vy = -10;
-        makeBoxOutline(&item.outline, ITEM_WIDTH, ITEM_HEIGHT);
         PlaySoundById(SOUND_ITEM_OUT, 1);
         return;
     }
@@ -93,10 +89,9 @@ void grow(Player* p, const LevelMap* map)
 void initItems(ItemTable* items)
 {
     for (Item& item : items->items) {
+        // What every item shares; the rest is set when a block releases it.
         item = Item{};
-        item.vx = ITEM_SPEED;
         item.gravity = 1;
-        item.dir = 1;
         item.width = ITEM_WIDTH;
         item.height = ITEM_HEIGHT;
         makeBoxOutline(&item.outline, ITEM_WIDTH, ITEM_HEIGHT);

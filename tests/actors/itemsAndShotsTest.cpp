@@ -189,6 +189,32 @@ TEST_F(ItemTest, ReleaseWithAFullTableDoesNothing)
     EXPECT_EQ(activeItems(), 0);
 }
 
+// A block's item sets out right, whatever the record it takes did before:
+// one left by an item that had turned left still turns back at a wall.
+TEST_F(ItemTest, AReleasedItemSetsOutRightAndTurnsAtAWall)
+{
+    itemTable.items[0].dir = -1; // the last item in this record went left
+    itemTable.items[0].vx = -4;
+    setCell(9, 3, 205);
+    for (int column = 4; column <= 6; ++column)
+        setCell(9, column, 202);
+    setCell(8, 6, 202); // a wall at x 192
+    releaseItems(&itemTable, &levelMap, TileHit{9, 3, 3});
+    const Item& item = itemTable.items[0];
+    ASSERT_TRUE(item.active);
+    EXPECT_EQ(item.vx, 4);
+    int turnedAt = -1;
+    for (int frame = 0; frame < 30 && turnedAt < 0; ++frame) {
+        updateItems(&itemTable, &levelMap);
+        if (item.vx < 0)
+            turnedAt = frame;
+    }
+    // 16 steps of 4 pixels bring it from x 96 to the wall; the next step turns it.
+    EXPECT_EQ(turnedAt, 16);
+    EXPECT_EQ(item.vx, -4);
+    EXPECT_LE(item.x + item.width, 192);
+}
+
 TEST_F(ItemTest, DrawsActiveItemsAtTheirScreenPlace)
 {
     release(ITEM_SHOT, 300, 200);
