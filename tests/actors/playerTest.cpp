@@ -356,6 +356,7 @@ TEST_F(PlayerTest, LevelResetKeepsABigPlayerBig)
     player.shotAllowance = 4;
     player.coins = 7;
     player.invincibleTimer = 12;
+    player.firePose = true; // a throw just before the end
     levelMap.cameraX = 800;
     resetPlayer(&player, &levelMap, PLAYER_RESET_LEVEL);
     EXPECT_EQ(player.frame, 12);
@@ -364,6 +365,7 @@ TEST_F(PlayerTest, LevelResetKeepsABigPlayerBig)
     EXPECT_EQ(player.shotAllowance, 4);
     EXPECT_EQ(player.coins, 7);
     EXPECT_FALSE(playerInvincible(&player));
+    EXPECT_FALSE(player.firePose);
     EXPECT_EQ(levelMap.cameraX, 0);
     player.invincibleTimer = 12;
     resetPlayer(&player, &levelMap, PLAYER_RESET_GAME);
