@@ -96,8 +96,9 @@ TEST(OutlineTest, SlopedSidesCrossWhereTheirLinesMeetInsideBothRanges)
     EXPECT_FALSE(edgesCross(&f, &e));
 }
 
-// Sides that meet at an end of either one touch: the ranges hold their ends.
-TEST(OutlineTest, SidesMeetingAtAnEndCross)
+// Sides touch at their ends: meeting at an end of either one, or lying on
+// one line with an end of one on the other. A pixel apart they do not.
+TEST(OutlineTest, SidesTouchAtTheirEnds)
 {
     const struct {
         const char* name;
@@ -111,30 +112,12 @@ TEST(OutlineTest, SidesMeetingAtAnEndCross)
         {"horizontalAtTheTopEnd", {5, 5, 5, 10}, {0, 5, 10, 5}, true},
         {"horizontalAPixelBelow", {5, 0, 5, 4}, {0, 5, 10, 5}, false},
         {"slopedEndToEnd", {0, 0, 10, 10}, {10, 10, 20, 0}, true},
-    };
-    for (const auto& c : cases) {
-        Edge e, f;
-        setEdge(&e, c.e[0], c.e[1], c.e[2], c.e[3]);
-        setEdge(&f, c.f[0], c.f[1], c.f[2], c.f[3]);
-        EXPECT_EQ(edgesCross(&e, &f), c.cross) << c.name;
-        EXPECT_EQ(edgesCross(&f, &e), c.cross) << c.name << ", the other way round";
-    }
-}
-
-// Sides on one line touch when an end of the first lies on the second.
-TEST(OutlineTest, SidesOnOneLineTouchWhenAnEndOfTheFirstLiesOnTheSecond)
-{
-    const struct {
-        const char* name;
-        int e[4], f[4];
-        bool cross;
-    } cases[] = {
-        {"verticalTopEndOnTheOther", {5, 10, 5, 30}, {5, 0, 5, 20}, true},
-        {"verticalBottomEndOnTheOther", {5, 0, 5, 10}, {5, 5, 5, 20}, true},
-        {"verticalApart", {5, 0, 5, 4}, {5, 5, 5, 20}, false},
-        {"horizontalLeftEndOnTheOther", {10, 5, 30, 5}, {0, 5, 20, 5}, true},
-        {"horizontalRightEndOnTheOther", {0, 5, 10, 5}, {5, 5, 20, 5}, true},
-        {"horizontalApart", {0, 5, 4, 5}, {5, 5, 20, 5}, false},
+        {"oneVerticalLineTopEndOnTheOther", {5, 10, 5, 30}, {5, 0, 5, 20}, true},
+        {"oneVerticalLineBottomEndOnTheOther", {5, 0, 5, 10}, {5, 5, 5, 20}, true},
+        {"oneVerticalLineApart", {5, 0, 5, 4}, {5, 5, 5, 20}, false},
+        {"oneHorizontalLineLeftEndOnTheOther", {10, 5, 30, 5}, {0, 5, 20, 5}, true},
+        {"oneHorizontalLineRightEndOnTheOther", {0, 5, 10, 5}, {5, 5, 20, 5}, true},
+        {"oneHorizontalLineApart", {0, 5, 4, 5}, {5, 5, 20, 5}, false},
         {"parallelBesideIt", {6, 0, 6, 10}, {5, 5, 5, 20}, false},
     };
     for (const auto& c : cases) {
@@ -142,6 +125,7 @@ TEST(OutlineTest, SidesOnOneLineTouchWhenAnEndOfTheFirstLiesOnTheSecond)
         setEdge(&e, c.e[0], c.e[1], c.e[2], c.e[3]);
         setEdge(&f, c.f[0], c.f[1], c.f[2], c.f[3]);
         EXPECT_EQ(edgesCross(&e, &f), c.cross) << c.name;
+        EXPECT_EQ(edgesCross(&f, &e), c.cross) << c.name << ", the other way round";
     }
 }
 
